@@ -1,0 +1,61 @@
+// The brawler executable: parses the command line, starts the engine and runs
+// the game loop (headless unless a display is available and asked for).
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/log/Debug.h"
+
+namespace {
+
+std::string DefaultDataDir(const char* argv0) {
+    namespace fs = std::filesystem;
+    if (const char* env = std::getenv("BRAWLER_DATA"); env && *env) return env;
+    std::error_code ec;
+    fs::path exe = fs::canonical(fs::path(argv0), ec);
+    if (!ec) {
+        fs::path installed = exe.parent_path().parent_path() / "share" / "brawler" / "data";
+        if (fs::is_directory(installed, ec)) return installed.string();
+    }
+    return BRAWLER_SOURCE_DATA_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Ragdoll brawler"};
+    bool headless = false;
+    long frames = 600;
+    unsigned seed = 1;
+    std::string dataDir = DefaultDataDir(argv[0]);
+    std::string savePath;
+    cli.add_flag("--headless", headless, "Run without a window (the default when no display)");
+    cli.add_option("--frames", frames, "Number of frames to run headless")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", seed, "Seed for the game's random generator");
+    cli.add_option("--data", dataDir, "Folder with the game's data");
+    cli.add_option("--save", savePath, "Preference store file");
+    CLI11_PARSE(cli, argc, argv);
+
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) headless = true;
+    // Only the headless loop exists so far.
+    headless = true;
+
+    engine::Engine engine;
+    engine::Random::InitState(seed);
+
+    constexpr float kFrameTime = 1.0f / 60.0f;
+    for (long i = 0; i < frames; ++i) engine.RunFrame(kFrameTime);
+
+    std::printf("brawler: %s, %ld frames, %lld physics steps, %.2f s simulated, seed %u, data %s\n",
+                headless ? "headless" : "windowed", frames,
+                static_cast<long long>(engine.physicsSteps()), engine::Time::time(), seed,
+                dataDir.c_str());
+    return 0;
+}

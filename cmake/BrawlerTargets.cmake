@@ -1,0 +1,33 @@
+# Shared target rules: warnings, sanitizers and the layer-library helper.
+
+function(brawler_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(BRAWLER_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# brawler_layer(<name> DEPS <targets...>)
+# One static library per top folder; its sources are every .cpp below the
+# folder, so adding a file needs no edit here.
+function(brawler_layer name)
+  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC contracts ${L_DEPS})
+  brawler_warnings(${name})
+endfunction()
+
+# brawler_test_suite(<name> DIR <folder under tests/> DEPS <targets...>)
+function(brawler_test_suite name)
+  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} brawler_test_support GTest::gtest GTest::gmock)
+  brawler_warnings(${name})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "BRAWLER_DATA=${PROJECT_SOURCE_DIR}/data;BRAWLER_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

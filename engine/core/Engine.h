@@ -1,0 +1,74 @@
+#pragma once
+// The engine loop. `RunFrame(dt)` advances one frame with a fixed clock:
+// physics steps while enough scaled time has accumulated, then the frame phase,
+// the late phase, tweens, end of frame and deferred destruction. Modules attach
+// to the loop through phase hooks, so the order below is the one place that
+// fixes when each of them runs.
+//
+// One Engine is alive at a time (the app's or a test fixture's); constructing
+// it resets the clock and the shared services.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+/// Loop phases in the order they run. The physics phases repeat once per step.
+enum class EnginePhase : int {
+    FixedUpdate = 0,   // scene behaviours' FixedUpdate, fixed tickables
+    PhysicsSimulate,   // one simulation step of fixedDeltaTime
+    PhysicsCallbacks,  // trigger and collision callbacks, then fixed-step tweens
+    Update,            // scene behaviours' Update, tickables, scheduler
+    Coroutines,        // coroutines resumed after Update
+    LateUpdate,        // scene behaviours' LateUpdate, late tickables
+    Tweens,            // the tween runner's frame update
+    EndOfFrame,        // end-of-frame coroutines
+    Cleanup,           // deferred destroys
+    Count
+};
+
+struct PhaseHookHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The live engine, or null.
+    static Engine* Current();
+
+    /// Advances one frame of `dt` unscaled seconds. Returns the number of physics
+    /// steps that ran.
+    int RunFrame(float dt);
+
+    /// Runs `fn` in `phase` every frame (every step for the physics phases).
+    /// Within a phase, hooks run by ascending `order`, then in adding order.
+    PhaseHookHandle AddHook(EnginePhase phase, std::function<void()> fn, int order = 0);
+    void RemoveHook(PhaseHookHandle handle);
+
+    /// Frames run so far by this engine.
+    int64_t frames() const { return frames_; }
+    int64_t physicsSteps() const { return steps_; }
+
+private:
+    struct Hook {
+        uint64_t id;
+        int order;
+        std::function<void()> fn;
+    };
+    void RunPhase(EnginePhase phase);
+
+    std::vector<Hook> hooks_[static_cast<int>(EnginePhase::Count)];
+    uint64_t lastHookId_ = 0;
+    double accumulator_ = 0.0;
+    int64_t frames_ = 0;
+    int64_t steps_ = 0;
+};
+
+}  // namespace engine

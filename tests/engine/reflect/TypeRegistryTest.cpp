@@ -1,0 +1,124 @@
+#include "engine/reflect/TypeRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/reflect/EnumNames.h"
+
+namespace engine {
+namespace {
+
+struct IRecord {
+    virtual ~IRecord() = default;
+    virtual int Id() const = 0;
+};
+struct Pad {
+    virtual ~Pad() = default;
+    int pad = 7;
+};
+struct RecordA : IRecord {
+    int Id() const override { return 1; }
+};
+// A second base first, so the IRecord sub-object sits at an offset.
+struct RecordB : Pad, IRecord {
+    int Id() const override { return 2; }
+};
+struct RecordC : RecordA {
+    int Id() const override { return 3; }
+};
+struct Outer {
+    struct Nested : IRecord {
+        int Id() const override { return 4; }
+    };
+};
+struct Abstract : IRecord {};
+
+class ReflectTypeRegistry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reg.SetModuleForNamespace("Module.General", "GeneralModule");
+        reg.Register<IRecord>("Brawnex.Services.IRecord");
+        reg.Register<RecordB, Pad, IRecord>("Brawnex.Services.RecordB");
+        reg.Register<Abstract, IRecord>("Brawnex.Services.Abstract");
+        reg.Register<RecordA, IRecord>("Module.General.Save.RecordA");
+        reg.Register<Outer::Nested, IRecord>("Brawnex.Services.Outer+Nested");
+        reg.Register<RecordC, RecordA>("Brawnex.Services.RecordC");
+    }
+    TypeRegistry reg;
+};
+
+TEST_F(ReflectTypeRegistry, NamesModulesAndLookups) {
+    const TypeInfo* nested = reg.Find<Outer::Nested>();
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(nested->name, "Nested");
+    EXPECT_EQ(nested->QualifiedName(), "Brawnex.Services.Outer+Nested, Brawnex");
+    EXPECT_EQ(reg.Find<RecordA>()->module, "GeneralModule");
+    EXPECT_EQ(reg.FindByQualifiedName("Module.General.Save.RecordA, GeneralModule"),
+              reg.Find<RecordA>());
+    EXPECT_EQ(reg.FindByQualifiedName("Module.General.Save.RecordA, Brawnex"), nullptr);
+    EXPECT_EQ(reg.FindByName("Brawnex.Services.Missing"), nullptr);
+    // Registering again keeps the first entry.
+    const TypeInfo& again = reg.Register<RecordA, IRecord>("Other.Name");
+    EXPECT_EQ(&again, reg.Find<RecordA>());
+}
+
+TEST_F(ReflectTypeRegistry, ImplementationsInRegistrationOrder) {
+    std::vector<std::string> names;
+    for (const TypeInfo* t : reg.GetImplementations<IRecord>()) names.push_back(t->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"RecordB", "RecordA", "Nested", "RecordC"}));
+    EXPECT_TRUE((reg.IsAssignable<IRecord, RecordC>()));
+    EXPECT_FALSE((reg.IsAssignable<RecordA, RecordB>()));
+    EXPECT_EQ(reg.GetAssignableTypes(typeid(IRecord)).size(), 6u);
+}
+
+TEST_F(ReflectTypeRegistry, CreateAdjustsPointersThroughBases) {
+    for (const TypeInfo* t : reg.GetImplementations<IRecord>()) {
+        auto obj = reg.Create<IRecord>(*t);
+        ASSERT_NE(obj, nullptr) << t->fullName;
+        EXPECT_GT(obj->Id(), 0);
+    }
+    EXPECT_EQ(reg.Create<IRecord>(*reg.Find<RecordB>())->Id(), 2);
+    EXPECT_EQ(reg.Create<IRecord>(*reg.Find<Abstract>()), nullptr);
+    EXPECT_EQ(reg.Create<RecordA>(*reg.Find<RecordB>()), nullptr);
+}
+
+enum class Currency : int { Gems = 0, Coins = 1, Cups = 5 };
+constexpr auto EnumEntries(Currency) {
+    return std::array{EnumEntry{Currency::Gems, "Gems"}, EnumEntry{Currency::Coins, "Coins"},
+                      EnumEntry{Currency::Cups, "Cups"}};
+}
+enum class Mask : unsigned { None = 0, A = 1, B = 2, C = 4 };
+constexpr auto EnumEntries(Mask) {
+    return std::array{EnumEntry{Mask::None, "None"}, EnumEntry{Mask::A, "A"},
+                      EnumEntry{Mask::B, "B"}, EnumEntry{Mask::C, "C"}};
+}
+constexpr bool EnumIsFlags(Mask) { return true; }
+struct League {
+    enum class Type : uint8_t { Bronze, Silver };
+    friend constexpr auto EnumEntries(Type) {
+        return std::array{EnumEntry{Type::Bronze, "Bronze"}, EnumEntry{Type::Silver, "Silver"}};
+    }
+};
+
+TEST(ReflectEnumNames, NamesAndParsing) {
+    EXPECT_EQ(EnumName(Currency::Cups), "Cups");
+    EXPECT_EQ(EnumName(static_cast<Currency>(3)), "3");
+    EXPECT_EQ(EnumName(static_cast<Mask>(5)), "A, C");
+    EXPECT_EQ(EnumName(static_cast<Mask>(9)), "9");
+    EXPECT_EQ(EnumName(League::Type::Silver), "Silver");
+    EXPECT_EQ(EnumName(static_cast<League::Type>(7)), "7");
+    Currency c = Currency::Gems;
+    EXPECT_TRUE(TryParseEnum("Coins", c));
+    EXPECT_EQ(c, Currency::Coins);
+    EXPECT_TRUE(TryParseEnum("5", c));
+    EXPECT_EQ(c, Currency::Cups);
+    EXPECT_FALSE(TryParseEnum("coins", c));
+    EXPECT_FALSE(TryParseEnum("", c));
+    EXPECT_FALSE(TryParseEnum("-", c));
+    EXPECT_EQ(c, Currency::Cups);
+    EXPECT_EQ(ParseEnum<League::Type>("Bronze"), League::Type::Bronze);
+    EXPECT_TRUE(IsDefined(Currency::Coins));
+    EXPECT_FALSE(IsDefined(static_cast<Currency>(2)));
+}
+
+}  // namespace
+}  // namespace engine
