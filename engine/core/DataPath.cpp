@@ -1,0 +1,39 @@
+#include "engine/core/DataPath.h"
+
+#include <cstdlib>
+
+#include "engine/log/Debug.h"
+
+namespace engine {
+
+namespace {
+std::filesystem::path& RootRef() {
+    static std::filesystem::path root = [] {
+        if (const char* env = std::getenv("BRAWLER_DATA"); env && *env)
+            return std::filesystem::path(env);
+        return std::filesystem::path("data");
+    }();
+    return root;
+}
+}  // namespace
+
+const std::filesystem::path& DataPath::Root() { return RootRef(); }
+
+void DataPath::SetRoot(std::filesystem::path root) { RootRef() = std::move(root); }
+
+bool DataPath::Resolve(std::string_view relative, std::filesystem::path& out,
+                       std::string_view what) {
+    std::filesystem::path rel{std::string(relative)};
+    bool bad = relative.empty() || rel.is_absolute() || relative.find('\\') != std::string_view::npos;
+    for (const auto& part : rel)
+        if (part == "..") bad = true;
+    if (bad) {
+        Debug::LogError(std::string(what) + " name \"" + std::string(relative) +
+                        "\" is not inside the data folder");
+        return false;
+    }
+    out = Root() / rel;
+    return true;
+}
+
+}  // namespace engine
