@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -52,6 +54,27 @@ public:
     PhaseHookHandle AddHook(EnginePhase phase, std::function<void()> fn, int order = 0);
     void RemoveHook(PhaseHookHandle handle);
 
+    /// The engine's instance of a service module (scene manager, tween runner,
+    /// physics world...), made on first use as `T(Engine&)`; its constructor
+    /// usually adds its phase hooks. Services die with the engine, newest
+    /// first, so every test gets fresh ones.
+    template <class T>
+    T& Service() {
+        for (auto& s : services_)
+            if (s.type == typeid(T)) return *static_cast<T*>(s.ptr.get());
+        auto ptr = std::make_shared<T>(*this);
+        T& ref = *ptr;
+        services_.push_back({typeid(T), std::static_pointer_cast<void>(std::move(ptr))});
+        return ref;
+    }
+    /// The service if it was made, else null.
+    template <class T>
+    T* FindService() {
+        for (auto& s : services_)
+            if (s.type == typeid(T)) return static_cast<T*>(s.ptr.get());
+        return nullptr;
+    }
+
     /// Frames run so far by this engine.
     int64_t frames() const { return frames_; }
     int64_t physicsSteps() const { return steps_; }
@@ -64,7 +87,12 @@ private:
     };
     void RunPhase(EnginePhase phase);
 
+    struct ServiceSlot {
+        std::type_index type;
+        std::shared_ptr<void> ptr;
+    };
     std::vector<Hook> hooks_[static_cast<int>(EnginePhase::Count)];
+    std::vector<ServiceSlot> services_;
     uint64_t lastHookId_ = 0;
     double accumulator_ = 0.0;
     int64_t frames_ = 0;
