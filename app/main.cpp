@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     // Only the headless loop exists so far.
     headless = true;
 
+    engine::DataPath::SetRoot(dataDir);
     engine::Engine engine;
     engine::Random::InitState(seed);
 
