@@ -1,0 +1,60 @@
+#include "library/extensions/TextConvert.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace Module::General {
+
+namespace {
+
+// Shortest round-trip digits, then the runtime's layout: plain notation for
+// exponents in [-5, 15), otherwise "d.dddE+XX" with at least two exponent digits.
+template <class F>
+std::string ShortestText(F value, int plainMaxExponent) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::scientific);
+    std::string sci(buf, res.ptr);
+    auto e = sci.find('e');
+    std::string mantissa = sci.substr(0, e);
+    int exponent = std::stoi(sci.substr(e + 1));
+    bool negative = mantissa[0] == '-';
+    if (negative) mantissa.erase(0, 1);
+    std::string digits;
+    for (char c : mantissa)
+        if (c != '.') digits += c;
+    std::string out;
+    if (exponent >= -5 && exponent < plainMaxExponent) {
+        if (exponent >= 0) {
+            if (static_cast<int>(digits.size()) <= exponent + 1) {
+                out = digits + std::string(static_cast<size_t>(exponent + 1) - digits.size(), '0');
+            } else {
+                out = digits.substr(0, static_cast<size_t>(exponent + 1)) + "." +
+                      digits.substr(static_cast<size_t>(exponent + 1));
+            }
+        } else {
+            out = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        }
+    } else {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        char exp[16];
+        std::snprintf(exp, sizeof(exp), "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += exp;
+    }
+    return negative ? "-" + out : out;
+}
+
+}  // namespace
+
+std::string FloatToText(float value) {
+    return ShortestText(value, 7);
+}
+std::string DoubleToText(double value) {
+    return ShortestText(value, 15);
+}
+
+}  // namespace Module::General

@@ -1,0 +1,47 @@
+#pragma once
+// The text form of a value as the game prints it in messages and formatted
+// texts: numbers in their shortest round-trip form ("0.1", "1E-05"), bools as
+// "True"/"False", enums by member name, strings as they are, and any type with
+// a `ToString()` member through it.
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/reflect/EnumNames.h"
+
+namespace Module::General {
+
+std::string FloatToText(float value);
+std::string DoubleToText(double value);
+
+template <class T>
+std::string ToText(const T& value) {
+    using U = std::decay_t<T>;
+    if constexpr (std::is_same_v<U, std::string>)
+        return value;
+    else if constexpr (std::is_convertible_v<const T&, std::string_view>)
+        return std::string(std::string_view(value));
+    else if constexpr (std::is_same_v<U, bool>)
+        return value ? "True" : "False";
+    else if constexpr (std::is_same_v<U, char>)
+        return std::string(1, value);
+    else if constexpr (std::is_same_v<U, float>)
+        return FloatToText(value);
+    else if constexpr (std::is_floating_point_v<U>)
+        return DoubleToText(static_cast<double>(value));
+    else if constexpr (std::is_integral_v<U>)
+        return std::to_string(value);
+    else if constexpr (engine::NamedEnum<U>)
+        return engine::EnumName(value);
+    else if constexpr (std::is_enum_v<U>)
+        return std::to_string(static_cast<std::underlying_type_t<U>>(value));
+    else if constexpr (requires { value.ToString(); })
+        return std::string(value.ToString());
+    else if constexpr (requires { value == nullptr; })
+        return value == nullptr ? std::string() : ToText(*value);
+    else
+        static_assert(sizeof(T) == 0, "No text form for this type: give it a ToString()");
+}
+
+}  // namespace Module::General
