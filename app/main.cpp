@@ -12,6 +12,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/log/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace {
 
@@ -49,12 +51,15 @@ int main(int argc, char** argv) {
     headless = true;
 
     engine::DataPath::SetRoot(dataDir);
+    engine::PlayerPrefs::Open(savePath.empty() ? engine::PreferenceStore::DefaultPath()
+                                               : std::filesystem::path(savePath));
     engine::Engine engine;
     engine::Random::InitState(seed);
 
     constexpr float kFrameTime = 1.0f / 60.0f;
     for (long i = 0; i < frames; ++i) engine.RunFrame(kFrameTime);
 
+    engine::PlayerPrefs::Save();
     std::printf("brawler: %s, %ld frames, %lld physics steps, %.2f s simulated, seed %u, data %s\n",
                 headless ? "headless" : "windowed", frames,
                 static_cast<long long>(engine.physicsSteps()), engine::Time::time(), seed,

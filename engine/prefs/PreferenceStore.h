@@ -1,0 +1,106 @@
+#pragma once
+// The durable key-value store behind PlayerPrefs: one SQLite file holding
+// typed values (string, int32, float) by key. Game code reaches it through the
+// PlayerPrefs facade; tools and tests may hold a store of their own.
+//
+// Every value is loaded on open; sets and deletions stay in memory until
+// Save(), which writes all of them in one transaction, so the file always holds
+// the result of some complete Save. Closing or destroying a store does NOT
+// save: a quit without Save behaves like a crash, and the game saves on pause
+// and quit. A file that is not a readable store is moved aside (never deleted)
+// and a fresh store is created in its place. Thread-safe.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+struct PreferenceStoreOptions {
+    /// How long SQLite waits for another process's lock before a write or
+    /// read gives up. Tests shorten it.
+    std::chrono::milliseconds busyTimeout{2000};
+};
+
+class PreferenceStore {
+public:
+    /// Schema version kept in `PRAGMA user_version`; a newer file is unreadable.
+    static constexpr int kSchemaVersion = 1;
+
+    /// An in-memory store: nothing is written anywhere, Save() always succeeds.
+    PreferenceStore();
+    /// Opens (or creates, with missing folders) the store file at `path`.
+    /// When the file cannot be opened at all (no permission, locked, I/O
+    /// error) the error is logged, the file is left alone, values live in
+    /// memory only and Save() fails.
+    explicit PreferenceStore(std::filesystem::path path, PreferenceStoreOptions options = {});
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    /// See StoreFiles::DefaultPath.
+    static std::filesystem::path DefaultPath();
+
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    /// A missing key, or a key holding another kind of value, gives `defaultValue`.
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes every pending change in one transaction. Returns true when all
+    /// of them are durable; on failure logs SQLite's message, writes nothing
+    /// and keeps the changes pending for the next Save.
+    bool Save();
+
+    /// True when backed by an open file.
+    bool IsOpen() const;
+    /// The file path; empty for an in-memory store.
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    // Stored in the `kind` column, so the numbers are part of the file format.
+    enum class Kind : std::int32_t { String = 1, Int = 2, Float = 3 };
+    using Value = std::variant<std::string, std::int32_t, float>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    // A missing optional is a deletion.
+    using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
+
+    enum class OpenResult { Ok, Unreadable, Failed };
+
+    void OpenFile();
+    OpenResult TryOpen(std::string& reason);
+    bool CreateSchema(std::string& reason);
+    OpenResult LoadValues(std::string& reason);
+    void CloseDb();
+    bool Flush(std::string& error);
+    void Set(std::string_view key, Value value, const char* caller);
+    template <typename T>
+    T Get(std::string_view key, T defaultValue) const;
+
+    std::filesystem::path path_;
+    PreferenceStoreOptions options_;
+    sqlite3* db_ = nullptr;
+    // Set when a file was asked for: Save() then fails while no file is open.
+    bool persistent_ = false;
+
+    mutable std::mutex mutex_;
+    Values values_;
+    Changes pending_;
+    // DeleteAll empties the table before `pending_` is applied.
+    bool pendingDeleteAll_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+// Round trips through the file, kinds, deletions and files that cannot be used.
+
+#include "engine/prefs/PreferenceStore.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "tests/engine/prefs/PrefsTestSupport.h"
+
+namespace engine::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using PrefsStoreTest = PrefsTempDirTest;
+
+TEST_F(PrefsStoreTest, ValuesSurviveReopenWithTheirKinds) {
+    const std::string profile = R"({"name":"Zoë \"the Brick\" 拳","emoji":"🥊","note":"it's"})";
+    const std::string withNul("a\0b", 3);
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    {
+        PreferenceStore store(path_);
+        ASSERT_TRUE(store.IsOpen());
+        store.SetString("profile", profile);
+        store.SetString("empty", "");
+        store.SetString("nul", withNul);
+        store.SetInt("min", std::numeric_limits<std::int32_t>::min());
+        store.SetInt("max", std::numeric_limits<std::int32_t>::max());
+        store.SetFloat("volume", 0.1f);
+        store.SetFloat("negzero", -0.0f);
+        store.SetFloat("inf", kInf);
+        store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        store.SetInt("doomed", 1);
+        store.SetString("retyped", "text");
+        ASSERT_TRUE(store.Save());
+
+        store.DeleteKey("doomed");
+        store.SetInt("retyped", 7);
+        store.SetInt("brief", 1);
+        store.DeleteKey("brief");
+        store.DeleteKey("never-set");
+        EXPECT_FALSE(store.HasKey("doomed"));
+        ASSERT_TRUE(store.Save());
+    }
+
+    PreferenceStore store(path_);
+    ASSERT_TRUE(store.IsOpen());
+    EXPECT_EQ(store.GetString("profile"), profile);
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetString("empty", "default"), "");
+    EXPECT_EQ(store.GetString("nul"), withNul);
+    EXPECT_EQ(store.GetInt("min"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(store.GetInt("max"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(store.GetFloat("volume"), 0.1f);
+    EXPECT_TRUE(std::signbit(store.GetFloat("negzero", 1.0f)));
+    EXPECT_EQ(store.GetFloat("inf"), kInf);
+    EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
+    EXPECT_FALSE(store.HasKey("doomed"));
+    EXPECT_FALSE(store.HasKey("brief"));
+    EXPECT_EQ(store.GetInt("retyped"), 7);
+
+    // A key of another kind, or no key, reads as the default.
+    EXPECT_EQ(store.GetString("retyped", "d"), "d");
+    EXPECT_EQ(store.GetInt("profile", 5), 5);
+    EXPECT_EQ(store.GetFloat("max", 1.5f), 1.5f);
+    EXPECT_EQ(store.GetInt("volume", 3), 3);
+    EXPECT_EQ(store.GetString("missing"), "");
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetFloat("missing"), 0.0f);
+    EXPECT_EQ(log().Count(LogLevel::Error), 0u);
+}
+
+TEST_F(PrefsStoreTest, DeleteAllReachesTheFileOnlyOnSave) {
+    {
+        PreferenceStore store(path_);
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        ASSERT_TRUE(store.Save());
+        store.DeleteAll();
+        EXPECT_FALSE(store.HasKey("a"));
+        store.SetInt("c", 3);
+        ASSERT_TRUE(store.Save());
+        store.SetInt("d", 4);
+        ASSERT_TRUE(store.Save());
+        // Neither is saved: destroying the store does not flush.
+        store.DeleteAll();
+        store.SetInt("e", 5);
+    }
+    PreferenceStore store(path_);
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_EQ(store.GetInt("c"), 3);
+    EXPECT_EQ(store.GetInt("d"), 4);
+    EXPECT_FALSE(store.HasKey("e"));
+}
+
+TEST_F(PrefsStoreTest, EmptyKeyIsRejected) {
+    PreferenceStore store(path_);
+    store.SetString("", "x");
+    store.SetInt("", 1);
+    EXPECT_FALSE(store.HasKey(""));
+    EXPECT_TRUE(log().Contains(LogLevel::Error,
+                               "SetString: the preference key is empty; nothing is stored."));
+    EXPECT_TRUE(
+        log().Contains(LogLevel::Error, "SetInt: the preference key is empty; nothing is stored."));
+}
+
+TEST_F(PrefsStoreTest, UnopenablePathWorksInMemoryAndLeavesItAlone) {
+    // A folder where the file should be: not a store, but not a file to move aside either.
+    const fs::path folder = dir_ / "taken";
+    fs::create_directories(folder);
+
+    PreferenceStore store(folder);
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_TRUE(log().Contains(LogLevel::Error,
+                               fmt::format("Preference store at {} could not be opened (unable to "
+                                           "open database file); changes will not be saved.",
+                                           folder.string())));
+    store.SetInt("coins", 3);
+    EXPECT_EQ(store.GetInt("coins"), 3);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(log().Contains(LogLevel::Error,
+                               fmt::format("Preference store at {} is not open; the pending "
+                                           "changes are kept in memory only.",
+                                           folder.string())));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(PrefsStoreTest, UnreadableRowIsSkippedAndKeptInTheFile) {
+    {
+        PreferenceStore store(path_);
+        store.SetInt("coins", 10);
+        ASSERT_TRUE(store.Save());
+    }
+    RawExec(path_,
+            "INSERT INTO prefs VALUES('odd-kind', 99, 'x');"
+            "INSERT INTO prefs VALUES('too-big', 2, 1099511627776);"
+            "INSERT INTO prefs VALUES('int-as-text', 2, 'seven');");
+    {
+        PreferenceStore store(path_);
+        ASSERT_TRUE(store.IsOpen());
+        EXPECT_EQ(store.GetInt("coins"), 10);
+        for (const char* key : {"odd-kind", "too-big", "int-as-text"}) {
+            EXPECT_FALSE(store.HasKey(key)) << key;
+            EXPECT_TRUE(log().Contains(LogLevel::Error,
+                                       fmt::format("Preference store at {} holds an unreadable "
+                                                   "value for key '{}'; it is ignored.",
+                                                   path_.string(), key)))
+                << key;
+        }
+        store.SetInt("coins", 11);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 4);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+}  // namespace
+}  // namespace engine::test
