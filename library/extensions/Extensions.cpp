@@ -5,6 +5,7 @@
 #include <limits>
 #include <mutex>
 
+#include "engine/math/Mathf.h"
 #include "library/log/CustomDebug.h"
 
 namespace Module::General {
@@ -291,8 +292,8 @@ float SqrRt(float f) {
 }
 
 namespace {
-// The smallest positive float, as the engine math library defines its epsilon.
-constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
+// The engine math library's epsilon, its smallest positive float.
+constexpr float kEpsilon = engine::Mathf::Epsilon;
 }  // namespace
 
 bool IsApproximatelyZero(float f) {
