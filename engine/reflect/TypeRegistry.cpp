@@ -61,7 +61,15 @@ const TypeInfo* TypeRegistry::FindByName(std::string_view fullName) const {
 }
 
 const TypeInfo* TypeRegistry::FindByQualifiedName(std::string_view qualified) const {
-    auto comma = qualified.find(',');
+    // The module follows the last comma outside brackets: generic names such as
+    // "List`1[[A, M]], mscorlib" hold commas of their own.
+    size_t comma = std::string_view::npos;
+    int depth = 0;
+    for (size_t i = 0; i < qualified.size(); ++i) {
+        if (qualified[i] == '[') ++depth;
+        if (qualified[i] == ']') --depth;
+        if (qualified[i] == ',' && depth == 0) comma = i;
+    }
     if (comma == std::string_view::npos) return FindByName(qualified);
     std::string_view name = qualified.substr(0, comma);
     std::string_view module = qualified.substr(comma + 1);

@@ -1,0 +1,69 @@
+#include "engine/assets/Assets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/SettingsAssetCache.h"
+#include "engine/core/DataPath.h"
+#include "engine/core/Engine.h"
+#include "engine/json/JsonText.h"
+
+namespace engine {
+
+SettingsAssetCache& Assets::Cache() {
+    if (Engine* engine = Engine::Current()) return engine->Service<SettingsAssetCache>();
+    static SettingsAssetCache standalone;
+    return standalone;
+}
+
+bool Assets::ReadFile(std::string_view name, Json& out, std::string& source) {
+    source = "settings/" + std::string(name) + ".json";
+    std::filesystem::path path;
+    if (name.empty() || !DataPath::Resolve(source, path, "Settings asset")) return false;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Debug::LogError("Settings asset \"" + std::string(name) + "\" was not found (" + source +
+                        ")");
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file.good() && !file.eof()) {
+        Debug::LogError("Settings asset \"" + std::string(name) + "\" could not be read (" +
+                        source + ")");
+        return false;
+    }
+    JsonContext ctx(source);
+    return JsonText::Parse(text.str(), out, ctx);
+}
+
+void Assets::Adopt(std::string name, const std::shared_ptr<SettingsAsset>& asset) {
+    // OnAfterDeserialize already ran in the record codec, once the fields were in.
+    asset->SetName(name.substr(name.find_last_of('/') + 1));
+    Cache().Add(std::move(name), asset);
+    asset->OnEnable();
+}
+
+void Assets::ReportWrongType(std::string_view name, const SettingsAsset& cached,
+                             std::string_view wanted) {
+    const TypeInfo* info = TypeRegistry::Instance().Find(typeid(cached));
+    Debug::LogError("Settings asset \"" + std::string(name) + "\" is loaded as " +
+                    (info ? info->fullName : std::string("another type")) + ", not as " +
+                    std::string(wanted));
+}
+
+bool Assets::Unload(std::string_view name) {
+    return Cache().Remove(name);
+}
+
+void Assets::UnloadAll() {
+    Cache().Clear();
+}
+
+std::shared_ptr<SettingsAsset> Assets::FindLoaded(std::string_view name) {
+    return Cache().Find(name);
+}
+
+}  // namespace engine
