@@ -23,6 +23,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+    shuttingDown_ = true;
     while (!services_.empty()) services_.pop_back();
     for (auto& list : hooks_) list.clear();
     if (g_current == this) g_current = nullptr;

@@ -75,6 +75,10 @@ public:
         return nullptr;
     }
 
+    /// True while the destructor tears the services down; code that would
+    /// make a service on first use must not do so then.
+    bool shuttingDown() const { return shuttingDown_; }
+
     /// Frames run so far by this engine.
     int64_t frames() const { return frames_; }
     int64_t physicsSteps() const { return steps_; }
@@ -97,6 +101,7 @@ private:
     double accumulator_ = 0.0;
     int64_t frames_ = 0;
     int64_t steps_ = 0;
+    bool shuttingDown_ = false;
 };
 
 }  // namespace engine
