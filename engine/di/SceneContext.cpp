@@ -1,0 +1,110 @@
+#include "engine/di/SceneContext.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/Kernel.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/di/SceneInjectors.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+SceneContext::SceneContext() = default;
+SceneContext::~SceneContext() = default;
+
+void SceneContext::SetParentContainer(std::shared_ptr<DiContainer> parent) {
+    if (container_) {
+        Debug::LogError("SceneContext: the parent container must be set before Awake");
+        return;
+    }
+    parent_ = std::move(parent);
+}
+
+void SceneContext::AddInstaller(std::shared_ptr<Installer> installer) {
+    if (container_) {
+        Debug::LogError("SceneContext: installers must be added before Awake");
+        return;
+    }
+    if (installer) installers_.push_back(std::move(installer));
+}
+
+SceneContext* SceneContext::Find(const Scene& scene) {
+    for (SceneContext* context : Object::FindObjectsOfType<SceneContext>(true))
+        if (context->gameObject()->scene() == scene) return context;
+    return nullptr;
+}
+
+SceneContext* SceneContext::FindByName(std::string_view sceneName) {
+    for (SceneContext* context : Object::FindObjectsOfType<SceneContext>(true))
+        if (context->gameObject()->scene().name() == sceneName) return context;
+    return nullptr;
+}
+
+std::shared_ptr<DiContainer> SceneContext::ParentContainer() const {
+    if (parent_) return parent_;
+    if (!parentScene.empty()) {
+        SceneContext* parent = FindByName(parentScene);
+        if (parent && parent->container_) return parent->container_;
+        Debug::LogError("SceneContext of \"" + gameObject()->scene().name() +
+                        "\": no built context in scene \"" + parentScene + "\"");
+        return nullptr;
+    }
+    Engine* engine = Engine::Current();
+    if (ProjectContext* project = engine ? engine->FindService<ProjectContext>() : nullptr)
+        return project->ContainerPtr();
+    return nullptr;
+}
+
+void SceneContext::Awake() {
+    if (container_) return;
+    auto parent = ParentContainer();
+    container_ = parent ? parent->CreateSubContainer() : std::make_shared<DiContainer>();
+    container_->SetContextScene(gameObject()->scene());
+    kernel_ = std::make_unique<Kernel>(container_);
+
+    for (const auto& installer : monoInstallers) {
+        if (!installer) {
+            Debug::LogError("SceneContext: an entry of monoInstallers is missing; it is skipped");
+            continue;
+        }
+        container_->InjectComponent(*installer);
+        container_->InstallInstance(static_cast<Installer&>(*installer));
+    }
+    for (const auto& asset : scriptableObjectInstallers) {
+        if (!asset) {
+            Debug::LogError("SceneContext: the settings installer \"" + asset.name() +
+                            "\" is missing; it is skipped");
+            continue;
+        }
+        container_->InstallInstance(static_cast<Installer&>(*asset));
+    }
+    for (const auto& installer : installers_) container_->InstallInstance(*installer);
+
+    container_->ResolveRoots();
+    InjectScene();
+    kernel_->Initialize();
+    built_ = true;
+}
+
+void SceneContext::InjectScene() {
+    for (GameObject* root : gameObject()->scene().GetRootGameObjects()) {
+        for (MonoBehaviour* behaviour : root->GetComponentsInChildren<MonoBehaviour>(true)) {
+            // The installers were injected before they ran.
+            if (behaviour == this || dynamic_cast<MonoInstaller*>(behaviour)) continue;
+            container_->InjectComponent(*behaviour);
+        }
+    }
+}
+
+void SceneContext::OnDestroy() {
+    // The kernel disposes the container; the container object lives on for
+    // child contexts that still hold it as their parent.
+    kernel_.reset();
+}
+
+void RegisterDiComponents() {
+    RegisterComponent<SceneContext, MonoBehaviour>("Engine.SceneContext");
+}
+
+}  // namespace engine
