@@ -1,0 +1,13 @@
+#include "engine/fx/RegisterEffectsComponents.h"
+
+#include "engine/fx/ParticleSystem.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterEffectsComponents() {
+    RegisterEngineComponents();
+    RegisterComponent<ParticleSystem, Behaviour>("Engine.ParticleSystem");
+}
+
+}  // namespace engine
