@@ -75,6 +75,12 @@ const std::string& Application::version() {
 const std::string& Application::identifier() {
     return Info().identifier;
 }
+void Application::SetVersion(std::string version) {
+    if (ApplicationState* s = State()) s->info.version = std::move(version);
+}
+void Application::SetProductName(std::string name) {
+    if (ApplicationState* s = State()) s->info.productName = std::move(name);
+}
 std::string Application::platform() {
     return "Linux";
 }

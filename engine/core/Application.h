@@ -16,6 +16,9 @@ public:
     static const std::string& productName();
     static const std::string& version();
     static const std::string& identifier();
+    /// Set by the front end from the build (and by tests); the running engine's.
+    static void SetVersion(std::string version);
+    static void SetProductName(std::string name);
     /// "Linux".
     static std::string platform();
     /// True while an engine runs.

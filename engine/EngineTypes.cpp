@@ -1,0 +1,21 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/anim/RegisterAnimationComponents.h"
+#include "engine/audio/RegisterAudioComponents.h"
+#include "engine/di/SceneContext.h"
+#include "engine/fx/RegisterEffectsComponents.h"
+#include "engine/render/RegisterRenderComponents.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+    RegisterEngineComponents();
+    RegisterAnimationComponents();
+    RegisterEffectsComponents();
+    RegisterRenderComponents();
+    RegisterAudioComponents();
+    RegisterDiComponents();
+}
+
+}  // namespace engine
