@@ -1,0 +1,42 @@
+#pragma once
+// The version-change contract: the kind of change a handler asks for, the
+// result of this start's comparison, and the handler interface the game's save
+// migrations implement.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/reflect/EnumNames.h"
+
+namespace Module::General {
+
+enum class VersionComparer : uint8_t { None = 0, NotEqual = 1, Greater = 2, Less = 3, Always = 4 };
+constexpr auto EnumEntries(VersionComparer) {
+    using V = VersionComparer;
+    return std::array{engine::EnumEntry{V::None, "None"},
+                      engine::EnumEntry{V::NotEqual, "NotEqual"},
+                      engine::EnumEntry{V::Greater, "Greater"}, engine::EnumEntry{V::Less, "Less"},
+                      engine::EnumEntry{V::Always, "Always"}};
+}
+
+enum class VersionComparisonResult : uint8_t { Same = 0, Upgrade = 1, Downgrade = 2 };
+constexpr auto EnumEntries(VersionComparisonResult) {
+    using V = VersionComparisonResult;
+    return std::array{engine::EnumEntry{V::Same, "Same"}, engine::EnumEntry{V::Upgrade, "Upgrade"},
+                      engine::EnumEntry{V::Downgrade, "Downgrade"}};
+}
+
+struct VersionChangeInfo {
+    VersionComparisonResult ComparisonResult = VersionComparisonResult::Same;
+    int32_t CurrentVersionNumber = 0;
+    int32_t LastVersionNumber = 0;
+};
+
+class IVersionChangeHandler {
+public:
+    virtual ~IVersionChangeHandler() = default;
+    virtual VersionComparer GetVersionComparer() const = 0;
+    virtual void Execute(const VersionChangeInfo& info) = 0;
+};
+
+}  // namespace Module::General
