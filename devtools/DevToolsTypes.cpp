@@ -1,0 +1,12 @@
+#include "devtools/DevToolsTypes.h"
+
+#include "devtools/DevMenu.h"
+
+namespace Brawnex::DevMenu {
+
+void RegisterDevToolsTypes() {
+    Module::General::RegisterSelfInstancing<DevMenu, Module::General::SelfInstancingMono>(
+        "Brawnex.DevMenu.DevMenu");
+}
+
+}  // namespace Brawnex::DevMenu

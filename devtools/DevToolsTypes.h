@@ -1,0 +1,8 @@
+#pragma once
+// Registers the developer panel module's named types.
+
+namespace Brawnex::DevMenu {
+
+void RegisterDevToolsTypes();
+
+}  // namespace Brawnex::DevMenu
