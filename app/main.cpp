@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -14,6 +15,11 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "library/singletons/SelfInstancingMono.h"
+#include "services/installers/GameTypes.h"
+#ifdef BRAWLER_DEVTOOLS
+#include "devtools/DevToolsTypes.h"
+#endif
 
 namespace {
 
@@ -55,9 +61,18 @@ int main(int argc, char** argv) {
                                                : std::filesystem::path(savePath));
     engine::Engine engine;
     engine::Random::InitState(seed);
+#ifdef BRAWLER_DEVTOOLS
+    Brawnex::RegisterGameTypes(&Brawnex::DevMenu::RegisterDevToolsTypes);
+#else
+    Brawnex::RegisterGameTypes();
+#endif
+    // The global services make themselves before the first scene loads.
+    Module::General::SelfInstancingMono::CreateInstances();
 
     constexpr float kFrameTime = 1.0f / 60.0f;
-    for (long i = 0; i < frames; ++i) engine.RunFrame(kFrameTime);
+    for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i)
+        engine.RunFrame(kFrameTime);
+    engine::Application::Quit();
 
     engine::PlayerPrefs::Save();
     std::printf("brawler: %s, %ld frames, %lld physics steps, %.2f s simulated, seed %u, data %s\n",
