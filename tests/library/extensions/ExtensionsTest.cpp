@@ -63,3 +63,41 @@ TEST(LibraryFileUtility, BytesReadableTable) {
 
 }  // namespace
 }  // namespace Module::General
+
+namespace Module::General {
+namespace {
+
+struct IShape {
+    virtual ~IShape() = default;
+};
+struct AbstractShape : IShape {
+    virtual void Draw() = 0;
+};
+struct Circle : AbstractShape {
+    void Draw() override {}
+};
+struct Square : IShape {};
+
+TEST(LibraryExtensions, TypeDiscoveryFollowsTheRegistryOrder) {
+    auto& reg = engine::TypeRegistry::Instance();
+    reg.Register<IShape>("Tests.Shapes.IShape");
+    reg.Register<AbstractShape, IShape>("Tests.Shapes.AbstractShape");
+    reg.Register<Circle, AbstractShape>("Tests.Shapes.Circle");
+    reg.Register<Square, IShape>("Tests.Shapes.Square");
+    auto names = [](const std::vector<const engine::TypeInfo*>& types) {
+        std::vector<std::string> out;
+        for (const auto* t : types) out.push_back(t->name);
+        return out;
+    };
+    EXPECT_EQ(names(GetImplementations(typeid(IShape))),
+              (std::vector<std::string>{"Circle", "Square"}));
+    EXPECT_EQ(names(GetAllImplementations(typeid(IShape))),
+              (std::vector<std::string>{"AbstractShape", "Circle", "Square"}));
+    EXPECT_EQ(names(GetAssignableTypes(typeid(Square))), (std::vector<std::string>{"Square"}));
+    EXPECT_EQ(names(GetAllMatchingTypes(
+                  typeid(IShape), [](const engine::TypeInfo& t) { return t.name == "Square"; })),
+              (std::vector<std::string>{"Square"}));
+}
+
+}  // namespace
+}  // namespace Module::General

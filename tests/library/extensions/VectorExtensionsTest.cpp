@@ -35,3 +35,20 @@ TEST(LibraryVectorExtensions, RangesHonourTheirEnds) {
 
 }  // namespace
 }  // namespace Module::General
+
+#include "library/extensions/MathUtility.h"
+
+namespace Module::General {
+namespace {
+
+TEST(LibraryMathUtility, TimeFactorTable) {
+    EXPECT_FLOAT_EQ(MathUtility::GetTimeFactor(10, 9, 2), 0.5f);
+    EXPECT_FLOAT_EQ(MathUtility::GetTimeFactor(10, 5, 2), 0.0f);
+    EXPECT_FLOAT_EQ(MathUtility::GetTimeFactor(10, 11, 2), 1.0f);
+    EXPECT_FLOAT_EQ(
+        MathUtility::GetInterpolateTime(10, 9, 2, engine::AnimationCurve::Linear(0, 0, 1, 2)),
+        1.0f);
+}
+
+}  // namespace
+}  // namespace Module::General
