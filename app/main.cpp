@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     std::string dataDir = DefaultDataDir(argv[0]);
     std::string savePath;
     cli.add_flag("--headless", headless, "Run without a window (the default when no display)");
-    cli.add_option("--frames", frames, "Number of frames to run headless")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", frames, "Number of frames to run headless")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", seed, "Seed for the game's random generator");
     cli.add_option("--data", dataDir, "Folder with the game's data");
     cli.add_option("--save", savePath, "Preference store file");

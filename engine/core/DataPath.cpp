@@ -17,14 +17,19 @@ std::filesystem::path& RootRef() {
 }
 }  // namespace
 
-const std::filesystem::path& DataPath::Root() { return RootRef(); }
+const std::filesystem::path& DataPath::Root() {
+    return RootRef();
+}
 
-void DataPath::SetRoot(std::filesystem::path root) { RootRef() = std::move(root); }
+void DataPath::SetRoot(std::filesystem::path root) {
+    RootRef() = std::move(root);
+}
 
 bool DataPath::Resolve(std::string_view relative, std::filesystem::path& out,
                        std::string_view what) {
     std::filesystem::path rel{std::string(relative)};
-    bool bad = relative.empty() || rel.is_absolute() || relative.find('\\') != std::string_view::npos;
+    bool bad =
+        relative.empty() || rel.is_absolute() || relative.find('\\') != std::string_view::npos;
     for (const auto& part : rel)
         if (part == "..") bad = true;
     if (bad) {

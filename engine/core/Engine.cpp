@@ -30,7 +30,9 @@ Engine::~Engine() {
     Time::Reset();
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 PhaseHookHandle Engine::AddHook(EnginePhase phase, std::function<void()> fn, int order) {
     if (!fn || phase >= EnginePhase::Count) return {};

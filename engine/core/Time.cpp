@@ -6,30 +6,47 @@
 
 namespace engine {
 
-
 Time::State& Time::S() {
     static State state;
     return state;
 }
 
-float Time::deltaTime() { return S().inFixedStep ? S().fixedDeltaTime : S().deltaTime; }
+float Time::deltaTime() {
+    return S().inFixedStep ? S().fixedDeltaTime : S().deltaTime;
+}
 float Time::unscaledDeltaTime() {
     return S().inFixedStep ? S().fixedDeltaTime : S().unscaledDeltaTime;
 }
-float Time::fixedDeltaTime() { return S().fixedDeltaTime; }
+float Time::fixedDeltaTime() {
+    return S().fixedDeltaTime;
+}
 float Time::fixedUnscaledDeltaTime() {
     return S().timeScale > 0 ? S().fixedDeltaTime / S().timeScale : S().fixedDeltaTime;
 }
-float Time::timeScale() { return S().timeScale; }
+float Time::timeScale() {
+    return S().timeScale;
+}
 float Time::time() {
     return static_cast<float>(S().inFixedStep ? S().fixedTime : S().time);
 }
-float Time::unscaledTime() { return static_cast<float>(S().unscaledTime); }
-float Time::fixedTime() { return static_cast<float>(S().fixedTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(S().realtime); }
-float Time::maximumDeltaTime() { return S().maximumDeltaTime; }
-int Time::frameCount() { return S().frameCount; }
-bool Time::inFixedTimeStep() { return S().inFixedStep; }
+float Time::unscaledTime() {
+    return static_cast<float>(S().unscaledTime);
+}
+float Time::fixedTime() {
+    return static_cast<float>(S().fixedTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(S().realtime);
+}
+float Time::maximumDeltaTime() {
+    return S().maximumDeltaTime;
+}
+int Time::frameCount() {
+    return S().frameCount;
+}
+bool Time::inFixedTimeStep() {
+    return S().inFixedStep;
+}
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f)) {
@@ -55,6 +72,8 @@ void Time::SetMaximumDeltaTime(float max) {
     S().maximumDeltaTime = max;
 }
 
-void Time::Reset() { S() = State{}; }
+void Time::Reset() {
+    S() = State{};
+}
 
 }  // namespace engine

@@ -21,10 +21,14 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "Info";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
-        case LogLevel::Exception: return "Exception";
+        case LogLevel::Info:
+            return "Info";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
+        case LogLevel::Exception:
+            return "Exception";
     }
     return "Unknown";
 }
@@ -69,11 +73,21 @@ void CaptureSink::Clear() {
     lines_.clear();
 }
 
-void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
-void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
-void Debug::LogException(const std::exception& e) { Write(LogLevel::Exception, e.what()); }
-void Debug::LogException(std::string_view text) { Write(LogLevel::Exception, text); }
+void Debug::Log(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Debug::LogWarning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Debug::LogError(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+void Debug::LogException(const std::exception& e) {
+    Write(LogLevel::Exception, e.what());
+}
+void Debug::LogException(std::string_view text) {
+    Write(LogLevel::Exception, text);
+}
 
 void Debug::AddSink(std::shared_ptr<ILogSink> sink) {
     if (!sink) return;

@@ -30,7 +30,9 @@ template <class E>
 EnumEntry(E, const char*) -> EnumEntry<E>;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumEntries(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    EnumEntries(e);
+};
 
 namespace detail {
 template <class E>
@@ -68,8 +70,8 @@ std::string EnumName(E value) {
         }
         if (bits == 0 && !out.empty()) return out;
     }
-    return std::to_string(static_cast<std::conditional_t<sizeof(U) < sizeof(int), int, U>>(
-        static_cast<U>(value)));
+    return std::to_string(
+        static_cast<std::conditional_t<sizeof(U) < sizeof(int), int, U>>(static_cast<U>(value)));
 }
 
 /// Parses a member name (exact case) or, as the common runtimes also accept, a

@@ -28,7 +28,9 @@ struct NullFieldVisitor {
 };
 
 template <class T>
-concept HasFields = requires(T& t, NullFieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, NullFieldVisitor& v) {
+    t.Fields(v);
+};
 
 /// Visits the fields of `obj` with `visitor`.
 template <HasFields T, class V>

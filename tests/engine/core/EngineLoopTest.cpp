@@ -34,8 +34,7 @@ TEST(CoreEngineLoop, PhysicsStepCountFollowsScaledTime) {
         Time::SetTimeScale(c.timeScale);
         int steps = 0;
         for (int i = 0; i < c.frames; ++i) steps += engine.RunFrame(c.frameTime);
-        EXPECT_EQ(steps, c.expectedSteps)
-            << "frame " << c.frameTime << " scale " << c.timeScale;
+        EXPECT_EQ(steps, c.expectedSteps) << "frame " << c.frameTime << " scale " << c.timeScale;
         EXPECT_EQ(Time::frameCount(), c.frames);
         EXPECT_NEAR(Time::unscaledTime(), c.frameTime * c.frames, 1e-4);
     }
@@ -47,18 +46,18 @@ TEST_F(CoreEngineLoopPhases, PhasesRunInOrderAndSeeTheirClock) {
     std::vector<std::string> calls;
     engine().AddHook(EnginePhase::Cleanup, [&] { calls.push_back("cleanup"); });
     engine().AddHook(EnginePhase::LateUpdate, [&] { calls.push_back("late"); });
-    engine().AddHook(EnginePhase::Update, [&] {
-        calls.push_back("update dt=" + std::to_string(Time::deltaTime()));
-    });
+    engine().AddHook(EnginePhase::Update,
+                     [&] { calls.push_back("update dt=" + std::to_string(Time::deltaTime())); });
     engine().AddHook(EnginePhase::FixedUpdate, [&] {
         calls.push_back("fixed dt=" + std::to_string(Time::deltaTime()) +
                         (Time::inFixedTimeStep() ? " in-step" : ""));
     });
-    engine().AddHook(EnginePhase::Update, [&] { calls.push_back("update early"); }, -1);
+    engine().AddHook(
+        EnginePhase::Update, [&] { calls.push_back("update early"); }, -1);
     engine().RunFrame(0.04f);
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "fixed dt=0.020000 in-step", "fixed dt=0.020000 in-step", "update early",
-                         "update dt=0.040000", "late", "cleanup"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"fixed dt=0.020000 in-step", "fixed dt=0.020000 in-step",
+                                        "update early", "update dt=0.040000", "late", "cleanup"}));
 }
 
 TEST_F(CoreEngineLoopPhases, ThrowingHookIsLoggedAndTheLoopGoesOn) {

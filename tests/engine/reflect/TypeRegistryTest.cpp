@@ -91,7 +91,9 @@ constexpr auto EnumEntries(Mask) {
     return std::array{EnumEntry{Mask::None, "None"}, EnumEntry{Mask::A, "A"},
                       EnumEntry{Mask::B, "B"}, EnumEntry{Mask::C, "C"}};
 }
-constexpr bool EnumIsFlags(Mask) { return true; }
+constexpr bool EnumIsFlags(Mask) {
+    return true;
+}
 struct League {
     enum class Type : uint8_t { Bronze, Silver };
     friend constexpr auto EnumEntries(Type) {
