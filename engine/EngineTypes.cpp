@@ -6,6 +6,7 @@
 #include "engine/fx/RegisterEffectsComponents.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/RegisterUiComponents.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterEngineTypes() {
     RegisterRenderComponents();
     RegisterAudioComponents();
     RegisterDiComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ PACKAGES=(
   libcli11-dev
   nlohmann-json3-dev
   libsqlite3-dev
+  libbullet-dev
+  fonts-dejavu-core
 )
 
 missing=()

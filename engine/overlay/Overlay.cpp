@@ -25,7 +25,8 @@ void Overlay::EndArea() {
     if (auto* s = OverlaySystem::Instance()) s->End(OverlayCallKind::EndArea);
 }
 void Overlay::BeginHorizontal() {
-    if (auto* s = OverlaySystem::Instance()) s->Begin(OverlayCallKind::BeginHorizontal, {}, nullptr);
+    if (auto* s = OverlaySystem::Instance())
+        s->Begin(OverlayCallKind::BeginHorizontal, {}, nullptr);
 }
 void Overlay::EndHorizontal() {
     if (auto* s = OverlaySystem::Instance()) s->End(OverlayCallKind::EndHorizontal);

@@ -19,7 +19,9 @@ std::vector<std::string> OverlayRecorder::Texts(OverlayCallKind kind) const {
     return out;
 }
 
-void OverlayRecorder::ScriptClick(std::string label) { pendingClicks_.push_back(std::move(label)); }
+void OverlayRecorder::ScriptClick(std::string label) {
+    pendingClicks_.push_back(std::move(label));
+}
 
 void OverlayRecorder::ScriptTextEdit(int index, std::string text) {
     pendingEdits_.push_back({index, std::move(text)});

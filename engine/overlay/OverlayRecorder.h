@@ -53,9 +53,9 @@ struct OverlayCall {
     int depth = 0;
     /// The title of the enclosing window, empty outside windows.
     std::string window;
-    Rect rect;             // windows with a placement and areas
-    Vector2 scroll;        // scroll views: the position passed in
-    bool result = false;   // buttons: whether it reported a click
+    Rect rect;            // windows with a placement and areas
+    Vector2 scroll;       // scroll views: the position passed in
+    bool result = false;  // buttons: whether it reported a click
 };
 
 class OverlayRecorder {

@@ -10,19 +10,26 @@ namespace engine {
 namespace {
 OverlayCallKind EndOf(OverlayCallKind begin) {
     switch (begin) {
-        case OverlayCallKind::BeginWindow: return OverlayCallKind::EndWindow;
-        case OverlayCallKind::BeginArea: return OverlayCallKind::EndArea;
-        case OverlayCallKind::BeginHorizontal: return OverlayCallKind::EndHorizontal;
-        default: return OverlayCallKind::EndScrollView;
+        case OverlayCallKind::BeginWindow:
+            return OverlayCallKind::EndWindow;
+        case OverlayCallKind::BeginArea:
+            return OverlayCallKind::EndArea;
+        case OverlayCallKind::BeginHorizontal:
+            return OverlayCallKind::EndHorizontal;
+        default:
+            return OverlayCallKind::EndScrollView;
     }
 }
 }  // namespace
 
 OverlaySystem::OverlaySystem(Engine& engine) : engine_(engine) {
-    hook_ = engine_.AddHook(EnginePhase::EndOfFrame, [this] { DrawFrame(); }, kDrawOrder);
+    hook_ = engine_.AddHook(
+        EnginePhase::EndOfFrame, [this] { DrawFrame(); }, kDrawOrder);
 }
 
-OverlaySystem::~OverlaySystem() { engine_.RemoveHook(hook_); }
+OverlaySystem::~OverlaySystem() {
+    engine_.RemoveHook(hook_);
+}
 
 OverlaySystem* OverlaySystem::Instance() {
     Engine* engine = Engine::Current();
@@ -100,10 +107,17 @@ void OverlaySystem::Begin(OverlayCallKind kind, std::string_view text, const Rec
     scopes_.push_back({kind, c.window});
     if (!backend_) return;
     switch (kind) {
-        case OverlayCallKind::BeginWindow: backend_->BeginWindow(text, rect); break;
-        case OverlayCallKind::BeginArea: backend_->BeginArea(rect ? *rect : Rect{}); break;
-        case OverlayCallKind::BeginHorizontal: backend_->BeginHorizontal(); break;
-        default: break;
+        case OverlayCallKind::BeginWindow:
+            backend_->BeginWindow(text, rect);
+            break;
+        case OverlayCallKind::BeginArea:
+            backend_->BeginArea(rect ? *rect : Rect{});
+            break;
+        case OverlayCallKind::BeginHorizontal:
+            backend_->BeginHorizontal();
+            break;
+        default:
+            break;
     }
 }
 
@@ -117,11 +131,20 @@ void OverlaySystem::End(OverlayCallKind endKind) {
     recorder_.Record(MakeCall(endKind, {}));
     if (!backend_) return;
     switch (endKind) {
-        case OverlayCallKind::EndWindow: backend_->EndWindow(); break;
-        case OverlayCallKind::EndArea: backend_->EndArea(); break;
-        case OverlayCallKind::EndHorizontal: backend_->EndHorizontal(); break;
-        case OverlayCallKind::EndScrollView: backend_->EndScrollView(); break;
-        default: break;
+        case OverlayCallKind::EndWindow:
+            backend_->EndWindow();
+            break;
+        case OverlayCallKind::EndArea:
+            backend_->EndArea();
+            break;
+        case OverlayCallKind::EndHorizontal:
+            backend_->EndHorizontal();
+            break;
+        case OverlayCallKind::EndScrollView:
+            backend_->EndScrollView();
+            break;
+        default:
+            break;
     }
 }
 

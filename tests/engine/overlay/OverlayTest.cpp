@@ -33,8 +33,8 @@ TEST_F(OverlayTest, RecorderScriptsAClickForTheNextFrame) {
     std::vector<K> kinds;
     for (const auto& c : rec.lastFrame()) kinds.push_back(c.kind);
     EXPECT_EQ(kinds, (std::vector<K>{K::BeginWindow, K::Label, K::BeginHorizontal, K::Button,
-                                      K::Button, K::EndHorizontal, K::BeginScrollView,
-                                      K::TextArea, K::TextArea, K::EndScrollView, K::EndWindow}));
+                                     K::Button, K::EndHorizontal, K::BeginScrollView, K::TextArea,
+                                     K::TextArea, K::EndScrollView, K::EndWindow}));
     const OverlayCall* label = rec.Find(K::Label, "Round 2");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->window, "Battle");

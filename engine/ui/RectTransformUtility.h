@@ -1,0 +1,34 @@
+#pragma once
+// Conversions between screen points and UI rectangles, for pointer handling
+// and for placing UI over world objects. `camera` is the canvas's event
+// camera: null for screen-space overlay canvases, whose world space is the
+// screen in pixels (origin bottom left).
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+class RectTransformUtility {
+public:
+    /// The point of `rect`'s plane under `screenPoint`, in `rect`'s local
+    /// space. False when the plane is edge-on to the view.
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector2& localPoint);
+    /// The same point in world space.
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector3& worldPoint);
+    /// Whether the point falls inside `rect` (min edges in, max edges out).
+    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
+                                             const Camera* camera = nullptr);
+    /// World to screen pixels: through the camera, or x and y as they are.
+    static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
+    /// The screen-space rectangle covered by `rect`'s corners.
+    static Rect PixelAdjustRect(const RectTransform* rect, const Camera* camera);
+};
+
+}  // namespace engine
