@@ -9,9 +9,14 @@
 #include "library/logs/GUILogs.h"
 #include "library/pools/ObjectPool.h"
 #include "library/save/ExampleData.h"
+#include "library/singletons/SceneUpdateService.h"
 #include "library/singletons/SelfInstancingTemplates.h"
+#include "library/singletons/UpdatableObject.h"
 #include "library/tooltips/Tooltips.h"
+#include "library/tutorial/TutorialBehavior.h"
 #include "library/tutorial/TutorialController.h"
+#include "library/tutorial/TutorialSettings.h"
+#include "library/tutorial/TutorialStage.h"
 #include "library/version/VersionHandler.h"
 #include "library/version/VersionHandlerSettings.h"
 
@@ -28,10 +33,17 @@ void RegisterLibraryTypes() {
     engine::RegisterRecord<VersionHandlerSettings>("Module.General.VersionHandlerSettings");
     engine::RegisterRecord<ABTestSettings>("Module.General.ABTestSettings");
     engine::RegisterRecord<TestGroupParameters>("Module.General.TestGroupParameters");
+    engine::RegisterRecord<TutorialSettings>("Module.General.TutorialSettings");
+    engine::RegisterRecord<TutorialBehavior>("Module.General.TutorialBehavior");
+    engine::RegisterRecord<TutorialStage>("Module.General.TutorialStage");
 
     engine::RegisterComponent<SelfInstancingMono, engine::MonoBehaviour>(
         "Module.General.SelfInstancingMono");
     engine::RegisterComponent<GUILogs, engine::MonoBehaviour>("Module.General.GUILogs");
+    engine::RegisterComponent<UpdatableObject, engine::MonoBehaviour>(
+        "Module.General.UpdatableObject");
+    engine::RegisterComponent<SceneUpdateService, engine::MonoBehaviour>(
+        "Module.General.SceneUpdateService");
 }
 
 void RegisterLibrarySelfInstancing() {

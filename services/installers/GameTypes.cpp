@@ -2,6 +2,9 @@
 
 #include "engine/EngineTypes.h"
 #include "library/LibraryTypes.h"
+#include "services/battle/BattleTypes.h"
+#include "services/save/SaveTypes.h"
+#include "services/time/MainThreadExecutor.h"
 #include "services/time/Scheduler.h"
 
 namespace Brawnex {
@@ -9,6 +12,8 @@ namespace Brawnex {
 void RegisterGameTypes(const std::function<void()>& registerDevPanelModule) {
     engine::RegisterEngineTypes();
     Module::General::RegisterLibraryTypes();
+    RegisterBattleTypes();
+    Services::RegisterSaveTypes();
 
     Module::General::RegisterSelfInstancing<Services::Scheduler,
                                             Module::General::SelfInstancingMono>(
@@ -16,6 +21,9 @@ void RegisterGameTypes(const std::function<void()>& registerDevPanelModule) {
     if (registerDevPanelModule) registerDevPanelModule();
     Module::General::RegisterLibrarySelfInstancing();
     Module::General::RegisterABTestSelfInstancing();
+
+    engine::RegisterComponent<Services::MainThreadExecutor, Module::General::UpdatableObject>(
+        "Brawnex.Services.MainThreadExecutor");
 }
 
 }  // namespace Brawnex

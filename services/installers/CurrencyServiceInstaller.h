@@ -1,0 +1,15 @@
+#pragma once
+// Binds the CurrencyService behind its interfaces and its own type as a
+// single instance created when the container is built, so every balance is
+// loaded while the game scene is composed.
+
+#include "engine/di/Installer.h"
+
+namespace Brawnex::Services {
+
+class CurrencyServiceInstaller : public engine::Installer {
+public:
+    void InstallBindings() override;
+};
+
+}  // namespace Brawnex::Services

@@ -1,0 +1,16 @@
+#pragma once
+// Binds the scene's PreferenceManager (found in the scene hierarchy, inactive
+// objects included) behind IPreferenceManager only, as a single instance
+// looked up at the first request: in practice by the first service that loads
+// saved data while the container builds the game scene.
+
+#include "engine/di/Installer.h"
+
+namespace Brawnex::Services {
+
+class PreferenceInstaller : public engine::Installer {
+public:
+    void InstallBindings() override;
+};
+
+}  // namespace Brawnex::Services

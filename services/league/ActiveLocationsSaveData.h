@@ -1,0 +1,28 @@
+#pragma once
+// The arenas open to the player; a new record opens the factory. Kept as a
+// record for the arena unlocks; nothing stores or loads it yet.
+
+#include <vector>
+
+#include "services/league/LocationTypes.h"
+
+namespace Brawnex::League {
+
+class ActiveLocationsSaveData {
+public:
+    const std::vector<Locations::LocationTypes>& AvailableLocations() const {
+        return availableLocations;
+    }
+    /// Appends the arena; one already open is logged and ignored.
+    void AddLocationToAvailable(Locations::LocationTypes location);
+
+    template <class V>
+    void Fields(V& v) {
+        v("availableLocations", availableLocations);
+    }
+
+private:
+    std::vector<Locations::LocationTypes> availableLocations{Locations::LocationTypes::Factory};
+};
+
+}  // namespace Brawnex::League

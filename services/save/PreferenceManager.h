@@ -1,0 +1,122 @@
+#pragma once
+// The game's save system: every saved record as one JSON text in the
+// preference store (engine::PlayerPrefs), under its key, with the list of all
+// keys under "KeysList". A scene component bound lazily behind
+// IPreferenceManager only (PreferenceInstaller); services call it while the
+// container builds them and after each change.
+//
+// At first use it reads every listed key; afterwards loads are served from
+// memory, and each save writes the record, rewrites the key list and flushes
+// the store before it returns. Pause and quit write everything owed and flush.
+//
+// A stored text that cannot be read is never destroyed silently: before a new
+// value replaces it, the old text is kept under "<key>.unreadable" and an error
+// names the key. A record of another type than the caller's default stays
+// untouched.
+//
+// The background save path (Tick with two periodic calls and a worker thread)
+// exists but runs only when something drives Tick and a MainThreadExecutor is
+// set; the composed game does neither, so the worker waits without work and
+// every write goes through the synchronous path. Records are serialised on the
+// main thread even on that path: the worker only hands finished texts back.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/di/ITickable.h"
+#include "services/save/IPreferenceManager.h"
+#include "services/save/JSONSerializer.h"
+#include "services/time/MainThreadExecutor.h"
+#include "services/time/SlowUpdateProc.h"
+
+namespace Brawnex::Services {
+
+class PreferenceManager : public engine::MonoBehaviour,
+                          public IPreferenceManager,
+                          public engine::ITickable {
+public:
+    class WorkingThreadExecuter;
+    using Action = std::function<void()>;
+
+    static constexpr const char* KEYS_LIST_KEY = "KeysList";
+    /// Suffix of the key that keeps an unreadable stored text.
+    static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+    static constexpr float SERIALIZATION_COUNTDOWN = 30.0f;
+    static constexpr float SERIALIZATION_CALL_BIAS = 1.0f;
+
+    PreferenceManager();
+    ~PreferenceManager() override;
+
+    using IPreferenceManager::LoadValue;
+    using IPreferenceManager::SaveValue;
+    void SaveValue(const std::string& key, const engine::AnyRecord& value) override;
+    engine::AnyRecord LoadValue(const std::string& key,
+                                const engine::AnyRecord& defaultValue) override;
+    void EmergencySave() override;
+
+    /// The background save path's per-frame step (not driven in the game).
+    void Tick() override;
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    /// The JSON adapter (the scene sets it; a missing one is reported at first
+    /// use and the polymorphic adapter is added in its place).
+    void SetSerializer(JSONSerializer* value) { serializer = value; }
+    /// Where the background path hands its work back: the executor's scene
+    /// queue (worker failures) and global queue (store writes). Set it before
+    /// anything drives Tick; it must outlive the manager.
+    void SetMainThreadExecutor(MainThreadExecutor* value) { mainThreadExecutor = value; }
+
+    bool IsInited() const { return inited; }
+    /// The worker, once made at first use.
+    WorkingThreadExecuter* Worker() const { return worker.get(); }
+
+    template <class V>
+    void Fields(V& v) {
+        MonoBehaviour::Fields(v);
+        v("serializer", serializer);
+        v("mainThreadExecutor", mainThreadExecutor);
+    }
+
+private:
+    struct UnreadableText {
+        std::string text;
+        std::string reason;
+    };
+
+    void InitIfNeeded();
+    /// Reads the stored text of `key` into the cache (no record when absent or unreadable).
+    void ReadStoredRecord(const std::string& key);
+    void AddKey(const std::string& key);
+    /// Write everything owed (the EmergencySave body).
+    void WriteOwed();
+    void FlushStore();
+    /// Keeps an unreadable stored text under its backup key before `key` is rewritten.
+    void KeepUnreadable(const std::string& key);
+    void BackgroundKeysListWrite();
+    void BackgroundRecordsWrite();
+
+    // Every known key in first-seen order, with its record (empty: no record).
+    std::vector<std::string> cacheKeys;
+    std::unordered_map<std::string, engine::AnyRecord> cache;
+    std::map<std::string, engine::AnyRecord> changes;
+    std::unordered_map<std::string, UnreadableText> unreadable;
+
+    engine::Ref<JSONSerializer> serializer;
+    bool inited = false;
+    bool forceSave = false;
+    std::vector<std::string> cachedKeys;
+    std::unique_ptr<SlowUpdateProc> keysListProc;
+    std::unique_ptr<SlowUpdateProc> recordsProc;
+    std::unique_ptr<WorkingThreadExecuter> worker;
+    engine::Ref<MainThreadExecutor> mainThreadExecutor;
+};
+
+}  // namespace Brawnex::Services
