@@ -4,6 +4,7 @@
 #include "engine/audio/RegisterAudioComponents.h"
 #include "engine/di/SceneContext.h"
 #include "engine/fx/RegisterEffectsComponents.h"
+#include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/RegisterUiComponents.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes() {
     RegisterAudioComponents();
     RegisterDiComponents();
     RegisterUiComponents();
+    RegisterPhysicsComponents();
 }
 
 }  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/physics/FixedJoint.h"
+
+#include "engine/physics/detail/JointDesc.h"
+
+namespace engine {
+
+using physics_detail::JointDesc;
+
+void FixedJoint::Describe(JointDesc& out) const {
+    using M = ConfigurableJointMotion;
+    for (int i = 0; i < 3; ++i) out.linear[i] = out.angular[i] = M::Locked;
+}
+
+}  // namespace engine

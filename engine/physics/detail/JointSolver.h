@@ -1,0 +1,53 @@
+#pragma once
+// The constraint solver of the physics world: Bullet's sequential impulse
+// solver with three additions that ragdolls need at one 0.02 s step:
+//
+// - Joint warm starting. Bullet restarts joint impulses from zero every step,
+//   so a chain of light limbs under a heavy load (a standing ragdoll) sags by
+//   whatever the few iterations fail to propagate. Starting each joint row
+//   from a fraction of last step's impulse (as Bullet does for contacts)
+//   lets the solution converge over steps. Rows are matched by constraint and
+//   row count (constraints opt in through WarmStartRows).
+// - Per-island iterations: a group of bodies is solved with the largest
+//   solverIterations among them (Rigidbody::solverIterations).
+// - The angular speed cap (Rigidbody::maxAngularVelocity), applied to the
+//   solved velocities before positions are integrated.
+//
+// Private to engine/physics (the benchmark's bare-Bullet half uses it too,
+// so that both halves do the same physics work).
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine::physics_detail {
+
+/// Row signatures (WarmStartRows::signatureOf) of the joints' two constraints.
+uint32_t LimitRowsSignature(const void* generic6DofSpring2);
+uint32_t DriveRowsSignature(const void* driveConstraint);
+
+class JointSolver final : public btSequentialImpulseConstraintSolver {
+public:
+    /// Share of last step's joint impulse a row starts from (0 turns warm
+    /// starting off). Above ~0.9 chains with large mass ratios can ring.
+    float warmStartFactor = 0.85f;
+
+    btScalar solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+                        int numManifolds, btTypedConstraint** constraints, int numConstraints,
+                        const btContactSolverInfo& info, btIDebugDraw* debugDrawer,
+                        btDispatcher* dispatcher) override;
+
+protected:
+    btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
+                                               btPersistentManifold** manifolds, int numManifolds,
+                                               btTypedConstraint** constraints, int numConstraints,
+                                               const btContactSolverInfo& info,
+                                               btIDebugDraw* debugDrawer) override;
+    btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
+                                           const btContactSolverInfo& info) override;
+
+private:
+    void WarmStartJoints();
+    void StoreJointImpulses();
+    void ClampAngularVelocities(btCollisionObject** bodies, int numBodies);
+};
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,78 @@
+// Layers: names from data, masks, the collision matrix (data and run time),
+// and the loader's handling of bad entries.
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
+
+namespace engine::test {
+namespace {
+
+using PhysicsLayersTest = PhysicsFixture;
+
+TEST_F(PhysicsLayersTest, NamesComeFromDataAndMakeMasks) {
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+    const int actor = LayerMask::NameToLayer("Actor");
+    const int trap = LayerMask::NameToLayer("Trap");
+    ASSERT_GE(actor, 6);
+    ASSERT_GE(trap, 6);
+    EXPECT_EQ(LayerMask::LayerToName(actor), "Actor");
+    EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
+    EXPECT_EQ(LayerMask::LayerToName(40), "");
+    EXPECT_EQ(LayerMask::GetMask("Actor", "Trap", "NoSuchLayer"), (1 << actor) | (1 << trap));
+    // The data matrix keeps the UI layer out of the game's collisions.
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(LayerMask::NameToLayer("UI"), actor));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(actor, trap));
+}
+
+TEST_F(PhysicsLayersTest, IgnoredLayersPassThroughEachOtherFromTheNextStep) {
+    GameObject* floor = MakeFloor();
+    const int ground = LayerMask::NameToLayer("Ground");
+    const int item = LayerMask::NameToLayer("PickableItem");
+    floor->SetLayer(ground);
+    Rigidbody* resting = MakeBoxBody("Resting", {0, 0.5f, 0});
+    resting->gameObject()->SetLayer(item);
+    Rigidbody* other = MakeBoxBody("Other", {3, 0.5f, 0});
+    Steps(20);
+    EXPECT_NEAR(resting->transform()->position().y, 0.5f, 0.02f);
+
+    Physics::IgnoreLayerCollision(ground, item);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(item, ground));
+    Steps(40);
+    EXPECT_LT(resting->transform()->position().y, -1.0f);        // fell through
+    EXPECT_NEAR(other->transform()->position().y, 0.5f, 0.02f);  // Default still lands
+
+    // Moving a body to a colliding layer at run time applies too.
+    Physics::IgnoreLayerCollision(ground, item, false);
+    Rigidbody* late = MakeBoxBody("Late", {6, 0.5f, 0});
+    late->gameObject()->SetLayer(item);
+    Physics::IgnoreLayerCollision(ground, item, true);
+    Steps(5);
+    late->gameObject()->SetLayer(0);
+    Steps(30);
+    EXPECT_GT(late->transform()->position().y, 0.0f);
+}
+
+TEST_F(PhysicsLayersTest, LoadingReportsBadEntriesAndKeepsTheRest) {
+    const auto dir = std::filesystem::temp_directory_path() / "brawler_physics_layers";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "layers.json")
+        << R"({"layers": [{"index": 9, "name": "Lava"}, {"index": 40, "name": "Bad"}]})";
+    std::ofstream(dir / "collision_matrix.json")
+        << R"({"ignore": [["Lava", "Default"], ["Lava"]]})";
+    const PhysicsLayers layers = PhysicsLayers::Load(dir);
+    EXPECT_EQ(layers.NameToLayer("Lava"), 9);
+    EXPECT_EQ(layers.NameToLayer("Bad"), -1);
+    EXPECT_EQ(layers.NameToLayer("UI"), 5);  // built-in names stay
+    EXPECT_TRUE(layers.GetIgnoreLayerCollision(0, 9));
+    EXPECT_FALSE(layers.GetIgnoreLayerCollision(1, 9));
+    EXPECT_EQ(log().Count(LogLevel::Error), 2u);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace engine::test
