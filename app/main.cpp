@@ -15,6 +15,7 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "fighters/FighterTypes.h"
 #include "library/singletons/SelfInstancingMono.h"
 #include "services/installers/GameTypes.h"
 #ifdef BRAWLER_DEVTOOLS
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
 #else
     Brawnex::RegisterGameTypes();
 #endif
+    Brawnex::Characters::RegisterFighterTypes();
     // The global services make themselves before the first scene loads.
     Module::General::SelfInstancingMono::CreateInstances();
 

@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "library/LibraryTypes.h"
 #include "services/battle/BattleTypes.h"
+#include "services/options/PlayerProgressTypes.h"
 #include "services/save/SaveTypes.h"
 #include "services/time/MainThreadExecutor.h"
 #include "services/time/Scheduler.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes(const std::function<void()>& registerDevPanelModule) {
 
     engine::RegisterComponent<Services::MainThreadExecutor, Module::General::UpdatableObject>(
         "Brawnex.Services.MainThreadExecutor");
+    RegisterPlayerProgressTypes();
 }
 
 }  // namespace Brawnex

@@ -1,0 +1,31 @@
+#pragma once
+// The kinds of death sound a kill trap asks the fighter to play; the keys of
+// the fighter sounds library's death-sound table.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/reflect/EnumNames.h"
+
+namespace Brawnex {
+
+enum class DeathSounds : std::uint8_t {
+    None = 0,
+    Crush = 1,
+    FallInWater = 2,
+    FighterCry = 3,
+    BigHandCrush = 4,
+    Blades = 5,
+};
+
+constexpr auto EnumEntries(DeathSounds) {
+    using D = DeathSounds;
+    return std::array{engine::EnumEntry{D::None, "None"},
+                      engine::EnumEntry{D::Crush, "Crush"},
+                      engine::EnumEntry{D::FallInWater, "FallInWater"},
+                      engine::EnumEntry{D::FighterCry, "FighterCry"},
+                      engine::EnumEntry{D::BigHandCrush, "BigHandCrush"},
+                      engine::EnumEntry{D::Blades, "Blades"}};
+}
+
+}  // namespace Brawnex

@@ -1,0 +1,227 @@
+// The fighter entity: slot-order life cycle, the physics layer, component
+// swaps and their de-initialisation, the camera target and the pose cache
+// read from another thread.
+
+#include "fighters/CharacterControl.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/core/Object.h"
+#include "engine/physics/LayerMask.h"
+#include "fighters/FighterTypes.h"
+#include "services/installers/GameTypes.h"
+#include "tests/fighters/FakeBattleService.h"
+#include "tests/fighters/FakeCharacterComponents.h"
+#include "tests/support/EngineFixture.h"
+
+namespace Brawnex::Characters::test {
+namespace {
+
+const std::vector<std::string> kSlotNames = {
+    "BaseLogic",        "Animation",     "Conscious", "PickUp",  "Sound",     "Motion",
+    "Attack",           "Nickname",      "Skin",      "Effects", "Weapon",    "Statistic",
+    "Pickable",         "Live",          "Spawn",     "Toss",    "Vibration", "Raycast",
+    "SpecialAbilities", "CompleteBattle"};
+
+std::vector<std::string> Prefixed(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& n : kSlotNames) out.push_back(prefix + n);
+    return out;
+}
+
+/// One fighter built the way its sub-container builds it: every component
+/// bound as a single instance, the entity injected by the container.
+struct FighterRig {
+    Journal journal;
+    std::shared_ptr<engine::DiContainer> container = std::make_shared<engine::DiContainer>();
+    CharacterControl* control = nullptr;
+    engine::Rigidbody* body = nullptr;
+    std::shared_ptr<FakeAttack> attack;
+    std::shared_ptr<FakePickable> pickable;
+    std::shared_ptr<FakeMotion> motion;
+
+    explicit FighterRig(const std::string& name, bool withBody = true) {
+        engine::GameObject* root = engine::GameObject::Create(name);
+        control = root->AddComponent<CharacterControl>();
+        engine::GameObject* model = engine::GameObject::Create(name + "Ragdoll");
+        model->transform()->SetParent(root->transform());
+        control->physicalData.physicsModel = model;
+        if (withBody) {
+            body = model->AddComponent<engine::Rigidbody>();
+            body->SetIsKinematic(true);
+            control->physicalData.characterRigidbody = body;
+        }
+
+        auto& c = *container;
+        c.Bind<Journal>().FromInstance(std::shared_ptr<Journal>(&journal, [](Journal*) {}));
+        c.Bind<IBattleService>().FromInstance(std::make_shared<NullBattleService>());
+        attack = std::make_shared<FakeAttack>(journal, "Attack");
+        pickable = std::make_shared<FakePickable>(journal, "Pickable");
+        motion = std::make_shared<FakeMotion>(journal, "Motion");
+        c.Bind<ICharacterBaseLogicComponent>().FromInstance(
+            std::make_shared<FakeBaseLogic>(journal, "BaseLogic"));
+        c.Bind<ICharacterAnimationComponent<>>().FromInstance(
+            std::make_shared<FakeAnimation>(journal, "Animation"));
+        c.Bind<ICharacterConsciousEffectComponent>().FromInstance(
+            std::make_shared<FakeConscious>(journal, "Conscious"));
+        c.Bind<ICharacterPickUpComponent>().FromInstance(
+            std::make_shared<FakePickUp>(journal, "PickUp"));
+        c.Bind<ICharacterSoundComponent<>>().FromInstance(
+            std::make_shared<FakeSound>(journal, "Sound"));
+        c.Bind<ICharacterMotionComponent>().FromInstance(motion);
+        c.Bind<ICharacterAttackComponent>().FromInstance(attack);
+        c.Bind<ICharacterNicknameComponent>().FromInstance(
+            std::make_shared<FakeNickname>(journal, "Nickname"));
+        c.Bind<ICharacterSkinComponent>().FromInstance(std::make_shared<FakeSkin>(journal, "Skin"));
+        c.Bind<ICharacterEffectsComponent<>>().FromInstance(
+            std::make_shared<FakeEffects>(journal, "Effects"));
+        c.Bind<ICharacterWeaponComponent>().FromInstance(
+            std::make_shared<FakeWeapon>(journal, "Weapon"));
+        c.Bind<ICharacterStatisticComponent>().FromInstance(
+            std::make_shared<FakeStatistic>(journal, "Statistic"));
+        c.Bind<ICharacterPickableComponent>().FromInstance(pickable);
+        c.Bind<ICharacterLiveComponent>().FromInstance(std::make_shared<FakeLive>(journal, "Live"));
+        c.Bind<ICharacterSpawnComponent>().FromInstance(
+            std::make_shared<FakeSpawn>(journal, "Spawn"));
+        c.Bind<ICharacterTossComponent>().FromInstance(std::make_shared<FakeToss>(journal, "Toss"));
+        c.Bind<ICharacterVibrationComponent>().FromInstance(
+            std::make_shared<FakeVibration>(journal, "Vibration"));
+        c.Bind<ICharacterRaycastComponent>().FromInstance(
+            std::make_shared<FakeRaycast>(journal, "Raycast"));
+        c.Bind<ICharacterSpecialAbilitiesComponent>().FromInstance(
+            std::make_shared<FakeSpecialAbilities>(journal, "SpecialAbilities"));
+        c.Bind<ICharacterCompleteBattleActionComponent>().FromInstance(
+            std::make_shared<FakeCompleteBattleAction>(journal, "CompleteBattle"));
+        c.Bind<CharacterBaseParameters>().FromInstance(CharacterBaseParameters{});
+        c.Bind<ColliderParameters>().FromInstance(ColliderParameters{});
+        c.Bind<CharacterType>().FromInstance(CharacterType::PlayerAI);
+        c.Inject(*control);
+    }
+};
+
+class CharacterControlTest : public engine::test::EngineFixture {
+protected:
+    CharacterControlTest() {
+        RegisterGameTypes();
+        RegisterFighterTypes();
+    }
+};
+
+TEST_F(CharacterControlTest, InjectionInitialisesInSlotOrderAndDestructionDeInitialises) {
+    FighterRig rig("Fighter");
+    EXPECT_EQ(rig.journal.lines, Prefixed("Init:"));
+    EXPECT_EQ(rig.control->CharacterType(), CharacterType::PlayerAI);
+    ASSERT_EQ(rig.control->Components().size(), 20u);
+    EXPECT_EQ(rig.control->Components()[6], rig.attack.get());
+    EXPECT_EQ(rig.control->Components()[5], rig.motion.get());
+    const int actor = engine::LayerMask::NameToLayer("Actor");
+    ASSERT_GE(actor, 0);
+    EXPECT_EQ(rig.control->physicalData.PhysicsModel()->layer(), actor);
+
+    rig.journal.lines.clear();
+    engine::Object::Destroy(rig.control->gameObject());
+    RunFrames(1);
+    EXPECT_EQ(rig.journal.lines, Prefixed("DeInit:"));
+}
+
+TEST_F(CharacterControlTest, SwappedComponentsAreEachDeInitialisedOnce) {
+    FighterRig rig("Fighter");
+    rig.journal.lines.clear();
+    ICharacterAttackComponent* original = rig.control->CharacterAttackComponent();
+
+    ICharacterAttackComponent* replaced =
+        rig.control->SwapComponent<ICharacterAttackComponent, FakeGiantAttack>(original);
+    EXPECT_EQ(replaced, original);
+    EXPECT_EQ(rig.journal.lines, (std::vector<std::string>{"DeInit:Attack", "Init:GiantAttack"}));
+    ICharacterAttackComponent* giant = rig.control->CharacterAttackComponent();
+    ASSERT_NE(giant, original);
+    EXPECT_FLOAT_EQ(giant->Damage(), 10.0f);  // made by the fighter's container
+    EXPECT_EQ(rig.control->Components()[6], original);
+
+    engine::Object::Destroy(rig.control->gameObject());
+    RunFrames(1);
+    for (const auto& name : kSlotNames) EXPECT_EQ(rig.journal.Count("DeInit:" + name), 1) << name;
+    EXPECT_EQ(rig.journal.Count("DeInit:GiantAttack"), 1);
+}
+
+TEST_F(CharacterControlTest, SwapBackWithTheKeptComponentRestoresTheFirstState) {
+    FighterRig rig("Fighter");
+    ICharacterAttackComponent* original = rig.control->CharacterAttackComponent();
+    ICharacterAttackComponent* kept =
+        rig.control->SwapComponent<ICharacterAttackComponent, FakeGiantAttack>(original);
+    ICharacterAttackComponent* giant = rig.control->CharacterAttackComponent();
+    rig.journal.lines.clear();
+
+    EXPECT_EQ(rig.control->SwapComponent(giant, kept), giant);
+    EXPECT_EQ(rig.control->CharacterAttackComponent(), original);
+    EXPECT_EQ(rig.journal.lines, (std::vector<std::string>{"DeInit:GiantAttack", "Init:Attack"}));
+
+    engine::Object::Destroy(rig.control->gameObject());
+    RunFrames(1);
+    EXPECT_EQ(rig.journal.Count("DeInit:Attack"), 1);
+    EXPECT_EQ(rig.journal.Count("DeInit:GiantAttack"), 1);  // only the swap back
+}
+
+TEST_F(CharacterControlTest, SwapOfAComponentNoMarkedPropertyHoldsIsRefused) {
+    FighterRig rig("Fighter");
+    rig.journal.lines.clear();
+    // The motion component is not exchangeable; a stale attack is not held.
+    ICharacterMotionComponent* motion = rig.motion.get();
+    EXPECT_EQ(rig.control->SwapComponent(motion, motion), nullptr);
+    FakeAttack stale(rig.journal, "Stale");
+    auto* refused = rig.control->SwapComponent<ICharacterAttackComponent, FakeGiantAttack>(&stale);
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_TRUE(rig.journal.lines.empty());
+    EXPECT_EQ(rig.control->CharacterAttackComponent(), rig.attack.get());
+    EXPECT_EQ(log().Texts(engine::LogLevel::Error).size(), 2u);
+}
+
+TEST_F(CharacterControlTest, CameraFollowsTheCarrierWhileCarried) {
+    FighterRig carried("Carried");
+    FighterRig carrier("Carrier");
+    carried.body->transform()->SetPosition({1, 2, 3});
+    carrier.body->transform()->SetPosition({5, 0, 0});
+    EXPECT_EQ(carried.control->CameraTargetPosition(), (engine::Vector3{1, 2, 3}));
+    carried.pickable->takenBy = carrier.control;
+    EXPECT_EQ(carried.control->CameraTargetPosition(), (engine::Vector3{5, 0, 0}));
+
+    FighterRig bodiless("NoBody", false);
+    bodiless.pickable->takenBy = carrier.control;
+    EXPECT_EQ(bodiless.control->CameraTargetPosition(), engine::Vector3::zero());
+}
+
+TEST_F(CharacterControlTest, PoseIsCachedOncePerFrameAndReadWholeFromAnotherThread) {
+    FighterRig rig("Fighter");
+    rig.body->transform()->SetPosition({4, 0, 0});
+    EXPECT_EQ(rig.control->Position(), engine::Vector3::zero());  // not cached yet
+    RunFrames(1);
+    EXPECT_EQ(rig.control->Position(), (engine::Vector3{4, 0, 0}));
+    EXPECT_NEAR(rig.control->ForwardDirection().z, 1.0f, 1e-5f);
+    EXPECT_NEAR(rig.control->RightDirection().x, 1.0f, 1e-5f);
+
+    // A worker sees whole snapshots: position (k, k, k) with forward of frame k.
+    std::atomic<bool> stop{false};
+    std::atomic<int> torn{0}, reads{0};
+    std::thread worker([&] {
+        while (!stop.load()) {
+            const engine::Vector3 p = rig.control->Position();
+            if (p.x != p.y || p.y != p.z) ++torn;
+            if (rig.control->CharacterAttackComponent() == nullptr) ++torn;
+            ++reads;
+        }
+    });
+    for (int k = 1; k <= 200; ++k) {
+        rig.body->transform()->SetPosition({float(k), float(k), float(k)});
+        RunFrames(1);
+    }
+    while (reads.load() < 100) std::this_thread::yield();
+    stop = true;
+    worker.join();
+    EXPECT_EQ(torn.load(), 0);
+}
+
+}  // namespace
+}  // namespace Brawnex::Characters::test

@@ -1,0 +1,59 @@
+#pragma once
+// The fighter entity only receives the battle service at injection; this
+// stand-in answers nothing.
+
+#include "services/battle/IBattleService.h"
+
+namespace Brawnex::Characters::test {
+
+class NullBattleService final : public IBattleService {
+public:
+    engine::Event<IBattleContext&>& OnBattlePrepare() override { return context; }
+    engine::Event<IBattleContext&>& OnBattleReady() override { return context; }
+    engine::Event<Brawnex::BattlePauseReason>& OnBattlePause() override { return pause; }
+    engine::Event<Brawnex::BattlePauseReason>& OnBattleContinue() override { return pause; }
+    engine::Event<IBattleContext&, BattleResult, BattleEndReason>& OnBattleEnd() override {
+        return end;
+    }
+    engine::Event<ICharacterEntity&>& OnAnyFighterDeath() override { return fighter; }
+    engine::Event<>& OnPlayerFighterDeath() override { return none; }
+    engine::Event<ICharacterEntity&>& OnAnyFighterConclusion() override { return fighter; }
+    ICharacterEntity* PlayerFighter() const override { return nullptr; }
+    void SetPlayerFighter(ICharacterEntity*) override {}
+    std::vector<engine::Ref<ICharacterEntity>>& OtherFighters() override { return others; }
+    void SetOtherFighters(std::vector<engine::Ref<ICharacterEntity>>) override {}
+    IBattleContext* BattleContext() const override { return nullptr; }
+    bool IsBattle() const override { return false; }
+    bool IsBattlePreparation() const override { return false; }
+    bool IsBattleReady() const override { return false; }
+    bool IsBattlePaused() const override { return false; }
+    Brawnex::BattlePauseReason BattlePauseReason() const override {
+        return Brawnex::BattlePauseReason::None;
+    }
+    void SetBattlePauseReason(Brawnex::BattlePauseReason) override {}
+    ICharacterBattleResultController& PlayerCharacterBattleResultsController() const override {
+        return *results;
+    }
+    void BeginBattle(std::shared_ptr<IBattleContext>) override {}
+    void EndBattle(BattleResult, BattleEndReason) override {}
+    void PauseBattle(Brawnex::BattlePauseReason) override {}
+    void ContinueBattle() override {}
+    void AuthorizePlayer(ICharacterEntity&) override {}
+    void RequestPreprocessorExecution(IBattlePreprocessor&) override {}
+    void CompletePreprocessor(IBattlePreprocessor&) override {}
+    int GetAlivePlayersCount() const override { return 0; }
+
+protected:
+    IBattleController* GetBattleControllerByType(std::type_index) override { return nullptr; }
+
+private:
+    engine::Event<IBattleContext&> context;
+    engine::Event<Brawnex::BattlePauseReason> pause;
+    engine::Event<IBattleContext&, BattleResult, BattleEndReason> end;
+    engine::Event<ICharacterEntity&> fighter;
+    engine::Event<> none;
+    std::vector<engine::Ref<ICharacterEntity>> others;
+    ICharacterBattleResultController* results = nullptr;
+};
+
+}  // namespace Brawnex::Characters::test

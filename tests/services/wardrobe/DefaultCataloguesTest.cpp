@@ -1,0 +1,56 @@
+// The shipped catalogues in data/ load without errors and start the services.
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/DataPath.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/TextAsset.h"
+#include "services/items/ItemService.h"
+#include "services/nicknames/NicknameDatabaseService.h"
+#include "services/options/PlayerProgressTypes.h"
+#include "services/wardrobe/WardrobeService.h"
+#include "services/wardrobe/WardrobeServiceScriptableInstaller.h"
+#include "tests/services/support/FakePreferenceManager.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TestData.h"
+
+namespace Brawnex {
+namespace {
+
+class DefaultCataloguesTest : public engine::test::EngineFixture {
+protected:
+    DefaultCataloguesTest() {
+        RegisterPlayerProgressTypes();
+        engine::DataPath::SetRoot(engine::test::DataDir());
+    }
+    Tests::FakePreferenceManager prefs;
+};
+
+TEST_F(DefaultCataloguesTest, StartTheServicesCleanly) {
+    using namespace Services::Wardrobe;
+    auto wardrobeAsset = engine::Assets::Load<WardrobeServiceScriptableInstaller>();
+    auto items = engine::Assets::Load<Items::ItemSettings>();
+    auto names = engine::Resources::LoadShared<engine::TextAsset>(
+        Nicknames::NicknameDatabaseService::DEFAULT_DATABASE);
+    ASSERT_TRUE(wardrobeAsset && items && names);
+
+    WardrobeService wardrobe(prefs, wardrobeAsset->SkinGroupsData(),
+                             wardrobeAsset->wardrobeSettings);
+    EXPECT_EQ(wardrobe.PlayerSkinGroupName(), wardrobeAsset->wardrobeSettings.DefaultSkinGroup());
+    EXPECT_EQ(wardrobe.PlayerSkinName(), wardrobeAsset->wardrobeSettings.DefaultSkinName());
+    EXPECT_GE(wardrobe.SkinsDatabase().size(), 3u);
+
+    Items::ItemService stock(prefs, *items);
+    EXPECT_EQ(stock.PlayerItemType(), Items::ItemType::Bat);
+    EXPECT_GE(stock.UnlockedItems().size(), 10u);
+
+    Nicknames::NicknameDatabaseService nicknames(names, prefs);
+    EXPECT_GE(nicknames.Nicknames().size(), 50u);
+
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0u);
+}
+
+}  // namespace
+}  // namespace Brawnex

@@ -1,0 +1,52 @@
+#pragma once
+// The arenas. A battle context names one; league stage rewards and the arena
+// table are keyed by it.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/reflect/EnumNames.h"
+
+namespace Brawnex {
+
+enum class LocationTypes : std::int32_t {
+    None = 0,
+    Factory = 1,
+    Laboratory = 2,
+    Rooftop = 3,
+    Trucks = 4,
+    Metropolitan = 5,
+    HockeyCourt = 6,
+    Desk = 7,
+    Corrida = 8,
+    Swamp = 9,
+    GladiatorArena = 10,
+    SpaceStation = 11,
+    Island = 12,
+    Classroom = 13,
+    TutorialRoom = 14,
+};
+
+constexpr auto EnumEntries(LocationTypes) {
+    using L = LocationTypes;
+    using engine::EnumEntry;
+    return std::array{
+        EnumEntry{L::None, "None"},
+        EnumEntry{L::Factory, "Factory"},
+        EnumEntry{L::Laboratory, "Laboratory"},
+        EnumEntry{L::Rooftop, "Rooftop"},
+        EnumEntry{L::Trucks, "Trucks"},
+        EnumEntry{L::Metropolitan, "Metropolitan"},
+        EnumEntry{L::HockeyCourt, "HockeyCourt"},
+        EnumEntry{L::Desk, "Desk"},
+        EnumEntry{L::Corrida, "Corrida"},
+        EnumEntry{L::Swamp, "Swamp"},
+        EnumEntry{L::GladiatorArena, "GladiatorArena"},
+        EnumEntry{L::SpaceStation, "SpaceStation"},
+        EnumEntry{L::Island, "Island"},
+        EnumEntry{L::Classroom, "Classroom"},
+        EnumEntry{L::TutorialRoom, "TutorialRoom"},
+    };
+}
+
+}  // namespace Brawnex
