@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Event.h"
-#include "services/league/ItemType.h"
+#include "world/items/ItemType.h"
 #include "world/items/ItemGameplayParametersData.h"
 
 namespace Brawnex::Items {

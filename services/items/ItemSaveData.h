@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "services/league/ItemType.h"
+#include "world/items/ItemType.h"
 
 namespace Brawnex::Items {
 

@@ -7,7 +7,7 @@
 
 namespace Brawnex::League {
 
-void ActiveLocationsSaveData::AddLocationToAvailable(Locations::LocationTypes location) {
+void ActiveLocationsSaveData::AddLocationToAvailable(LocationTypes location) {
     if (std::find(availableLocations.begin(), availableLocations.end(), location) !=
         availableLocations.end()) {
         engine::Debug::LogError(

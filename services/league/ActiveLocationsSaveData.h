@@ -4,17 +4,15 @@
 
 #include <vector>
 
-#include "services/league/LocationTypes.h"
+#include "world/locations/LocationTypes.h"
 
 namespace Brawnex::League {
 
 class ActiveLocationsSaveData {
 public:
-    const std::vector<Locations::LocationTypes>& AvailableLocations() const {
-        return availableLocations;
-    }
+    const std::vector<LocationTypes>& AvailableLocations() const { return availableLocations; }
     /// Appends the arena; one already open is logged and ignored.
-    void AddLocationToAvailable(Locations::LocationTypes location);
+    void AddLocationToAvailable(LocationTypes location);
 
     template <class V>
     void Fields(V& v) {
@@ -22,7 +20,7 @@ public:
     }
 
 private:
-    std::vector<Locations::LocationTypes> availableLocations{Locations::LocationTypes::Factory};
+    std::vector<LocationTypes> availableLocations{LocationTypes::Factory};
 };
 
 }  // namespace Brawnex::League

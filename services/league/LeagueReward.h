@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "services/economy/RouletteType.h"
-#include "services/league/ItemType.h"
-#include "services/league/LocationTypes.h"
 #include "services/league/Stage.h"
+#include "world/items/ItemType.h"
+#include "world/locations/LocationTypes.h"
 
 namespace Brawnex::League {
 
@@ -45,7 +45,7 @@ public:
     int32_t RewardCoins() const { return coins; }
     int32_t RewardTickets() const { return tickets; }
     const LeagueRewardRoulette& RewardRoulette() const { return roulette; }
-    const std::vector<Locations::LocationTypes>& RewardLocations() const { return locations; }
+    const std::vector<LocationTypes>& RewardLocations() const { return locations; }
     const std::vector<LeagueRewardSkin>& RewardSkins() const { return skins; }
     const std::vector<Items::ItemType>& RewardWeapons() const { return rewardWeapons; }
 
@@ -65,7 +65,7 @@ public:
     int32_t coins = 0;
     int32_t tickets = 0;
     LeagueRewardRoulette roulette;
-    std::vector<Locations::LocationTypes> locations;
+    std::vector<LocationTypes> locations;
     std::vector<LeagueRewardSkin> skins;
     std::vector<Items::ItemType> rewardWeapons;
 };

@@ -107,10 +107,10 @@ TEST_F(ServicesLeague, SavedProgressRecord) {
     EXPECT_EQ(granted[1].RewardName(), "c");
 
     ActiveLocationsSaveData locations;
-    locations.AddLocationToAvailable(Locations::LocationTypes::Rooftop);
-    locations.AddLocationToAvailable(Locations::LocationTypes::Factory);
+    locations.AddLocationToAvailable(LocationTypes::Rooftop);
+    locations.AddLocationToAvailable(LocationTypes::Factory);
     EXPECT_EQ(locations.AvailableLocations(),
-              (std::vector{Locations::LocationTypes::Factory, Locations::LocationTypes::Rooftop}));
+              (std::vector{LocationTypes::Factory, LocationTypes::Rooftop}));
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Location Factory was added earlier!"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The weapon kinds. League stage rewards name weapons by it.
-// (The arena world's vocabulary; kept here until that layer's contracts exist.)
+// The weapon kinds of the arena world. League stage rewards and the weapon
+// stock name weapons by it.
 
 #include <array>
 #include <cstdint>
