@@ -18,6 +18,7 @@
 #include "fighters/FighterTypes.h"
 #include "library/singletons/SelfInstancingMono.h"
 #include "services/installers/GameTypes.h"
+#include "ui/UiTypes.h"
 #ifdef BRAWLER_DEVTOOLS
 #include "devtools/DevToolsTypes.h"
 #endif
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     Brawnex::RegisterGameTypes();
 #endif
     Brawnex::Characters::RegisterFighterTypes();
+    Brawnex::UI::RegisterUiTypes();
     // The global services make themselves before the first scene loads.
     Module::General::SelfInstancingMono::CreateInstances();
 
