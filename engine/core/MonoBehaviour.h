@@ -51,6 +51,8 @@ public:
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    /// A joint on this object broke with this force (or torque).
+    virtual void OnJointBreak(float /*breakForce*/) {}
 
     /// Runs the coroutine's first step now. Refused (with an error, empty
     /// handle) when the object is inactive in the hierarchy.

@@ -32,14 +32,6 @@ struct JointRecord;
 class WorldImpl;
 }  // namespace physics_detail
 
-/// Implemented by behaviours that want to hear about a joint of their object
-/// breaking.
-class IJointBreakHandler {
-public:
-    virtual ~IJointBreakHandler() = default;
-    virtual void OnJointBreak(float breakForce) = 0;
-};
-
 class Joint : public Component {
 public:
     ~Joint() override;

@@ -278,10 +278,8 @@ void WorldImpl::DeliverCallbacks() {
         const float force = value;
         Guarded([&] { joint->OnJointBreak.Invoke(force); });
         if (GameObject* go = joint->gameObject(); go && go->IsAlive()) {
-            for (Component* c : go->GetComponents<Component>()) {
-                auto* handler = dynamic_cast<IJointBreakHandler*>(c);
-                if (handler && c->IsAlive()) Guarded([&] { handler->OnJointBreak(force); });
-            }
+            for (MonoBehaviour* b : go->GetComponents<MonoBehaviour>())
+                if (b->IsAlive()) Guarded([&] { b->OnJointBreak(force); });
         }
         if (ref.get()) Object::Destroy(joint);
     }

@@ -236,7 +236,7 @@ TEST_F(PhysicsJoint, JointsComeAndGoAtRunTime) {
                 3.0f, 0.05f);
 }
 
-class BreakListener : public MonoBehaviour, public IJointBreakHandler {
+class BreakListener : public MonoBehaviour {
 public:
     void OnJointBreak(float force) override { forces.push_back(force); }
     std::vector<float> forces;
