@@ -54,7 +54,10 @@ protected:
         Module::General::Experiment experiment;
         experiment.experimentName = BattleContextCreatorController::AB_TEST_KEY;
         experiment.groupsAndParameters.Add("B", parameters);
-        Module::General::ABTestSettings::Instance()->experiments.push_back(experiment);
+        // This test's own experiment in place of the shipped settings.
+        auto& experiments = Module::General::ABTestSettings::Instance()->experiments;
+        experiments.clear();
+        experiments.push_back(experiment);
         Module::General::ABTest::SetAssignedGroup(BattleContextCreatorController::AB_TEST_KEY, "B");
     }
 
