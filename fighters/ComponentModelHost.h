@@ -10,6 +10,7 @@
 // that fetched the previous component just before the swap still holds a live
 // object.
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,14 +80,26 @@ protected:
             return nullptr;
         }
 
-        TComponent* sourceComponent = request.asComponent(request.source);
-        sourceComponent->DeInitialize();
+        // Make the target before touching the source, so a target that cannot
+        // be built (an unbound dependency makes the container throw) leaves
+        // the model as it was.
         void* target = request.target;
         if (!target) {
-            auto created = request.create(*maker);
+            typename IComponentModel<TComponent>::CreatedComponent created;
+            try {
+                created = request.create(*maker);
+            } catch (const std::exception& e) {
+                engine::Debug::LogError("SwapComponent: " + name() +
+                                        " cannot make the target component " +
+                                        std::string(found->name) + ": " + e.what());
+                return nullptr;
+            }
+            if (!created.component) return nullptr;
             madeComponents.push_back(created.owner);
             target = created.component;
         }
+        TComponent* sourceComponent = request.asComponent(request.source);
+        sourceComponent->DeInitialize();
         TComponent* targetComponent = request.asComponent(target);
         targetComponent->Initialize();
         found->set(target);

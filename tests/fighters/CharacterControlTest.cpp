@@ -179,6 +179,24 @@ TEST_F(CharacterControlTest, SwapOfAComponentNoMarkedPropertyHoldsIsRefused) {
     EXPECT_EQ(log().Texts(engine::LogLevel::Error).size(), 2u);
 }
 
+/// A variant whose dependency nobody bound.
+struct UnbuildableAttack : FakeAttack {
+    struct Missing {};
+    using Inject = engine::InjectCtor<Journal&, Missing&>;
+    UnbuildableAttack(Journal& journal, Missing&) : FakeAttack(journal, "Unbuildable") {}
+};
+
+TEST_F(CharacterControlTest, ATargetTheContainerCannotBuildLeavesTheModelAsItWas) {
+    FighterRig rig("Fighter");
+    rig.journal.lines.clear();
+    ICharacterAttackComponent* attack = rig.attack.get();
+    EXPECT_EQ((rig.control->SwapComponent<ICharacterAttackComponent, UnbuildableAttack>(attack)),
+              nullptr);
+    EXPECT_TRUE(rig.journal.lines.empty());  // the source was not de-initialised
+    EXPECT_EQ(rig.control->CharacterAttackComponent(), attack);
+    EXPECT_EQ(log().Texts(engine::LogLevel::Error).size(), 1u);
+}
+
 TEST_F(CharacterControlTest, CameraFollowsTheCarrierWhileCarried) {
     FighterRig carried("Carried");
     FighterRig carrier("Carrier");
