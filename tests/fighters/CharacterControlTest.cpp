@@ -220,7 +220,10 @@ TEST_F(CharacterControlTest, PoseIsCachedOncePerFrameAndReadWholeFromAnotherThre
     EXPECT_NEAR(rig.control->ForwardDirection().z, 1.0f, 1e-5f);
     EXPECT_NEAR(rig.control->RightDirection().x, 1.0f, 1e-5f);
 
-    // A worker sees whole snapshots: position (k, k, k) with forward of frame k.
+    // A worker sees whole snapshots: position (k, k, k) of frame k. Start from
+    // a pose of that form, since the worker may read before the first frame.
+    rig.body->transform()->SetPosition({0, 0, 0});
+    RunFrames(1);
     std::atomic<bool> stop{false};
     std::atomic<int> torn{0}, reads{0};
     std::thread worker([&] {
