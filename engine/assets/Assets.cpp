@@ -7,6 +7,7 @@
 #include "engine/assets/SettingsAssetCache.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
+#include "engine/json/JsonRecordRegistry.h"
 #include "engine/json/JsonText.h"
 
 namespace engine {
@@ -64,6 +65,21 @@ void Assets::UnloadAll() {
 
 std::shared_ptr<SettingsAsset> Assets::FindLoaded(std::string_view name) {
     return Cache().Find(name);
+}
+
+std::shared_ptr<void> Assets::CopyAsOwnType(const void* original, std::type_index type,
+                                            std::type_index to) {
+    auto& registry = TypeRegistry::Instance();
+    const TypeInfo* info = registry.Find(type);
+    const JsonRecordType* record = JsonRecordRegistry::Instance().Find(type);
+    if (!original || !info || !info->factory || !record) return nullptr;
+    std::shared_ptr<void> made = info->factory();
+    Json json;
+    JsonWriteContext writeContext("settings asset copy");
+    record->write(json, original, writeContext);
+    JsonReadContext readContext("settings asset copy");
+    if (!record->read(json, made.get(), readContext)) return nullptr;
+    return registry.Upcast(std::move(made), type, to);
 }
 
 }  // namespace engine

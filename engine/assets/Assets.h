@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -80,9 +81,18 @@ public:
     static std::shared_ptr<T> Instantiate(const T& original) {
         static_assert(std::is_base_of_v<SettingsAsset, T>,
                       "settings assets derive from SettingsAsset");
-        if (typeid(original) != typeid(T))
+        if (typeid(original) != typeid(T)) {
+            // A known record type of its own is copied whole, as that type.
+            if (auto whole = std::static_pointer_cast<T>(CopyAsOwnType(
+                    dynamic_cast<const void*>(&original), typeid(original), typeid(T)))) {
+                whole->SetName(original.Name() + "(Clone)");
+                whole->OnAfterDeserialize();
+                whole->OnEnable();
+                return whole;
+            }
             Debug::LogWarning("Instantiate copies settings asset " + original.Name() +
                               " as its declared type; fields of its own type are not copied");
+        }
         auto copy = std::make_shared<T>();
         FieldPointers source;
         const_cast<T&>(original).Fields(source);
@@ -106,6 +116,11 @@ private:
     static SettingsAssetCache& Cache();
     /// Reads and parses settings/<name>.json; `source` names it for messages.
     static bool ReadFile(std::string_view name, Json& out, std::string& source);
+    /// A copy of the object at `original` (its most derived address, of type
+    /// `type`) made through its record type's JSON form, as a pointer to its
+    /// registered base `to`; null when the type is not a known record type.
+    static std::shared_ptr<void> CopyAsOwnType(const void* original, std::type_index type,
+                                               std::type_index to);
     static void Adopt(std::string name, const std::shared_ptr<SettingsAsset>& asset);
     static void ReportWrongType(std::string_view name, const SettingsAsset& cached,
                                 std::string_view wanted);

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "library/version/VersionHandler.h"
 
 namespace Module::General {
@@ -68,25 +67,6 @@ bool ABTest::TryCopyParameters(const std::string& experimentName,
         return false;
     }
     // A copy of the asset's own type, so callers may change it freely.
-    auto& registry = engine::TypeRegistry::Instance();
-    const engine::TypeInfo* info = registry.Find(typeid(*shared));
-    if (info && info->factory) {
-        copy = registry.Create<TestGroupParameters>(*info);
-        if (copy) {
-            engine::Json json;
-            engine::JsonWriteContext wctx("ab-test parameters");
-            const engine::JsonRecordType* record =
-                engine::JsonRecordRegistry::Instance().Find(info->cppType);
-            if (record) {
-                record->write(json, dynamic_cast<const void*>(shared.get()), wctx);
-                engine::JsonReadContext rctx("ab-test parameters");
-                record->read(json, dynamic_cast<void*>(copy.get()), rctx);
-            }
-            copy->SetName(shared->Name() + "(Clone)");
-            copy->OnAfterDeserialize();
-            return true;
-        }
-    }
     copy = engine::Assets::Instantiate<TestGroupParameters>(*shared);
     return true;
 }
