@@ -85,6 +85,11 @@ void CharacterControl::Construct(
 
     characterType = type;
 
+    if (CharacterBodyPartsControl* body = bodyData.BodyPartsControl()) {
+        body->Initialize();
+        body->SetBodyMode(BodyMode::Idle);
+    }
+
     Initialize();
 }
 

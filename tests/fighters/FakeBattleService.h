@@ -6,7 +6,7 @@
 
 namespace Brawnex::Characters::test {
 
-class NullBattleService final : public IBattleService {
+class NullBattleService : public IBattleService {
 public:
     engine::Event<IBattleContext&>& OnBattlePrepare() override { return context; }
     engine::Event<IBattleContext&>& OnBattleReady() override { return context; }
