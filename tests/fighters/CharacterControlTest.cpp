@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/LayerMask.h"
 #include "fighters/FighterTypes.h"
-#include "services/installers/GameTypes.h"
+#include "app/GameTypes.h"
 #include "tests/fighters/FakeBattleService.h"
 #include "tests/fighters/FakeCharacterComponents.h"
 #include "tests/support/EngineFixture.h"

@@ -11,7 +11,7 @@
 #include "library/abtest/ABTest.h"
 #include "services/battle/BattleContext.h"
 #include "services/battle/BattleService.h"
-#include "services/installers/GameTypes.h"
+#include "app/GameTypes.h"
 #include "tests/services/battle/BattleFakes.h"
 #include "tests/support/EngineFixture.h"
 

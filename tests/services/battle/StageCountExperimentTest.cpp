@@ -4,7 +4,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "library/abtest/ABTest.h"
 #include "library/abtest/ABTestSettings.h"
-#include "services/installers/GameTypes.h"
+#include "app/GameTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Brawnex {
