@@ -193,6 +193,8 @@ public:
     void AddJoint(Joint& j);
     void RemoveJoint(Joint& j);
     void JointFrameChanged(Joint& j);
+    /// Moves the attachment points only: rest rotation and solver state stay.
+    void JointAnchorChanged(Joint& j);
     void JointLimitsChanged(Joint& j);
     void JointDrivesChanged(Joint& j);
 
@@ -256,6 +258,8 @@ private:
 
     // Joints (WorldJoints.cpp).
     void CaptureJoint(JointRecord& j);
+    /// The connected anchor where the anchor is now (auto-configured joints).
+    void PlaceConnectedAnchor(Joint& j);
     bool BuildJoint(JointRecord& j);
     void RemoveJointFromWorld(JointRecord& j);
     void UpdateJointFrames(JointRecord& j);
