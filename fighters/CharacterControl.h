@@ -37,12 +37,12 @@
 #include "fighters/CharacterPhysicalData.h"
 #include "fighters/CharacterPickupData.h"
 #include "fighters/CharacterSoundData.h"
-#include "fighters/CharacterVisualData.h"
 #include "fighters/ColliderParameters.h"
 #include "fighters/ComponentModelHost.h"
 #include "fighters/ICameraTarget.h"
-#include "fighters/ICharacterEntity.h"
 #include "fighters/IDataHoldable.h"
+#include "fighters/contracts/CharacterVisualData.h"
+#include "fighters/contracts/ICharacterEntity.h"
 #include "services/battle/IBattleService.h"
 
 namespace Brawnex::Characters {

@@ -8,7 +8,7 @@
 //   RegisterComponent<FighterHealth, MonoBehaviour>("Brawnex.Fighters.FighterHealth");
 //
 // Engine component types use the "Engine." prefix ("Engine.BoxCollider");
-// RegisterEngineComponents() registers the ones of this module.
+// RegisterEngineComponents() (engine/core/CoreTypes.h) registers the core ones.
 
 #include <memory>
 #include <string>
@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CoreTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonCodec.h"
 #include "engine/json/JsonContext.h"
@@ -82,10 +83,5 @@ template <class T, class Base>
 const ComponentType& RegisterComponent(std::string_view fullName) {
     return ComponentRegistry::Instance().Register<T, Base>(fullName);
 }
-
-/// Registers the engine's own component and base types ("Engine.Transform",
-/// "Engine.MonoBehaviour", ...). Called once by the app and by tests;
-/// repeated calls do nothing.
-void RegisterEngineComponents();
 
 }  // namespace engine

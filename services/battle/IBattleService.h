@@ -10,7 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "fighters/ICharacterEntity.h"
+#include "fighters/contracts/ICharacterEntity.h"
 #include "services/battle/BattleEndReason.h"
 #include "services/battle/BattlePauseReason.h"
 #include "services/battle/BattleResult.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/di/Inject.h"
-#include "fighters/ICharacterEntity.h"
+#include "fighters/contracts/ICharacterEntity.h"
 
 namespace Brawnex::Characters::test {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
-#include "fighters/ICharacterEntity.h"
+#include "fighters/contracts/ICharacterEntity.h"
 #include "services/battle/IBattleContext.h"
 #include "services/battle/IBattlePreprocessor.h"
 #include "services/battle/ICharacterBattleResultController.h"
-#include "world/locations/ILocationsService.h"
+#include "world/contracts/locations/ILocationsService.h"
 
 namespace Brawnex::test {
 
