@@ -36,6 +36,7 @@
 #include "fighters/CharacterBaseParameters.h"
 #include "fighters/CharacterBodyData.h"
 #include "fighters/CharacterComponentSlots.h"
+#include "fighters/contracts/CharacterComponents.h"
 #include "fighters/CharacterPhysicalData.h"
 #include "fighters/CharacterPickupData.h"
 #include "fighters/CharacterSoundData.h"

@@ -7,31 +7,15 @@
 // from other threads. Implementations make those reads race-free: the pose is
 // a per-frame snapshot written on the main thread, and a component getter is
 // an atomic read of a pointer that stays valid for the entity's life.
+//
+// The component interfaces are only declared here (fighters/contracts/Fwd.h):
+// a caller includes the header of each component it calls.
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Fwd.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Fwd.h"
 #include "fighters/contracts/CharacterType.h"
-#include "fighters/contracts/components/ICharacterAnimationComponent.h"
-#include "fighters/contracts/components/ICharacterAttackComponent.h"
-#include "fighters/contracts/components/ICharacterBaseLogicComponent.h"
-#include "fighters/contracts/components/ICharacterCompleteBattleActionComponent.h"
-#include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
-#include "fighters/contracts/components/ICharacterEffectsComponent.h"
-#include "fighters/contracts/components/ICharacterLiveComponent.h"
-#include "fighters/contracts/components/ICharacterMotionComponent.h"
-#include "fighters/contracts/components/ICharacterNicknameComponent.h"
-#include "fighters/contracts/components/ICharacterPickUpComponent.h"
-#include "fighters/contracts/components/ICharacterPickableComponent.h"
-#include "fighters/contracts/components/ICharacterRaycastComponent.h"
-#include "fighters/contracts/components/ICharacterSkinComponent.h"
-#include "fighters/contracts/components/ICharacterSoundComponent.h"
-#include "fighters/contracts/components/ICharacterSpawnComponent.h"
-#include "fighters/contracts/components/ICharacterSpecialAbilitiesComponent.h"
-#include "fighters/contracts/components/ICharacterStatisticComponent.h"
-#include "fighters/contracts/components/ICharacterTossComponent.h"
-#include "fighters/contracts/components/ICharacterVibrationComponent.h"
-#include "fighters/contracts/components/ICharacterWeaponComponent.h"
+#include "fighters/contracts/Fwd.h"
 
 namespace Brawnex::Characters {
 

@@ -13,8 +13,8 @@
 #include "engine/physics/LayerMask.h"
 #include "fighters/FighterTypes.h"
 #include "app/GameTypes.h"
-#include "tests/fighters/FakeBattleService.h"
-#include "tests/fighters/FakeCharacterComponents.h"
+#include "tests/support/fighters/NullBattleService.h"
+#include "tests/support/fighters/FakeCharacterComponents.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Brawnex::Characters::test {

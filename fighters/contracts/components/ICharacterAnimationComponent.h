@@ -6,12 +6,10 @@
 // (The empty argument list stands for the documented non-generic interface:
 // C++ cannot give a class and a class template one name.)
 
+#include "fighters/contracts/Fwd.h"
 #include "fighters/contracts/ICharacterComponent.h"
 
 namespace Brawnex::Characters {
-
-template <class TAnimationTypeAction = void, class TAnimationTypeValue = void>
-class ICharacterAnimationComponent;
 
 template <>
 class ICharacterAnimationComponent<void, void> : public ICharacterComponent {

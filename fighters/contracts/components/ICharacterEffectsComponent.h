@@ -4,14 +4,12 @@
 // effects attached to a transform.
 
 #include "engine/core/Transform.h"
+#include "fighters/contracts/Fwd.h"
 #include "fighters/contracts/ICharacterComponent.h"
 #include "fighters/contracts/components/DeathType.h"
 #include "world/contracts/effects/VisualEffectType.h"
 
 namespace Brawnex::Characters {
-
-template <class TEffectType = void>
-class ICharacterEffectsComponent;
 
 template <>
 class ICharacterEffectsComponent<void> : public ICharacterComponent {

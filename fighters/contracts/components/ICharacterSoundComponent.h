@@ -2,13 +2,11 @@
 // The fighter's sounds. `ICharacterSoundComponent<>` is the plain form; the
 // generic `ICharacterSoundComponent<TSoundType>` extends it with typed sounds.
 
+#include "fighters/contracts/Fwd.h"
 #include "fighters/contracts/ICharacterComponent.h"
 #include "services/nicknames/DeathSounds.h"
 
 namespace Brawnex::Characters {
-
-template <class TSoundType = void>
-class ICharacterSoundComponent;
 
 template <>
 class ICharacterSoundComponent<void> : public ICharacterComponent {

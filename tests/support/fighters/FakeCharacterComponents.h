@@ -1,14 +1,18 @@
 #pragma once
-// Test doubles of the twenty fighter component contracts: each records its
-// Initialize and DeInitialize in a shared journal under its slot's name, and
-// answers every other member with a plain default.
+// Test doubles of the twenty fighter component contracts, shared by every test
+// that needs a fighter. Made with a journal, each records its Initialize and
+// DeInitialize there under its slot's name; made without one, it records
+// nothing. Every other member answers with a plain default.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/di/Inject.h"
+#include "fighters/contracts/CharacterComponents.h"
 #include "fighters/contracts/ICharacterEntity.h"
+#include "services/wardrobe/SkinData.h"
+#include "world/contracts/items/IPickableItemController.h"
 
 namespace Brawnex::Characters::test {
 
@@ -25,11 +29,16 @@ struct Journal {
 template <class I>
 class Fake : public I {
 public:
-    Fake(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {}
-    void Initialize() override { journal.lines.push_back("Init:" + name); }
-    void DeInitialize() override { journal.lines.push_back("DeInit:" + name); }
+    Fake() = default;
+    Fake(Journal& journal, std::string name) : journal(&journal), name(std::move(name)) {}
+    void Initialize() override {
+        if (journal) journal->lines.push_back("Init:" + name);
+    }
+    void DeInitialize() override {
+        if (journal) journal->lines.push_back("DeInit:" + name);
+    }
 
-    Journal& journal;
+    Journal* journal = nullptr;
     std::string name;
 };
 
