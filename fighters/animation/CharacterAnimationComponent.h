@@ -10,7 +10,7 @@
 #include "fighters/CharacterAnimationData.h"
 #include "fighters/IDataHoldable.h"
 #include "fighters/animation/FighterCharacterAnimationType.h"
-#include "fighters/components/ICharacterAnimationComponent.h"
+#include "fighters/contracts/components/ICharacterAnimationComponent.h"
 #include "services/battle/IBattleService.h"
 
 namespace Brawnex::Characters {

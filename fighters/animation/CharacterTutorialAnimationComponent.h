@@ -5,7 +5,7 @@
 
 #include "fighters/CharacterAnimationData.h"
 #include "fighters/IDataHoldable.h"
-#include "fighters/components/ICharacterAnimationComponent.h"
+#include "fighters/contracts/components/ICharacterAnimationComponent.h"
 
 namespace Brawnex::Characters {
 

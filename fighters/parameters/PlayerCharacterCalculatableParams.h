@@ -5,7 +5,7 @@
 // values are the computer fighters' and stay zero here.
 
 #include "fighters/CharacterBaseParameters.h"
-#include "fighters/components/ICharacterCalculatableParamsComponent.h"
+#include "fighters/contracts/components/ICharacterCalculatableParamsComponent.h"
 #include "services/save/IPreferenceManager.h"
 
 namespace Brawnex::Characters {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/GameTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,10 +19,8 @@
 #include "fighters/FighterTypes.h"
 #include "fighters/animation/CharacterAnimationComponent.h"
 #include "fighters/body/JointsAnchorResolver.h"
-#include "services/installers/GameTypes.h"
-#include "tests/fighters/FakeBattleService.h"
-#include "tests/fighters/FakeCharacterComponents.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/FakeComponentBindings.h"
 
 namespace Brawnex::Characters::test {
 namespace {
@@ -57,47 +56,10 @@ struct TemplateFighter {
         control = root->GetComponent<CharacterControl>();
         animation = std::make_shared<CharacterAnimationComponent>(battle, *control);
         engine::DiContainer c;
-        c.Bind<IBattleService>().FromInstance(
+        BindFakeComponents(c, journal);
+        c.Rebind<IBattleService>().FromInstance(
             std::shared_ptr<IBattleService>(&battle, [](IBattleService*) {}));
-        c.Bind<ICharacterBaseLogicComponent>().FromInstance(
-            std::make_shared<FakeBaseLogic>(journal, "BaseLogic"));
-        c.Bind<ICharacterAnimationComponent<>>().FromInstance(animation);
-        c.Bind<ICharacterConsciousEffectComponent>().FromInstance(
-            std::make_shared<FakeConscious>(journal, "Conscious"));
-        c.Bind<ICharacterPickUpComponent>().FromInstance(
-            std::make_shared<FakePickUp>(journal, "PickUp"));
-        c.Bind<ICharacterSoundComponent<>>().FromInstance(
-            std::make_shared<FakeSound>(journal, "Sound"));
-        c.Bind<ICharacterMotionComponent>().FromInstance(
-            std::make_shared<FakeMotion>(journal, "Motion"));
-        c.Bind<ICharacterAttackComponent>().FromInstance(
-            std::make_shared<FakeAttack>(journal, "Attack"));
-        c.Bind<ICharacterNicknameComponent>().FromInstance(
-            std::make_shared<FakeNickname>(journal, "Nickname"));
-        c.Bind<ICharacterSkinComponent>().FromInstance(std::make_shared<FakeSkin>(journal, "Skin"));
-        c.Bind<ICharacterEffectsComponent<>>().FromInstance(
-            std::make_shared<FakeEffects>(journal, "Effects"));
-        c.Bind<ICharacterWeaponComponent>().FromInstance(
-            std::make_shared<FakeWeapon>(journal, "Weapon"));
-        c.Bind<ICharacterStatisticComponent>().FromInstance(
-            std::make_shared<FakeStatistic>(journal, "Statistic"));
-        c.Bind<ICharacterPickableComponent>().FromInstance(
-            std::make_shared<FakePickable>(journal, "Pickable"));
-        c.Bind<ICharacterLiveComponent>().FromInstance(std::make_shared<FakeLive>(journal, "Live"));
-        c.Bind<ICharacterSpawnComponent>().FromInstance(
-            std::make_shared<FakeSpawn>(journal, "Spawn"));
-        c.Bind<ICharacterTossComponent>().FromInstance(std::make_shared<FakeToss>(journal, "Toss"));
-        c.Bind<ICharacterVibrationComponent>().FromInstance(
-            std::make_shared<FakeVibration>(journal, "Vibration"));
-        c.Bind<ICharacterRaycastComponent>().FromInstance(
-            std::make_shared<FakeRaycast>(journal, "Raycast"));
-        c.Bind<ICharacterSpecialAbilitiesComponent>().FromInstance(
-            std::make_shared<FakeSpecialAbilities>(journal, "SpecialAbilities"));
-        c.Bind<ICharacterCompleteBattleActionComponent>().FromInstance(
-            std::make_shared<FakeCompleteBattleAction>(journal, "CompleteBattle"));
-        c.Bind<CharacterBaseParameters>().FromInstance(CharacterBaseParameters{});
-        c.Bind<ColliderParameters>().FromInstance(ColliderParameters{});
-        c.Bind<CharacterType>().FromInstance(CharacterType::PlayerAI);
+        c.Rebind<ICharacterAnimationComponent<>>().FromInstance(animation);
         c.Inject(*control);
     }
 

@@ -16,7 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/json/RegisterRecord.h"
 #include "fighters/animation/CharacterTutorialAnimationComponent.h"
-#include "tests/fighters/FakeBattleService.h"
+#include "tests/support/fighters/NullBattleService.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Brawnex::Characters::test {

@@ -14,7 +14,7 @@
 #include "fighters/installers/GameSettingsInstaller.h"
 #include "fighters/parameters/PlayerCharacterCalculatableParams.h"
 #include "fighters/parameters/PlayerParametersProgressSaveState.h"
-#include "services/installers/GameTypes.h"
+#include "app/GameTypes.h"
 #include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 
