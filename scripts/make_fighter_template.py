@@ -76,8 +76,10 @@ STANDING = {"root": (4000, 200), "spine": (3000, 80), "head": (1500, 40),
             "lowerLeg": (4000, 100), "foot": (2500, 60), "toe": (600, 15)}
 STRONG_ARMS = {"shoulder": (2500, 50), "upperArm": (2500, 40), "forearm": (1800, 30),
                "hand": (800, 15), "fingers": (300, 8)}
-# Soft drives keep their damper at 5 or more: the physics layer's implicit
-# drive rows diverge when spring * 0.02 s + damper falls much below that.
+# Soft drives stay well above spring * 0.02 s + damper = 5: the physics
+# layer's drive rows diverge once 1 / (0.02 s * (spring * 0.02 s + damper))
+# exceeds the limb pair's inverse inertia (about 7 for the hips). A zero drive
+# has no rows and is always safe.
 LIMP = {group: (0, 0) for group in STANDING}
 CARRIED = {"root": (0, 0), "spine": (300, 10), "head": (100, 6), "shoulder": (100, 6),
            "upperArm": (100, 6), "forearm": (80, 5), "hand": (50, 5), "fingers": (30, 5),
