@@ -74,6 +74,16 @@ struct CharacterAnimationData {
     const std::string& UngrabAnimationName() const { return ungrabAnimationName; }
     void SetUngrabAnimationName(std::string value) { ungrabAnimationName = std::move(value); }
 
+    // ---- shared by the animation components ---------------------------------------
+    /// The punch curve has reached its threshold (false without an animator).
+    bool IsPunchCurveReleased() const {
+        const engine::Animator* a = animator.get();
+        return a && a->GetFloat(punchAnimationCurveName) >= punchAcceptCurveValue;
+    }
+    void SetAnimatorEnabled(bool isActive) const {
+        if (engine::Animator* a = animator.get()) a->SetEnabled(isActive);
+    }
+
     template <class V>
     void Fields(V& v) {
         v("animator", animator);

@@ -33,13 +33,11 @@ void CharacterAnimationComponent::DeInitialize() {
 }
 
 bool CharacterAnimationComponent::IsAnimationPunchReleased() const {
-    engine::Animator* animator = animationData.Animator();
-    return animator && animator->GetFloat(animationData.PunchAnimationCurveName()) >=
-                           animationData.PunchAcceptCurveValue();
+    return animationData.IsPunchCurveReleased();
 }
 
 void CharacterAnimationComponent::SetAnimatorActive(bool isActive) {
-    if (engine::Animator* animator = animationData.Animator()) animator->SetEnabled(isActive);
+    animationData.SetAnimatorEnabled(isActive);
 }
 
 void CharacterAnimationComponent::PlayAnimation(Action animationType, bool isActive) {

@@ -7,13 +7,11 @@ CharacterTutorialAnimationComponent::CharacterTutorialAnimationComponent(
     : animationData(animationDataHoldable.Data()) {}
 
 bool CharacterTutorialAnimationComponent::IsAnimationPunchReleased() const {
-    engine::Animator* animator = animationData.Animator();
-    return animator && animator->GetFloat(animationData.PunchAnimationCurveName()) >=
-                           animationData.PunchAcceptCurveValue();
+    return animationData.IsPunchCurveReleased();
 }
 
 void CharacterTutorialAnimationComponent::SetAnimatorActive(bool isActive) {
-    if (engine::Animator* animator = animationData.Animator()) animator->SetEnabled(isActive);
+    animationData.SetAnimatorEnabled(isActive);
 }
 
 void CharacterTutorialAnimationComponent::SetMoveAnimationActive(bool /*isActive*/) {
