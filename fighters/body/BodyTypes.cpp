@@ -1,6 +1,6 @@
 #include "fighters/body/BodyTypes.h"
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 #include "fighters/body/AnimatedLimb.h"
 #include "fighters/body/CharacterBodyPartsControl.h"
 #include "fighters/body/HandsLimbsAnimationControl.h"
