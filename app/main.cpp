@@ -15,10 +15,12 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/SceneManager.h"
 #include "fighters/FighterTypes.h"
 #include "library/singletons/SelfInstancingMono.h"
 #include "services/installers/GameTypes.h"
 #include "ui/UiTypes.h"
+#include "world/audio/AudioTypes.h"
 #ifdef BRAWLER_DEVTOOLS
 #include "devtools/DevToolsTypes.h"
 #endif
@@ -70,9 +72,12 @@ int main(int argc, char** argv) {
     Brawnex::RegisterGameTypes();
 #endif
     Brawnex::Characters::RegisterFighterTypes();
+    Brawnex::Audio::RegisterAudioTypes();
     Brawnex::UI::RegisterUiTypes();
     // The global services make themselves before the first scene loads.
     Module::General::SelfInstancingMono::CreateInstances();
+    // The game scene: its context composes the windows and their services.
+    if (engine::SceneManager::sceneCountInBuildSettings() > 0) engine::SceneManager::LoadScene(0);
 
     constexpr float kFrameTime = 1.0f / 60.0f;
     for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i)

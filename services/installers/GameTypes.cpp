@@ -5,6 +5,7 @@
 #include "services/battle/BattleTypes.h"
 #include "services/options/PlayerProgressTypes.h"
 #include "services/save/SaveTypes.h"
+#include "services/scene/SceneUtilityTypes.h"
 #include "services/time/MainThreadExecutor.h"
 #include "services/time/Scheduler.h"
 
@@ -15,6 +16,7 @@ void RegisterGameTypes(const std::function<void()>& registerDevPanelModule) {
     Module::General::RegisterLibraryTypes();
     RegisterBattleTypes();
     Services::RegisterSaveTypes();
+    RegisterSceneUtilityTypes();
 
     Module::General::RegisterSelfInstancing<Services::Scheduler,
                                             Module::General::SelfInstancingMono>(

@@ -8,6 +8,7 @@
 #include "services/items/WeaponProgressSaveData.h"
 #include "services/nicknames/CharacterSoundsLibrary.h"
 #include "services/nicknames/EnvironmentsSoundsLibrary.h"
+#include "services/nicknames/NpcSoundsLibrary.h"
 #include "services/nicknames/UiSoundsLibrary.h"
 #include "services/options/LanguageOption.h"
 #include "services/options/MusicOption.h"
@@ -49,6 +50,7 @@ void RegisterPlayerProgressTypes() {
     RegisterRecord<Audio::CharacterSoundsLibrary>("Brawnex.Audio.CharacterSoundsLibrary");
     RegisterRecord<Audio::EnvironmentsSoundsLibrary>("Brawnex.Audio.EnvironmentsSoundsLibrary");
     RegisterRecord<Audio::UiSoundsLibrary>("Brawnex.Audio.UiSoundsLibrary");
+    RegisterRecord<Audio::NpcSoundsLibrary>("Brawnex.Audio.NpcSoundsLibrary");
 }
 
 }  // namespace Brawnex
