@@ -3,7 +3,7 @@
 #include "engine/di/SceneInjectors.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/framework/FrameworkTypes.h"
-#include "ui/screens/ScreenWindowNames.h"
+#include "ui/screens/contracts/ScreenWindowNames.h"
 #include "ui/screens/SortingButton.h"
 #include "ui/screens/WeaponStockSortingButton.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "library/extensions/Extensions.h"
-#include "ui/framework/IAnimatableWindow.h"
+#include "ui/framework/contracts/IAnimatableWindow.h"
 
 namespace Brawnex {
 

@@ -22,7 +22,7 @@
 #include "ui/framework/CanvasElementControllerFactory.h"
 #include "ui/framework/CanvasWindow.h"
 #include "ui/framework/CanvasWindowsSettings.h"
-#include "ui/framework/ICanvasService.h"
+#include "ui/framework/contracts/ICanvasService.h"
 
 namespace Brawnex::UI {
 

@@ -7,7 +7,7 @@
 #include "engine/di/ScriptableObjectInstaller.h"
 #include "ui/framework/CanvasWindowsSettings.h"
 #include "ui/framework/ReviveCanvasParameters.h"
-#include "ui/screens/TextMessageIndicatorParameters.h"
+#include "ui/screens/contracts/TextMessageIndicatorParameters.h"
 
 namespace Brawnex::UI {
 

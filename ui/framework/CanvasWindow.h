@@ -29,7 +29,7 @@
 #include "engine/log/Debug.h"
 #include "engine/ui/Canvas.h"
 #include "ui/framework/CanvasWindowElement.h"
-#include "ui/framework/IAnimatableWindow.h"
+#include "ui/framework/contracts/IAnimatableWindow.h"
 
 namespace Brawnex::UI {
 

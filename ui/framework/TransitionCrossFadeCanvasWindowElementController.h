@@ -5,7 +5,7 @@
 #include <memory>
 #include <typeindex>
 
-#include "ui/framework/ICanvasService.h"
+#include "ui/framework/contracts/ICanvasService.h"
 #include "ui/framework/ITransitionController.h"
 #include "ui/framework/ITransitionWindowElementController.h"
 

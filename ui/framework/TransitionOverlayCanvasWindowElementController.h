@@ -8,7 +8,7 @@
 #include <typeindex>
 
 #include "engine/core/Ref.h"
-#include "ui/framework/ICanvasService.h"
+#include "ui/framework/contracts/ICanvasService.h"
 #include "ui/framework/ITransitionController.h"
 #include "ui/framework/ITransitionWindowElementController.h"
 #include "ui/framework/TransitionOverlayCanvasWindowElement.h"

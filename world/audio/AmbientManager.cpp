@@ -4,7 +4,7 @@
 #include "engine/log/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "library/extensions/Extensions.h"
-#include "ui/screens/ScreenWindowNames.h"
+#include "ui/screens/contracts/ScreenWindowNames.h"
 
 namespace Brawnex::Audio {
 

@@ -12,9 +12,9 @@
 #include "engine/di/Inject.h"
 #include "engine/render/Camera.h"
 #include "services/battle/IBattleService.h"
-#include "ui/framework/ICanvasService.h"
-#include "world/audio/AudioController.h"
-#include "world/audio/AudioLibrary.h"
+#include "ui/framework/contracts/ICanvasService.h"
+#include "world/contracts/audio/AudioController.h"
+#include "world/contracts/audio/AudioLibrary.h"
 #include "world/audio/IAmbientManager.h"
 #include "world/audio/IAudioSystemManager.h"
 

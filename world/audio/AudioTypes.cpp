@@ -4,8 +4,8 @@
 #include "engine/di/ScriptableObjectInstaller.h"
 #include "engine/json/RegisterRecord.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "world/audio/AmbientLibrary.h"
-#include "world/audio/AudioLibrary.h"
+#include "world/contracts/audio/AmbientLibrary.h"
+#include "world/contracts/audio/AudioLibrary.h"
 #include "world/audio/AudioSystemInstaller.h"
 #include "world/audio/AudioSystemServiceInstaller.h"
 

@@ -2,7 +2,7 @@
 // The background music: one music source, one piece at a time. The battle
 // result window plays the tutorial-end and menu pieces through it.
 
-#include "world/audio/AmbientType.h"
+#include "world/contracts/audio/AmbientType.h"
 
 namespace engine {
 class AudioSource;

@@ -3,7 +3,7 @@
 // game): window controllers and screens play buttons, panels, results,
 // currencies, countdowns and the roulette through it.
 
-#include "world/audio/AudioLibrary.h"
+#include "world/contracts/audio/AudioLibrary.h"
 
 namespace engine {
 class AudioSource;

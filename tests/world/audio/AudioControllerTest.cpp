@@ -1,4 +1,4 @@
-#include "world/audio/AudioController.h"
+#include "world/contracts/audio/AudioController.h"
 
 #include <gtest/gtest.h>
 

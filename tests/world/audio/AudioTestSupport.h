@@ -19,7 +19,7 @@
 #include "services/options/MusicOption.h"
 #include "services/options/SoundOption.h"
 #include "services/options/UiSoundOption.h"
-#include "tests/fighters/FakeBattleService.h"
+#include "tests/support/fighters/NullBattleService.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
 #include "world/audio/AudioSystemInstaller.h"

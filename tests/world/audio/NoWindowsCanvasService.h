@@ -2,7 +2,7 @@
 // A canvas service with no windows, for the sound system's tests below the UI
 // layer: its events exist, its window look-ups find nothing.
 
-#include "ui/framework/ICanvasService.h"
+#include "ui/framework/contracts/ICanvasService.h"
 
 namespace Brawnex::Audio::test {
 

@@ -9,10 +9,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/InitializableManager.h"
-#include "services/options/PlayerProgressTypes.h"
+#include "services/nicknames/NicknamesTypes.h"
 #include "tests/world/audio/AudioTestSupport.h"
 #include "tests/world/audio/NoWindowsCanvasService.h"
-#include "world/audio/AudioLibrary.h"
+#include "world/contracts/audio/AudioLibrary.h"
 #include "world/audio/AudioSystemServiceInstaller.h"
 #include "world/audio/AudioTypes.h"
 #include "world/audio/IAmbientManager.h"
@@ -25,7 +25,7 @@ class SoundDataTest : public AudioFixture {
 protected:
     void SetUp() override {
         engine::RegisterEngineTypes();
-        RegisterPlayerProgressTypes();
+        RegisterNicknamesTypes();
         RegisterAudioTypes();
     }
 };
