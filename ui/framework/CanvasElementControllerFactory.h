@@ -8,6 +8,9 @@
 //   CanvasElementControllerFactory::Register<ReviveCanvasWindowElementController,
 //                                            CanvasWindowElementController>(
 //       "Brawnex.UI.ReviveCanvasWindowElementController");
+//
+// Create and CreateTransitionWindowElementController let the container's
+// DiException through when the type needs a service that is not bound.
 
 #include <functional>
 #include <memory>

@@ -6,6 +6,10 @@
 // transitions and, on the next tween update, shows the default window. Bound
 // as a single, eager instance behind ICanvasService, IInitializable and its
 // own class. Main thread only.
+//
+// Initialize lets the container's DiException through when a controller or a
+// window part needs a service that is not bound (a composition error); every
+// other call logs its misuse and skips.
 
 #include <memory>
 #include <tuple>

@@ -111,6 +111,11 @@ TEST_F(CanvasWindowTest, AnImmediateAnimatedShowPlaysIdleAndAnImmediateHidePlays
     w.Hide(true);
     EXPECT_FALSE(w.gameObject()->activeSelf());
     EXPECT_TRUE(w.animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+
+    // A hidden window cannot animate: hiding it again completes at once.
+    int hidden = 0;
+    w.Hide(false, [&] { ++hidden; });
+    EXPECT_EQ(hidden, 1);
 }
 
 TEST_F(CanvasWindowTest, AHideDuringAShowCompletesTheShowFirstAndEndsHidden) {
