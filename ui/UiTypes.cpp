@@ -1,7 +1,7 @@
 #include "ui/UiTypes.h"
 
 #include "engine/di/SceneInjectors.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/screens/contracts/ScreenWindowNames.h"
 #include "ui/screens/SortingButton.h"

@@ -3,7 +3,7 @@
 #include "engine/di/MonoInstaller.h"
 #include "engine/di/ScriptableObjectInstaller.h"
 #include "engine/json/RegisterRecord.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 #include "world/contracts/audio/AmbientLibrary.h"
 #include "world/contracts/audio/AudioLibrary.h"
 #include "world/audio/AudioSystemInstaller.h"
