@@ -27,8 +27,10 @@ void RegisterFighterTypes() {
     engine::RegisterRecord<CharacterAiSkinsSettings>("Brawnex.Characters.CharacterAiSkinsSettings");
     engine::RegisterRecord<PlayerInstaller::Settings>(
         "Brawnex.Characters.PlayerInstaller+Settings");
-    engine::RegisterRecord<GameSettingsInstaller>("Brawnex.Characters.GameSettingsInstaller");
-    engine::RegisterRecord<CharacterSettingsInstaller>(
+    // Settings installers, which a scene's context lists by asset name.
+    engine::RegisterRecord<GameSettingsInstaller, engine::ScriptableObjectInstaller>(
+        "Brawnex.Characters.GameSettingsInstaller");
+    engine::RegisterRecord<CharacterSettingsInstaller, engine::ScriptableObjectInstaller>(
         "Brawnex.Characters.CharacterSettingsInstaller");
     RegisterBodyTypes();
 }

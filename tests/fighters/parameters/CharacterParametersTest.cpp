@@ -6,15 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/di/DiContainer.h"
+#include "engine/di/SceneContext.h"
 #include "engine/json/JsonCodec.h"
+#include "engine/scene/SceneManager.h"
 #include "fighters/CharacterControl.h"
 #include "fighters/FighterTypes.h"
 #include "fighters/installers/GameSettingsInstaller.h"
 #include "fighters/parameters/PlayerCharacterCalculatableParams.h"
 #include "fighters/parameters/PlayerParametersProgressSaveState.h"
-#include "app/GameTypes.h"
 #include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -147,6 +149,17 @@ TEST_F(FighterSettingsTest, TheShippedSettingsLoadAndBindTheirRecords) {
     EXPECT_EQ(container.Resolve<ColliderParameters>()->HeadMinimalMagnitude(),
               settings->characterColliderParameters.HeadMinimalMagnitude());
     EXPECT_NO_THROW(container.Resolve<CharacterAiSkinsSettings>());
+}
+
+TEST_F(FighterSettingsTest, TheGameSceneBindsTheFighterSettings) {
+    engine::SceneManager::LoadScene("Game");
+    engine::SceneContext* context = engine::SceneContext::FindByName("Game");
+    ASSERT_NE(context, nullptr);
+    auto settings = context->Container()->TryResolve<PlayerInstaller::Settings>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_NE(settings->FighterTemplate(), nullptr);
+    EXPECT_NE(context->Container()->TryResolve<ColliderParameters>(), nullptr);
+    EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
 }
 
 }  // namespace
