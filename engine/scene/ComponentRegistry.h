@@ -6,6 +6,7 @@
 // another instance. Registration is explicit, from start-up functions:
 //
 //   RegisterComponent<FighterHealth, MonoBehaviour>("Brawnex.Fighters.FighterHealth");
+//   RegisterComponent<Sword, MonoBehaviour, IWeapon>("Brawnex.World.Sword");  // with interfaces
 //
 // Engine component types use the "Engine." prefix ("Engine.BoxCollider");
 // RegisterEngineComponents() registers the ones of this module.
@@ -41,13 +42,14 @@ class ComponentRegistry {
 public:
     static ComponentRegistry& Instance();
 
-    /// Registering a type again returns its entry.
-    template <class T, class Base>
+    /// Registering a type again returns its entry. `Interfaces` are further
+    /// direct bases the type registry should know (for lookups by base type).
+    template <class T, class Base, class... Interfaces>
     const ComponentType& Register(std::string_view fullName) {
         static_assert(std::is_base_of_v<Component, T> && std::is_base_of_v<Base, T>);
         static_assert(std::is_default_constructible_v<T>, "components need a default constructor");
         // Always passed on, so a registry cleared by a test gets it back.
-        TypeRegistry::Instance().Register<T, Base>(fullName);
+        TypeRegistry::Instance().Register<T, Base, Interfaces...>(fullName);
         ComponentType type;
         type.fullName = std::string(fullName);
         type.type = typeid(T);
@@ -77,10 +79,11 @@ private:
     std::unordered_map<std::string, ComponentType*> byName_;
 };
 
-/// Registers the component type T (deriving from Base) under its full name.
-template <class T, class Base>
+/// Registers the component type T (deriving from Base and Interfaces) under
+/// its full name.
+template <class T, class Base, class... Interfaces>
 const ComponentType& RegisterComponent(std::string_view fullName) {
-    return ComponentRegistry::Instance().Register<T, Base>(fullName);
+    return ComponentRegistry::Instance().Register<T, Base, Interfaces...>(fullName);
 }
 
 /// Registers the engine's own component and base types ("Engine.Transform",
