@@ -91,7 +91,7 @@ struct IsStdVector<std::vector<E, A>> : std::true_type {};
 
 template <class F>
 requires(!IsStdVector<F>::value && !std::is_convertible_v<F, std::string_view> &&
-         requires(F& f, typename F::value_type e) {
+         requires(F & f, typename F::value_type e) {
              f.clear();
              f.push_back(e);
          }) struct SequenceOf<F> {
@@ -235,6 +235,8 @@ private:
 };
 
 template <class T>
-concept HasMembers = requires(MemberTableBuilder<T>& builder) { T::Members(builder); };
+concept HasMembers = requires(MemberTableBuilder<T>& builder) {
+    T::Members(builder);
+};
 
 }  // namespace engine

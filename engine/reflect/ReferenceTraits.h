@@ -25,6 +25,8 @@ struct ReferenceTraits<T*> {
 };
 
 template <class R>
-concept ReferenceType = requires { typename ReferenceTraits<R>::Referenced; };
+concept ReferenceType = requires {
+    typename ReferenceTraits<R>::Referenced;
+};
 
 }  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// A stored source: an object and the stored types under which it is offered.
+
+#include <vector>
+
+#include "library/autoreferences/ObjectReference.h"
+#include "library/autoreferences/SerializedType.h"
+#include "library/autoreferences/SourceData.h"
+
+namespace Module::General::AutoReferences {
+
+class SerializedSource {
+public:
+    SerializedSource() = default;
+    SerializedSource(ObjectReference object, std::vector<SerializedType> types)
+        : sourceObject(std::move(object)), SourceTypes(std::move(types)) {}
+
+    /// The object with its resolved types, in order (empty type slots left out).
+    SourceData GetSourceData() const {
+        SourceData data{sourceObject, {}};
+        for (const auto& type : SourceTypes)
+            if (type.Type()) data.SourceObjectTypes.push_back(type.Type());
+        return data;
+    }
+
+    /// Each entry converted, in order.
+    static std::vector<SourceData> ToSourcesData(const std::vector<SerializedSource>& sources) {
+        std::vector<SourceData> out;
+        out.reserve(sources.size());
+        for (const auto& source : sources) out.push_back(source.GetSourceData());
+        return out;
+    }
+
+    template <class V>
+    void Fields(V& v) {
+        v("sourceObject", sourceObject);
+        v("SourceTypes", SourceTypes);
+    }
+
+    ObjectReference sourceObject;
+    std::vector<SerializedType> SourceTypes;
+};
+
+}  // namespace Module::General::AutoReferences
