@@ -2,7 +2,7 @@
 
 #include "engine/json/RegisterRecord.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 #include "library/abtest/ABTest.h"
 #include "library/analytics/PerformanceAnalytics.h"
 #include "library/autoreferences/AutoReferencesManager.h"
@@ -14,6 +14,7 @@
 #include "library/logs/GUILogs.h"
 #include "library/pools/ObjectPool.h"
 #include "library/save/ExampleData.h"
+#include "library/singletons/RegisterSelfInstancing.h"
 #include "library/singletons/SceneUpdateService.h"
 #include "library/singletons/SelfInstancingTemplates.h"
 #include "library/singletons/UpdatableObject.h"

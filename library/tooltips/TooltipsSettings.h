@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/RefCodec.h"
 #include "library/containers/SerializablePair.h"
 #include "library/singletons/ScriptableSingleton.h"
 
