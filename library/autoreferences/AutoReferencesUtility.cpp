@@ -64,24 +64,28 @@ bool WriteSingle(const ObjectReference& target, const engine::MemberInfo& member
     }
     return AutoReferencesUtility::WriteReferences(target, member, first);
 }
+
+/// The first module that accepts the member writes it; else a single reference.
+template <class ModuleWrite>
+bool WriteMember(const ObjectReference& target, const engine::MemberInfo* member,
+                 const std::vector<ObjectReference>& values, ModuleWrite write) {
+    if (!member) return false;
+    for (const auto& module : AutoReferencesUtility::Modules())
+        if (((*module).*write)(target, *member, values)) return true;
+    return WriteSingle(target, *member, values);
+}
 }  // namespace
 
 bool AutoReferencesUtility::TrySetValueIntoField(const ObjectReference& target,
                                                  const engine::MemberInfo* field,
                                                  const std::vector<ObjectReference>& values) {
-    if (!field) return false;
-    for (const auto& module : Modules())
-        if (module->TrySetValueIntoField(target, *field, values)) return true;
-    return WriteSingle(target, *field, values);
+    return WriteMember(target, field, values, &InjectModule::TrySetValueIntoField);
 }
 
 bool AutoReferencesUtility::TrySetValueIntoProperty(const ObjectReference& target,
                                                     const engine::MemberInfo* property,
                                                     const std::vector<ObjectReference>& values) {
-    if (!property) return false;
-    for (const auto& module : Modules())
-        if (module->TrySetValueIntoProperty(target, *property, values)) return true;
-    return WriteSingle(target, *property, values);
+    return WriteMember(target, property, values, &InjectModule::TrySetValueIntoProperty);
 }
 
 std::shared_ptr<void> AutoReferencesUtility::As(const ObjectReference& object,

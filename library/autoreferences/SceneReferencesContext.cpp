@@ -16,14 +16,6 @@ SceneReferencesContext::~SceneReferencesContext() {
     }
 }
 
-std::vector<SourceData> SceneReferencesContext::GetSourcesData() {
-    return SerializedSource::ToSourcesData(sources);
-}
-
-std::vector<TargetData> SceneReferencesContext::GetTargetsData() {
-    return SerializedTarget::ToTargetsData(targets);
-}
-
 void SceneReferencesContext::Awake() {
     ContextHandler::Add(this);
 }

@@ -4,21 +4,14 @@
 // wakes and leaves when the object is destroyed; errors of the fill that
 // follows reach the engine's callback guard, which logs them.
 
-#include <vector>
-
 #include "engine/core/MonoBehaviour.h"
-#include "library/autoreferences/IContext.h"
-#include "library/autoreferences/SerializedSource.h"
-#include "library/autoreferences/SerializedTarget.h"
+#include "library/autoreferences/SerializedContext.h"
 
 namespace Module::General::AutoReferences {
 
-class SceneReferencesContext : public engine::MonoBehaviour, public IContext {
+class SceneReferencesContext : public engine::MonoBehaviour, public SerializedContext {
 public:
     ~SceneReferencesContext() override;
-
-    std::vector<SourceData> GetSourcesData() override;
-    std::vector<TargetData> GetTargetsData() override;
 
     void Awake() override;
     void OnDestroy() override;
@@ -26,12 +19,8 @@ public:
     template <class V>
     void Fields(V& v) {
         MonoBehaviour::Fields(v);
-        v("sources", sources);
-        v("targets", targets);
+        SerializedContext::Fields(v);
     }
-
-    std::vector<SerializedSource> sources;
-    std::vector<SerializedTarget> targets;
 };
 
 }  // namespace Module::General::AutoReferences

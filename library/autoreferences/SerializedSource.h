@@ -23,14 +23,6 @@ public:
         return data;
     }
 
-    /// Each entry converted, in order.
-    static std::vector<SourceData> ToSourcesData(const std::vector<SerializedSource>& sources) {
-        std::vector<SourceData> out;
-        out.reserve(sources.size());
-        for (const auto& source : sources) out.push_back(source.GetSourceData());
-        return out;
-    }
-
     template <class V>
     void Fields(V& v) {
         v("sourceObject", sourceObject);

@@ -27,14 +27,6 @@ public:
                  SerializedTypeConverter::GetPropertyInfos(type, propertyPaths)}};
     }
 
-    /// Each entry converted, in order.
-    static std::vector<TargetData> ToTargetsData(const std::vector<SerializedTarget>& targets) {
-        std::vector<TargetData> out;
-        out.reserve(targets.size());
-        for (const auto& target : targets) out.push_back(target.GetTargetData());
-        return out;
-    }
-
     template <class V>
     void Fields(V& v) {
         v("targetObject", targetObject);

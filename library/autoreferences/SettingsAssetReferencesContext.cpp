@@ -23,14 +23,6 @@ SettingsAssetReferencesContext::~SettingsAssetReferencesContext() {
     Logged([this] { ContextHandler::Remove(this); });
 }
 
-std::vector<SourceData> SettingsAssetReferencesContext::GetSourcesData() {
-    return SerializedSource::ToSourcesData(sources);
-}
-
-std::vector<TargetData> SettingsAssetReferencesContext::GetTargetsData() {
-    return SerializedTarget::ToTargetsData(targets);
-}
-
 void SettingsAssetReferencesContext::OnEnable() {
     Logged([this] { ContextHandler::Add(this); });
 }

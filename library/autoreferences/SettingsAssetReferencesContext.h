@@ -3,21 +3,14 @@
 // loaded. Errors of the fill that follows are logged, as the engine does for
 // scene callbacks (asset loading has no caller to hand them to).
 
-#include <vector>
-
 #include "engine/assets/SettingsAsset.h"
-#include "library/autoreferences/IContext.h"
-#include "library/autoreferences/SerializedSource.h"
-#include "library/autoreferences/SerializedTarget.h"
+#include "library/autoreferences/SerializedContext.h"
 
 namespace Module::General::AutoReferences {
 
-class SettingsAssetReferencesContext : public engine::SettingsAsset, public IContext {
+class SettingsAssetReferencesContext : public engine::SettingsAsset, public SerializedContext {
 public:
     ~SettingsAssetReferencesContext() override;
-
-    std::vector<SourceData> GetSourcesData() override;
-    std::vector<TargetData> GetTargetsData() override;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -25,12 +18,8 @@ public:
     template <class V>
     void Fields(V& v) {
         SettingsAsset::Fields(v);
-        v("sources", sources);
-        v("targets", targets);
+        SerializedContext::Fields(v);
     }
-
-    std::vector<SerializedSource> sources;
-    std::vector<SerializedTarget> targets;
 };
 
 }  // namespace Module::General::AutoReferences

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/CoreTypes.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/RegisterRecord.h"
-#include "engine/core/CoreTypes.h"
 #include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -17,8 +17,7 @@
 #include "library/autoreferences/AutoReferencesManager.h"
 #include "library/autoreferences/ContextHandler.h"
 #include "library/autoreferences/SceneReferencesContext.h"
-#include "library/autoreferences/SerializedSource.h"
-#include "library/autoreferences/SerializedTarget.h"
+#include "library/autoreferences/SerializedContext.h"
 #include "library/containers/ScriptableList.h"
 #include "library/singletons/RegisterSelfInstancing.h"
 #include "library/singletons/SelfInstancingTemplates.h"
@@ -99,15 +98,8 @@ public:
 };
 
 /// A context made in code.
-class FakeContext : public IContext {
+class FakeContext : public SerializedContext {
 public:
-    std::vector<SourceData> GetSourcesData() override {
-        return SerializedSource::ToSourcesData(sources);
-    }
-    std::vector<TargetData> GetTargetsData() override {
-        return SerializedTarget::ToTargetsData(targets);
-    }
-
     FakeContext& Source(engine::Object* object, std::vector<SerializedType> types) {
         sources.emplace_back(object, std::move(types));
         return *this;
@@ -121,9 +113,6 @@ public:
         targets.push_back(std::move(target));
         return *this;
     }
-
-    std::vector<SerializedSource> sources;
-    std::vector<SerializedTarget> targets;
 };
 
 template <class T>

@@ -10,7 +10,7 @@
 #include "library/LibraryTypes.h"
 #include "library/autoreferences/AutoReferencesErrors.h"
 #include "library/autoreferences/ReferencesMap.h"
-#include "library/autoreferences/SerializedInjectField.h"
+#include "library/autoreferences/SerializedInjectMember.h"
 #include "library/autoreferences/SerializedType.h"
 #include "library/autoreferences/ServiceUtility.h"
 #include "tests/support/EngineFixture.h"
