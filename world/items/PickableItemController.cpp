@@ -7,8 +7,8 @@
 
 namespace Brawnex::Items {
 
-void PickableItemController::Construct(IVisualEffectService& service) {
-    visualEffectService = &service;
+void PickableItemController::Construct(engine::Optional<IVisualEffectService> service) {
+    visualEffectService = service.Get();
 }
 
 engine::Vector3 PickableItemController::Position() const {

@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/di/Optional.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "world/contracts/effects/IVisualEffectService.h"
@@ -29,7 +30,8 @@ public:
     /// Raised by BreakItem with the item and its start position.
     engine::Event<PickableItemController&, engine::Vector3> onBreakItem;
 
-    void Construct(IVisualEffectService& visualEffectService);
+    /// Effects are optional: without the service the item shows none.
+    void Construct(engine::Optional<IVisualEffectService> visualEffectService);
 
     // ---- IPickableItemController ---------------------------------------------
     Characters::ICharacterEntity* ItemOwner() const override { return fighterOwner; }
@@ -80,7 +82,7 @@ protected:
 
     Characters::ICharacterEntity* fighterOwner = nullptr;
     std::unique_ptr<ItemWaitingHandler> itemWaitingHandler;
-    IVisualEffectService* visualEffectService = nullptr;
+    std::shared_ptr<IVisualEffectService> visualEffectService;
     ItemPickablePart lastTakenPart = ItemPickablePart::None;
     engine::Vector3 startPosition;
     bool isTaken = false;

@@ -7,11 +7,11 @@
 
 namespace Brawnex::Items {
 
-void WeaponController::Construct(IVisualEffectService& service) {
-    visualEffectService = &service;
+void WeaponController::Construct(engine::Optional<IVisualEffectService> service) {
+    visualEffectService = service.Get();
     itemWaitingHandler = std::make_unique<ItemWaitingHandler>(
         transform(), PartRigidbody(ItemPickablePart::MainPart), transform(), meshFilter.get(),
-        meshRenderer.get(), defaultMaterial, waitingMaterial, &service);
+        meshRenderer.get(), defaultMaterial, waitingMaterial, visualEffectService.get());
 }
 
 void WeaponController::Initialize() {

@@ -31,8 +31,8 @@ public:
     /// Raised with the hits left after each counted hit (and by SetAttackCounter).
     engine::Event<int> OnUpdateAttackCounter;
 
-    /// Keeps the effect service and makes the waiting look's handler.
-    void Construct(IVisualEffectService& visualEffectService);
+    /// Keeps the effect service (optional) and makes the waiting look's handler.
+    void Construct(engine::Optional<IVisualEffectService> visualEffectService);
 
     // ---- IPickableItemController / ICharacterWeapon ---------------------------
     bool IsTaken() const override { return isTaken; }

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -155,6 +157,50 @@ TEST_F(WeaponControllerTest, AnUnbreakableWeaponNeverCountsDown) {
     // Setting the counter directly announces it.
     weapon->SetAttackCounter(5);
     EXPECT_EQ(events.back(), "5");
+}
+
+TEST_F(WeaponControllerTest, WithoutTheEffectServiceAWeaponGoesOnWithoutEffects) {
+    engine::DiContainer bare;
+    WeaponControllerFactory plain(bare);
+    auto made = plain.Create(engine::Resources::Load<engine::GameObject>("Weapons/Axe"), nullptr);
+    auto* axe = dynamic_cast<WeaponController*>(made.get());
+    ASSERT_NE(axe, nullptr);
+    axe->SetWeaponParameters(Breaking(1));
+    axe->SetStartPosition({0, 1, 0});
+    EXPECT_TRUE(axe->WaitingHandler()->IsInWaitingForm());
+    EXPECT_EQ(axe->WaitingHandler()->Particle(), nullptr);
+    ArmWithDealer(axe);
+    ASSERT_TRUE(holder.pickUp.TryPickupItem(*axe));
+    EXPECT_EQ(axe->WeaponEffect(), nullptr);
+    static_cast<FakeDamageDealer*>(axe->damageDealerCollision.get())->Hit();
+    EXPECT_FALSE(axe->gameObject()->activeSelf());
+    EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
+}
+
+TEST_F(WeaponControllerTest, AWorkerReadsTheCachedPoseWhileTheWeaponSpins) {
+    weapon->SetStartPosition({1, 2, 3});
+    RunFrames(1);  // the pose is cached in the frame's update
+    std::atomic<bool> done{false};
+    std::atomic<int> reads{0};
+    bool sawItsPlace = true;
+    std::thread worker([&] {
+        while (!done.load()) {
+            sawItsPlace = sawItsPlace && weapon->Position() == Vector3(1, 2, 3);
+            const float y = weapon->Rotation().y;
+            sawItsPlace = sawItsPlace && y >= 0 && y < 360;
+            ++reads;
+        }
+    });
+    while (reads.load() == 0) std::this_thread::yield();
+    for (int frame = 0; frame < 50; ++frame) {
+        const int before = reads.load();
+        RunFrames(1);
+        while (reads.load() == before) std::this_thread::yield();  // read during every frame
+    }
+    done = true;
+    worker.join();
+    EXPECT_GE(reads.load(), 50);
+    EXPECT_TRUE(sawItsPlace);
 }
 
 TEST_F(WeaponControllerTest, AGlowDestroyedWithItsWeaponIsMadeAgainForTheNext) {
