@@ -111,9 +111,9 @@ void PreferenceManager::SaveValue(const std::string& key, const engine::AnyRecor
     AddKey(key);
     cache[key] = value;
     changes[key] = value;
+    // One commit: the key list and every owed record (WriteOwed).
     WriteOwed();
     forceSave = false;
-    FlushStore();
 }
 
 void PreferenceManager::EmergencySave() {
@@ -122,6 +122,8 @@ void PreferenceManager::EmergencySave() {
 
 void PreferenceManager::WriteOwed() {
     InitIfNeeded();
+    // The key list and the owed records go into the store together and are
+    // committed as one transaction (a store with nothing pending commits none).
     if (!cacheKeys.empty()) {
         const std::string keysText = serializer->Serialize(cacheKeys);
         if (keysText.empty()) {
@@ -132,10 +134,8 @@ void PreferenceManager::WriteOwed() {
         } else {
             KeepUnreadable(KEYS_LIST_KEY);
             engine::PlayerPrefs::SetString(KEYS_LIST_KEY, keysText);
-            FlushStore();
         }
     }
-    std::vector<std::pair<std::string, std::string>> texts;
     for (const auto& [key, record] : changes) {
         std::string text = serializer->Serialize(record);
         if (text.empty()) {
@@ -145,15 +145,10 @@ void PreferenceManager::WriteOwed() {
                 key, serializer->LastError()));
             continue;
         }
-        texts.emplace_back(key, std::move(text));
+        KeepUnreadable(key);
+        engine::PlayerPrefs::SetString(key, text);
     }
-    if (!texts.empty()) {
-        for (const auto& [key, text] : texts) {
-            KeepUnreadable(key);
-            engine::PlayerPrefs::SetString(key, text);
-        }
-        FlushStore();
-    }
+    FlushStore();
     changes.clear();
     forceSave = true;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -165,6 +167,38 @@ TEST_F(ServicesPreferenceManagerRules, PauseAndQuitRewriteTheKeyListAndFlush) {
     engine::Application::Quit();
     OpenStore();
     EXPECT_FALSE(Stored(SaveKeys::KeysList).empty());
+}
+
+/// Transactions committed to the store's write-ahead log since its last reset:
+/// frames of the log's current generation (its salts) that end a commit.
+int CommittedTransactions(const std::filesystem::path& store) {
+    std::ifstream wal(store.string() + "-wal", std::ios::binary);
+    auto word = [](const unsigned char* p) {
+        return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
+    };
+    unsigned char header[32];
+    if (!wal.read(reinterpret_cast<char*>(header), sizeof(header))) return 0;
+    const uint32_t pageSize = word(header + 8);
+    std::vector<char> page(pageSize);
+    int commits = 0;
+    unsigned char frame[24];
+    while (wal.read(reinterpret_cast<char*>(frame), sizeof(frame)) &&
+           wal.read(page.data(), pageSize)) {
+        if (word(frame + 8) != word(header + 16) || word(frame + 12) != word(header + 20)) break;
+        if (word(frame + 4) != 0) ++commits;  // the database size, set on a commit frame
+    }
+    return commits;
+}
+
+TEST_F(ServicesPreferenceManagerRules, SaveValueCommitsTheKeyListAndTheRecordTogether) {
+    PreferenceManager& prefs = MakeManager();
+    prefs.LoadValue<StoreData>();
+    const int before = CommittedTransactions(StorePath());
+    prefs.SaveValue(SaveKeys::StoreData, std::make_shared<StoreData>());
+    EXPECT_EQ(CommittedTransactions(StorePath()) - before, 1);
+    OpenStore();
+    EXPECT_NE(Stored(SaveKeys::KeysList).find(SaveKeys::StoreData), std::string::npos);
+    EXPECT_FALSE(Stored(SaveKeys::StoreData).empty());
 }
 
 TEST_F(ServicesPreferenceManagerRules, MisuseIsLoggedAndWritesNothing) {

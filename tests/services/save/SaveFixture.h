@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "app/GameTypes.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "app/GameTypes.h"
 #include "services/save/ObjectTypesJSONSerializer.h"
 #include "services/save/PolymorphicJSONSerializer.h"
 #include "services/save/PreferenceManager.h"
@@ -71,6 +71,9 @@ protected:
     static std::string Stored(const std::string& key) {
         return engine::PlayerPrefs::GetString(key, "");
     }
+
+    /// The store's file (its write-ahead log is this path + "-wal").
+    const std::filesystem::path& StorePath() const { return path_; }
 
 private:
     std::filesystem::path savedRoot_;
