@@ -47,14 +47,14 @@ void PreferenceManager::InitIfNeeded() {
             for (const std::string& key : *keys) AddKey(key);
         } else {
             // The records themselves are still read when their services load them.
-            unreadable[KEYS_LIST_KEY] = {keysText, serializer->LastError()};
+            unreadable_[KEYS_LIST_KEY] = {keysText, serializer->LastError()};
         }
     }
-    const std::vector<std::string> keys = cacheKeys;
+    const std::vector<std::string> keys = cacheKeys_;
     for (const std::string& key : keys) ReadStoredRecord(key);
 
-    worker = std::make_unique<WorkingThreadExecuter>([this](std::exception_ptr failure) {
-        MainThreadExecutor* executor = mainThreadExecutor.get();
+    worker_ = std::make_unique<WorkingThreadExecuter>([this](std::exception_ptr failure) {
+        MainThreadExecutor* executor = mainThreadExecutor_.get();
         if (!executor) return;
         executor->Run([failure] {
             try {
@@ -66,9 +66,9 @@ void PreferenceManager::InitIfNeeded() {
             }
         });
     });
-    keysListProc = std::make_unique<SlowUpdateProc>([this] { BackgroundKeysListWrite(); },
+    keysListProc_ = std::make_unique<SlowUpdateProc>([this] { BackgroundKeysListWrite(); },
                                                     SERIALIZATION_COUNTDOWN);
-    recordsProc = std::make_unique<SlowUpdateProc>(
+    recordsProc_ = std::make_unique<SlowUpdateProc>(
         [this] { BackgroundRecordsWrite(); }, SERIALIZATION_COUNTDOWN + SERIALIZATION_CALL_BIAS);
     inited = true;
 }
@@ -76,7 +76,7 @@ void PreferenceManager::InitIfNeeded() {
 void PreferenceManager::AddKey(const std::string& key) {
     if (cache.count(key)) return;
     cache.emplace(key, engine::AnyRecord{});
-    cacheKeys.push_back(key);
+    cacheKeys_.push_back(key);
 }
 
 void PreferenceManager::ReadStoredRecord(const std::string& key) {
@@ -87,7 +87,7 @@ void PreferenceManager::ReadStoredRecord(const std::string& key) {
     if (record)
         cache[key] = std::move(record);
     else
-        unreadable[key] = {text, serializer->LastError()};
+        unreadable_[key] = {text, serializer->LastError()};
 }
 
 // ---- saving -----------------------------------------------------------------------
@@ -124,8 +124,8 @@ void PreferenceManager::WriteOwed() {
     InitIfNeeded();
     // The key list and the owed records go into the store together and are
     // committed as one transaction (a store with nothing pending commits none).
-    if (!cacheKeys.empty()) {
-        const std::string keysText = serializer->Serialize(cacheKeys);
+    if (!cacheKeys_.empty()) {
+        const std::string keysText = serializer->Serialize(cacheKeys_);
         if (keysText.empty()) {
             engine::Debug::LogError(SafeStringFormat(
                 "PreferenceManager: the key list could not be written ({0}); the stored one is "
@@ -154,15 +154,15 @@ void PreferenceManager::WriteOwed() {
 }
 
 void PreferenceManager::KeepUnreadable(const std::string& key) {
-    auto it = unreadable.find(key);
-    if (it == unreadable.end()) return;
-    const std::string backupKey = key + UNREADABLE_SUFFIX;
+    auto it = unreadable_.find(key);
+    if (it == unreadable_.end()) return;
+    const std::string backupKey = key + kUnreadableSuffix;
     engine::PlayerPrefs::SetString(backupKey, it->second.text);
     engine::Debug::LogError(SafeStringFormat(
         "PreferenceManager: the stored text under key \"{0}\" could not be read ({1}); it is "
         "kept under \"{2}\" before a new value replaces it",
         key, it->second.reason, backupKey));
-    unreadable.erase(it);
+    unreadable_.erase(it);
 }
 
 void PreferenceManager::FlushStore() {
@@ -213,24 +213,24 @@ void PreferenceManager::OnApplicationQuit() {
 // ---- background save path ---------------------------------------------------------
 
 void PreferenceManager::Tick() {
-    if (!inited || !mainThreadExecutor) return;
+    if (!inited || !mainThreadExecutor_) return;
     if (forceSave) {
         forceSave = false;
         FlushStore();
         return;
     }
     const float deltaTime = engine::Time::deltaTime();
-    keysListProc->ProceedOnFixedUpdate(deltaTime);
-    recordsProc->ProceedOnFixedUpdate(deltaTime);
+    keysListProc_->ProceedOnFixedUpdate(deltaTime);
+    recordsProc_->ProceedOnFixedUpdate(deltaTime);
 }
 
 void PreferenceManager::BackgroundKeysListWrite() {
-    cachedKeys.assign(cacheKeys.begin(), cacheKeys.end());
+    cachedKeys.assign(cacheKeys_.begin(), cacheKeys_.end());
     std::string text = serializer->Serialize(cachedKeys);
     if (text.empty()) return;
     engine::Ref<PreferenceManager> self(this);
-    MainThreadExecutor* executor = mainThreadExecutor.get();
-    worker->Enqueue([executor, self, text = std::move(text)] {
+    MainThreadExecutor* executor = mainThreadExecutor_.get();
+    worker_->Enqueue([executor, self, text = std::move(text)] {
         executor->RunGlobal([self, text] {
             if (!self) return;
             self->KeepUnreadable(KEYS_LIST_KEY);
@@ -249,8 +249,8 @@ void PreferenceManager::BackgroundRecordsWrite() {
     }
     if (written.empty()) return;
     engine::Ref<PreferenceManager> self(this);
-    MainThreadExecutor* executor = mainThreadExecutor.get();
-    worker->Enqueue([executor, self, written = std::move(written)] {
+    MainThreadExecutor* executor = mainThreadExecutor_.get();
+    worker_->Enqueue([executor, self, written = std::move(written)] {
         executor->RunGlobal([self, written] {
             if (!self) return;
             for (const auto& [key, record, text] : written) {
