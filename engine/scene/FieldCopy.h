@@ -2,7 +2,8 @@
 // Copies the serialised fields (`Fields`) of one component onto another of the
 // same type, as Instantiate does: values are assigned, and every Ref that
 // points into the copied hierarchy is redirected to the matching copy
-// (references to anything outside stay as they are).
+// (references to anything outside stay as they are). A field type that keeps
+// references its own way (SceneEvent) remaps them in `RemapRefs(map)`.
 
 #include <array>
 #include <cstddef>
@@ -41,7 +42,9 @@ struct RefRemapVisitor {
 
 template <class T>
 void RemapRefs(T& value, const CloneMap& map) {
-    if constexpr (IsRefHandle<T>::value) {
+    if constexpr (requires { value.RemapRefs(map); }) {
+        value.RemapRefs(map);  // types that hold references their own way
+    } else if constexpr (IsRefHandle<T>::value) {
         value = Ref<typename T::element_type>(map.Map(value.get()));
     } else if constexpr (requires {
                              typename T::value_type;

@@ -3,7 +3,11 @@
 // can make by name, called from the explicit registration functions run at
 // start-up (and by tests):
 //
-//   RegisterComponent<FighterHealth, MonoBehaviour>("Brawnex.Fighters.FighterHealth");
+//   RegisterComponent<FloorButton, MonoBehaviour>("Brawnex.World.FloorButton");
+//   RegisterComponent<LiftingPlatformController, MonoBehaviour>(
+//       "Brawnex.World.LiftingPlatformController")
+//       .EventMethod("ChangeStatus", &LiftingPlatformController::ChangeStatus)
+//       .EventMethod<void(bool)>("SetStatus", &LiftingPlatformController::SetStatus);
 //
 // The type joins the TypeRegistry (full name, base, factory) and the
 // ComponentRegistry (its add, JSON read and write, and field copy), which are
@@ -22,10 +26,34 @@
 
 namespace engine {
 
+/// What RegisterComponent returns: the entry, and the place to list the
+/// type's scene event methods.
+template <class T>
+class ComponentTypeBuilder {
+public:
+    explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
+    operator const ComponentType&() const { return type_; }
+    const ComponentType& type() const { return type_; }
+
+    /// Lets scene events in files call `fn`, a method of T or a base of T,
+    /// under `name`. The signature picks one overload of a name:
+    /// EventMethod<void(bool)>("SetStatus", &Door::SetStatus).
+    template <class Signature, class C>
+    ComponentTypeBuilder& EventMethod(std::string_view name, Signature C::*fn) {
+        static_assert(std::is_function_v<Signature>, "EventMethod takes a member function");
+        static_assert(std::is_base_of_v<C, T>, "the method must belong to the type or a base");
+        type_.AddMethod(MakeSceneEventMethod(name, fn));
+        return *this;
+    }
+
+private:
+    ComponentType& type_;
+};
+
 /// Registers the component type T (deriving from Base) under its full name and
 /// returns its entry; registering a type again returns its first entry.
 template <class T, class Base>
-const ComponentType& RegisterComponent(std::string_view fullName) {
+ComponentTypeBuilder<T> RegisterComponent(std::string_view fullName) {
     static_assert(std::is_base_of_v<Component, T> && std::is_base_of_v<Base, T>);
     static_assert(std::is_default_constructible_v<T>, "components need a default constructor");
     // Always passed on, so a registry cleared by a test gets it back.
@@ -43,7 +71,9 @@ const ComponentType& RegisterComponent(std::string_view fullName) {
     type.copy = [](Component& dst, const Component& src, const CloneMap& map) {
         CopyFields(static_cast<T&>(dst), static_cast<const T&>(src), map);
     };
-    return ComponentRegistry::Instance().Add(type);
+    type.find = [](GameObject& go) -> Component* { return go.GetComponent<T>(); };
+    type.is = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    return ComponentTypeBuilder<T>(ComponentRegistry::Instance().Add(std::move(type)));
 }
 
 }  // namespace engine
