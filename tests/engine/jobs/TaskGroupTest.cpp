@@ -1,8 +1,10 @@
 // Worker tasks: handles, failures, cancellation, and owners that go away while
 // their tasks are in flight (run these under the asan and tsan presets too).
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <latch>
 #include <memory>
@@ -65,8 +67,10 @@ TEST_F(TaskGroupTest, RunsOnTheEnginePoolAndReportsEachOutcome) {
     EXPECT_TRUE(failing.IsCompleted());
     EXPECT_NE(failing.exception(), nullptr);
     EXPECT_TRUE(odd.IsFaulted());
-    EXPECT_EQ(log().Texts(LogLevel::Exception),
-              (std::vector<std::string>{"brain step failed", "Unknown exception in a worker task"}));
+    // Two workers: either may log first.
+    EXPECT_THAT(log().Texts(LogLevel::Exception),
+                ::testing::UnorderedElementsAre("brain step failed",
+                                                "Unknown exception in a worker task"));
     // The workers survive a failure.
     TaskHandle after = group.Run([] {});
     after.Wait();
@@ -161,20 +165,23 @@ TEST(TaskGroupWithoutEngine, AGroupKeepsTheEnginePoolAliveAfterTheEngine) {
 }
 
 // An owner in the shape of an AI brain: it starts one task per step that reads
-// and writes its own members, and its group is declared last.
+// and writes its own members (atomics: tasks of consecutive steps may
+// overlap), and its group is declared last.
 class Owner {
 public:
     explicit Owner(WorkerPool& pool) : tasks_(pool) {}
     void Step(std::atomic<long>& finished) {
         tasks_.Run([this, &finished] {
-            for (int i = 0; i < 50; ++i) scratch_[i % scratch_.size()] += i;
+            for (int i = 0; i < 50; ++i)
+                scratch_[static_cast<size_t>(i) % scratch_.size()].fetch_add(
+                    i, std::memory_order_relaxed);
             if (++steps_ % 97 == 0) throw std::runtime_error("step failed");
             ++finished;
         });
     }
 
 private:
-    std::vector<long> scratch_ = std::vector<long>(32, 0);
+    std::array<std::atomic<long>, 32> scratch_{};
     std::atomic<int> steps_{0};
     TaskGroup tasks_;
 };
