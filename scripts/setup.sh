@@ -16,6 +16,7 @@ PACKAGES=(
   nlohmann-json3-dev
   libsqlite3-dev
   libbullet-dev
+  librecast-dev
   fonts-dejavu-core
 )
 
