@@ -3,12 +3,31 @@
 #include <string>
 
 #include "engine/log/Debug.h"
+#include "engine/sync/Snapshot.h"
 
 namespace engine {
 
 Time::State& Time::S() {
     static State state;
     return state;
+}
+
+namespace {
+
+// Published by the main thread, copied whole by workers (see Snapshot.h).
+engine::Snapshot<TimeSnapshot>& Cell() {
+    static engine::Snapshot<TimeSnapshot> cell;
+    return cell;
+}
+
+}  // namespace
+
+void Time::Publish() {
+    Cell().Store(TimeSnapshot{time(), unscaledTime(), fixedTime(), timeScale(), frameCount()});
+}
+
+TimeSnapshot Time::Snapshot() {
+    return Cell().Load();
 }
 
 float Time::deltaTime() {
@@ -74,6 +93,7 @@ void Time::SetMaximumDeltaTime(float max) {
 
 void Time::Reset() {
     S() = State{};
+    Publish();
 }
 
 }  // namespace engine
