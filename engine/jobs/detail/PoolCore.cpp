@@ -1,23 +1,97 @@
 #include "engine/jobs/detail/PoolCore.h"
 
+#include <chrono>
+
 #include "engine/jobs/detail/TaskState.h"
 
 namespace engine::detail {
 
+namespace {
+
+constexpr int kMaxSpinners = 2;
+// About 20 microseconds: long enough to catch the rest of a burst of starts,
+// short enough to cost little when the pool goes idle.
+constexpr auto kSpinTime = std::chrono::microseconds(20);
+
+void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+}  // namespace
+
 void PoolQueue::Push(std::shared_ptr<TaskState> task) {
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
+        queued_.store(static_cast<int>(tasks_.size()), std::memory_order_relaxed);
+        // A spinner or the worker already being woken takes it (both look
+        // again under this lock before they sleep).
+        wake = WakeNeeded();
     }
-    ready_.notify_one();
+    if (wake) ready_.notify_one();
+}
+
+bool PoolQueue::WakeNeeded() {
+    if (tasks_.empty() || sleepers_ == 0 || wakePending_ || spinning_.load() > 0) return false;
+    wakePending_ = true;
+    return true;
+}
+
+std::shared_ptr<TaskState> PoolQueue::TakeFront() {
+    auto task = std::move(tasks_.front());
+    tasks_.pop_front();
+    queued_.store(static_cast<int>(tasks_.size()), std::memory_order_relaxed);
+    return task;
+}
+
+std::shared_ptr<TaskState> PoolQueue::Spin() {
+    if (spinning_.fetch_add(1) >= kMaxSpinners) {
+        spinning_.fetch_sub(1);
+        return nullptr;
+    }
+    std::shared_ptr<TaskState> task;
+    const auto until = std::chrono::steady_clock::now() + kSpinTime;
+    for (int i = 0;; ++i) {
+        if (queued_.load(std::memory_order_relaxed) > 0) {
+            std::lock_guard lock(mutex_);
+            if (!stopping_ && !tasks_.empty()) task = TakeFront();
+        }
+        if (task || ((i & 63) == 63 && std::chrono::steady_clock::now() >= until)) break;
+        CpuRelax();
+    }
+    spinning_.fetch_sub(1);
+    if (task) HandOn();
+    return task;
+}
+
+void PoolQueue::HandOn() {
+    if (queued_.load(std::memory_order_relaxed) == 0) return;
+    bool wake = false;
+    {
+        std::lock_guard lock(mutex_);
+        wake = WakeNeeded();
+    }
+    if (wake) ready_.notify_one();
 }
 
 std::shared_ptr<TaskState> PoolQueue::Pop() {
-    std::unique_lock lock(mutex_);
-    ready_.wait(lock, [&] { return stopping_ || !tasks_.empty(); });
-    if (stopping_) return nullptr;
-    auto task = std::move(tasks_.front());
-    tasks_.pop_front();
+    if (auto task = Spin()) return task;
+    std::shared_ptr<TaskState> task;
+    {
+        std::unique_lock lock(mutex_);
+        ++sleepers_;
+        ready_.wait(lock, [&] { return stopping_ || !tasks_.empty(); });
+        --sleepers_;
+        wakePending_ = false;
+        if (stopping_) return nullptr;
+        task = TakeFront();
+    }
+    HandOn();
     return task;
 }
 

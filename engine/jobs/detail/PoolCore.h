@@ -7,7 +7,14 @@
 // handful of short tasks per physics step there is nothing to gain from
 // work stealing, and a plain lock is easy to keep correct under the thread
 // sanitizer.
+//
+// Waking a sleeping thread is a system call of a few microseconds, so the
+// starting thread wakes at most one worker per burst: none while a worker
+// spins (a worker out of tasks spins about 20 us, at most two at a time,
+// before it sleeps) or while a wake-up is on its way; a worker that takes a
+// task wakes the next one when more are queued.
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -28,10 +35,24 @@ public:
     void Stop();
 
 private:
+    /// Spins for a task for a short while; null when none came.
+    std::shared_ptr<TaskState> Spin();
+    /// Under the lock: pops the oldest task.
+    std::shared_ptr<TaskState> TakeFront();
+    /// Under the lock: whether to wake a sleeper for the queued tasks (and
+    /// if so, marks the wake-up as on its way).
+    bool WakeNeeded();
+    /// After taking a task: wakes another worker for the rest.
+    void HandOn();
+
     std::mutex mutex_;
     std::condition_variable ready_;
-    std::deque<std::shared_ptr<TaskState>> tasks_;
-    bool stopping_ = false;
+    std::deque<std::shared_ptr<TaskState>> tasks_;  // guarded by mutex_
+    int sleepers_ = 0;                              // guarded by mutex_
+    bool wakePending_ = false;                      // guarded by mutex_
+    bool stopping_ = false;                         // guarded by mutex_
+    std::atomic<int> queued_{0};    // tasks_.size(), for spinners to poll
+    std::atomic<int> spinning_{0};  // workers in Spin()
 };
 
 class PoolCore {
