@@ -85,9 +85,14 @@ std::shared_ptr<TaskState> PoolQueue::Pop() {
     {
         std::unique_lock lock(mutex_);
         ++sleepers_;
-        ready_.wait(lock, [&] { return stopping_ || !tasks_.empty(); });
+        while (!stopping_ && tasks_.empty()) {
+            ready_.wait(lock);
+            // The wake-up on its way has arrived (here or, if this one was
+            // spurious, soon elsewhere): a task queued from now on needs a new
+            // one, even when a spinner took the task and this worker sleeps on.
+            wakePending_ = false;
+        }
         --sleepers_;
-        wakePending_ = false;
         if (stopping_) return nullptr;
         task = TakeFront();
     }

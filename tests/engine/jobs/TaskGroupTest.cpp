@@ -6,6 +6,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <latch>
 #include <memory>
 #include <random>
@@ -129,6 +130,28 @@ TEST_F(TaskGroupTest, DestroyingTheGroupCancelsQueuedTasksAndWaitsForRunningOnes
     EXPECT_EQ(ran->load(), 0);
     // The captures of a cancelled task are released with it.
     EXPECT_EQ(ran.use_count(), 1);
+}
+
+TEST_F(TaskGroupTest, SleepingWorkersPickUpEveryTaskWithoutAWaiter) {
+    // Nobody waits here (a wait would run the task itself), so a lost
+    // wake-up leaves a task queued for ever.
+    WorkerPool pool(4);
+    TaskGroup group(pool);
+    std::mt19937 rng(3);
+    std::atomic<int> ran{0};
+    int started = 0;
+    for (int round = 0; round < 60; ++round) {
+        // Gaps both shorter and longer than the workers spin before sleeping.
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 1000));
+        std::vector<TaskHandle> burst;
+        for (int i = static_cast<int>(rng() % 10); i >= 0; --i, ++started)
+            burst.push_back(group.Run([&ran] { ++ran; }));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (const TaskHandle& h : burst)
+            while (!h.IsCompleted() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::yield();
+        ASSERT_EQ(ran.load(), started) << "round " << round;
+    }
 }
 
 TEST_F(TaskGroupTest, MisuseIsLoggedAndStartsNothing) {
