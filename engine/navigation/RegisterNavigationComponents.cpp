@@ -2,7 +2,7 @@
 
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/RegisterPhysicsComponents.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 
 namespace engine {
 
