@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
     // The global services make themselves before the first scene loads.
     Module::General::SelfInstancingMono::CreateInstances();
     if (!bakeScene.empty()) return BakeNavMeshes(bakeScene);
+    // The game scene: its context composes the windows and their services.
+    if (engine::SceneManager::sceneCountInBuildSettings() > 0) engine::SceneManager::LoadScene(0);
 
     constexpr float kFrameTime = 1.0f / 60.0f;
     for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i)

@@ -74,7 +74,8 @@ private:
             NavMeshHit hit;
             const Vector3 p(rng.Range(-14.0f, 14.0f), rng.Range(0.0f, 3.0f),
                             rng.Range(-14.0f, 14.0f));
-            if (NavMesh::SamplePosition(p, hit, 3.0f, NavMesh::AllAreas)) points.push_back(hit.position);
+            if (NavMesh::SamplePosition(p, hit, 3.0f, NavMesh::AllAreas))
+                points.push_back(hit.position);
         }
         for (size_t i = 0; i < points.size(); ++i)
             trips.push_back({points[i], points[(i * 7 + 3) % points.size()]});
@@ -99,8 +100,8 @@ void BM_SamplePosition(benchmark::State& state) {
     NavMeshHit hit;
     for (auto _ : state) {
         const Trip& t = arena.trips[i++ % arena.trips.size()];
-        benchmark::DoNotOptimize(NavMesh::SamplePosition(t.to + Vector3(0, 1.5f, 0), hit, 10.0f,
-                                                         NavMesh::AllAreas));
+        benchmark::DoNotOptimize(
+            NavMesh::SamplePosition(t.to + Vector3(0, 1.5f, 0), hit, 10.0f, NavMesh::AllAreas));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -116,11 +117,13 @@ void BM_CalculatePath(benchmark::State& state) {
         NavMesh::CalculatePath(t.from, t.to, NavMesh::AllAreas, path);
         corners += path.corners().size();
     }
-    const double ns = std::chrono::duration<double, std::nano>(Clock::now() - begin).count() /
-                      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double ns =
+        std::chrono::duration<double, std::nano>(Clock::now() - begin).count() /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.SetItemsProcessed(state.iterations());
     state.counters["corners"] =
-        static_cast<double>(corners) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        static_cast<double>(corners) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     if (g_detourNsPerPath > 0) state.counters["ratio_to_detour"] = ns / g_detourNsPerPath;
 }
 
@@ -176,8 +179,9 @@ void BM_BareDetour(benchmark::State& state) {
                                     &cornerCount, 256);
         benchmark::DoNotOptimize(cornerCount);
     }
-    g_detourNsPerPath = std::chrono::duration<double, std::nano>(Clock::now() - begin).count() /
-                        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    g_detourNsPerPath =
+        std::chrono::duration<double, std::nano>(Clock::now() - begin).count() /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.SetItemsProcessed(state.iterations());
     dtFreeNavMeshQuery(query);
     dtFreeNavMesh(mesh);
@@ -203,4 +207,8 @@ BENCHMARK(BM_SamplePosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareDetour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CalculatePath)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BrainNavigation)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PathsFromThreads)->Threads(1)->Threads(4)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PathsFromThreads)
+    ->Threads(1)
+    ->Threads(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);

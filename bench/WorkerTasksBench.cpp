@@ -73,9 +73,9 @@ private:
 double g_inlineUsPerStep = 0;
 
 double UsPer(Clock::duration elapsed, benchmark::IterationCount n) {
-    return n > 0 ? std::chrono::duration<double, std::micro>(elapsed).count() /
-                       static_cast<double>(n)
-                 : 0.0;
+    return n > 0
+               ? std::chrono::duration<double, std::micro>(elapsed).count() / static_cast<double>(n)
+               : 0.0;
 }
 
 void BM_InlinePerStep(benchmark::State& state) {
@@ -119,7 +119,8 @@ void RunTasksPerStep(benchmark::State& state, bool idleGap) {
         benchmark::DoNotOptimize(targets.data());
     }
     const double usPerStep = UsPer(timed, state.iterations());
-    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double n =
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["threads"] = pool.threadCount();
     state.counters["start_us"] = startSeconds / n * 1e6;
     state.counters["us_per_step"] = usPerStep;

@@ -19,8 +19,8 @@
 // Threads: injection, the frame callback, swaps and destruction run on the
 // main thread. Other threads (the AI worker tasks) may read Position,
 // Rotation, RightDirection and ForwardDirection, which copy a per-frame
-// tear-free snapshot (engine/sync/Snapshot.h), and the component getters, which are atomic
-// pointer reads. A component read just before a swap stays alive until the
+// tear-free snapshot (engine/sync/Snapshot.h), and the component getters,
+// which are atomic pointer reads. A component read just before a swap stays alive until the
 // fighter is destroyed (the sub-container or this entity owns it).
 
 #include <array>

@@ -10,8 +10,7 @@
 namespace engine {
 
 WorkerPool::WorkerPool(unsigned threadCount)
-    : core_(std::make_shared<detail::PoolCore>(threadCount ? threadCount
-                                                           : DefaultThreadCount())) {}
+    : core_(std::make_shared<detail::PoolCore>(threadCount ? threadCount : DefaultThreadCount())) {}
 
 WorkerPool::WorkerPool(Engine&) : WorkerPool(0u) {}
 

@@ -13,10 +13,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
 #include "engine/navigation/NavMeshBuildSource.h"
 #include "engine/navigation/NavMeshData.h"
-#include "engine/core/Scene.h"
 
 namespace engine {
 

@@ -222,8 +222,8 @@ int NavMeshData::polygonCount() const {
     return impl_->polygons;
 }
 
-bool NavMeshData::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit,
-                                 float maxDistance, int areaMask) const {
+bool NavMeshData::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance,
+                                 int areaMask) const {
     hit = NavMeshHit{sourcePosition, std::numeric_limits<float>::infinity(), 0, false};
     if (!(maxDistance >= 0.0f) || !std::isfinite(sourcePosition.sqrMagnitude())) return false;
     Impl::Lease query(*impl_);
@@ -267,8 +267,8 @@ bool NavMeshData::CalculatePath(const Vector3& sourcePosition, const Vector3& ta
 
     dtPolyRef polys[kMaxPathPolys];
     int polyCount = 0;
-    const dtStatus found = query->findPath(startRef, endRef, start, end, &filter, polys,
-                                           &polyCount, kMaxPathPolys);
+    const dtStatus found =
+        query->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, kMaxPathPolys);
     if (dtStatusFailed(found) || polyCount == 0) return false;
     bool partial = dtStatusDetail(found, DT_PARTIAL_RESULT) || polys[polyCount - 1] != endRef;
     if (partial) {

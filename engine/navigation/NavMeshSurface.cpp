@@ -4,10 +4,10 @@
 
 #include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/log/Debug.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBuilder.h"
-#include "engine/core/Scene.h"
 
 namespace engine {
 

@@ -59,7 +59,8 @@ public:
             const uint32_t before = sequence_.load(std::memory_order_acquire);
             if (before & 1u) continue;
             // Acquire loads keep the closing sequence read after them.
-            for (size_t i = 0; i < kWords; ++i) words[i] = words_[i].load(std::memory_order_acquire);
+            for (size_t i = 0; i < kWords; ++i)
+                words[i] = words_[i].load(std::memory_order_acquire);
             if (sequence_.load(std::memory_order_relaxed) == before) break;
         }
         T value;

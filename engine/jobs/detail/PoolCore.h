@@ -51,8 +51,8 @@ private:
     int sleepers_ = 0;                              // guarded by mutex_
     bool wakePending_ = false;                      // guarded by mutex_
     bool stopping_ = false;                         // guarded by mutex_
-    std::atomic<int> queued_{0};    // tasks_.size(), for spinners to poll
-    std::atomic<int> spinning_{0};  // workers in Spin()
+    std::atomic<int> queued_{0};                    // tasks_.size(), for spinners to poll
+    std::atomic<int> spinning_{0};                  // workers in Spin()
 };
 
 class PoolCore {

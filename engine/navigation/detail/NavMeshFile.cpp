@@ -94,9 +94,8 @@ bool CheckTileLayout(std::span<const uint8_t> tile, std::string& problem) {
     std::memcpy(&h, tile.data(), sizeof h);
     if (h.magic != DT_NAVMESH_MAGIC) return fail("wrong tile magic");
     if (h.version != DT_NAVMESH_VERSION) return fail("wrong tile version");
-    const int counts[] = {h.polyCount,       h.vertCount,      h.maxLinkCount,
-                          h.detailMeshCount, h.detailVertCount, h.detailTriCount,
-                          h.bvNodeCount,     h.offMeshConCount};
+    const int counts[] = {h.polyCount,       h.vertCount,      h.maxLinkCount, h.detailMeshCount,
+                          h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
     for (int c : counts)
         if (c < 0 || c > (1 << 24)) return fail("a section count is out of range");
     if (h.polyCount == 0) return fail("no polygons");

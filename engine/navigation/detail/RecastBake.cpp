@@ -96,11 +96,11 @@ bool BakeTile(const NavMeshBuildSettings& s, const TriangleSoup& soup,
                             soup.triangles.data(), nt, areas.data());
 
     Heightfield solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
-                                       cfg.cs, cfg.ch) ||
-        !rcRasterizeTriangles(&ctx, soup.vertices.data(), soup.vertexCount(),
-                              soup.triangles.data(), areas.data(), nt, *solid,
-                              cfg.walkableClimb)) {
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs,
+                             cfg.ch) ||
+        !rcRasterizeTriangles(&ctx, soup.vertices.data(), soup.vertexCount(), soup.triangles.data(),
+                              areas.data(), nt, *solid, cfg.walkableClimb)) {
         error = "out of memory while voxelising";
         return false;
     }
@@ -109,10 +109,9 @@ bool BakeTile(const NavMeshBuildSettings& s, const TriangleSoup& soup,
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     Compact chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid,
-                                           *chf) ||
-        !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) ||
-        !rcBuildDistanceField(&ctx, *chf) ||
+    if (!chf ||
+        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) ||
+        !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
         !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "out of memory while finding the walkable regions";
         return false;
@@ -125,8 +124,8 @@ bool BakeTile(const NavMeshBuildSettings& s, const TriangleSoup& soup,
     if (!cset || !pmesh || !dmesh ||
         !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) ||
         !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh) ||
-        !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist,
-                               cfg.detailSampleMaxError, *dmesh)) {
+        !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                               *dmesh)) {
         error = "out of memory while building the polygons";
         return false;
     }

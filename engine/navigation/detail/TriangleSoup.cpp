@@ -146,8 +146,8 @@ std::vector<int> ConvexHull(const std::vector<Vector3>& points) {
     if (i2 < 0) return {};
     best = eps;
     for (int i = 0; i < n; ++i) {
-        const float d = std::fabs(
-            Vector3::Dot(Normal(points[i0], points[i1], points[i2]).normalized(), points[i] - points[i0]));
+        const float d = std::fabs(Vector3::Dot(
+            Normal(points[i0], points[i1], points[i2]).normalized(), points[i] - points[i0]));
         if (d > best) best = d, i3 = i;
     }
     if (i3 < 0) return {};

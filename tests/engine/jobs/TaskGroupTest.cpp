@@ -69,9 +69,9 @@ TEST_F(TaskGroupTest, RunsOnTheEnginePoolAndReportsEachOutcome) {
     EXPECT_NE(failing.exception(), nullptr);
     EXPECT_TRUE(odd.IsFaulted());
     // Two workers: either may log first.
-    EXPECT_THAT(log().Texts(LogLevel::Exception),
-                ::testing::UnorderedElementsAre("brain step failed",
-                                                "Unknown exception in a worker task"));
+    EXPECT_THAT(
+        log().Texts(LogLevel::Exception),
+        ::testing::UnorderedElementsAre("brain step failed", "Unknown exception in a worker task"));
     // The workers survive a failure.
     TaskHandle after = group.Run([] {});
     after.Wait();
@@ -170,9 +170,10 @@ TEST(TaskGroupWithoutEngine, LogsThatThereIsNoPool) {
     ScopedLogCapture capture;
     TaskGroup group;
     EXPECT_FALSE(group.Run([] {}).valid());
-    EXPECT_EQ(capture.sink().Texts(LogLevel::Error),
-              (std::vector<std::string>{"No running engine: the worker pool is not available",
-                                        "TaskGroup.Run: no worker pool; the task was not started"}));
+    EXPECT_EQ(
+        capture.sink().Texts(LogLevel::Error),
+        (std::vector<std::string>{"No running engine: the worker pool is not available",
+                                  "TaskGroup.Run: no worker pool; the task was not started"}));
 }
 
 TEST(TaskGroupWithoutEngine, AGroupKeepsTheEnginePoolAliveAfterTheEngine) {

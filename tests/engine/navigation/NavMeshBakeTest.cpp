@@ -70,14 +70,13 @@ TEST_F(NavMeshBake, CollectsOnlyStaticSolidCollidersOfActiveObjects) {
     GameObject::Find("Wall")->GetComponent<BoxCollider>()->SetEnabled(false);
     GameObject::Find("Island")->SetLayer(5);
     EXPECT_EQ(NavMeshBuilder::CollectSources(SceneManager::GetActiveScene(), ~0).size(), 5u);
-    EXPECT_EQ(NavMeshBuilder::CollectSources(SceneManager::GetActiveScene(), ~(1 << 5)).size(),
-              4u);
+    EXPECT_EQ(NavMeshBuilder::CollectSources(SceneManager::GetActiveScene(), ~(1 << 5)).size(), 4u);
     EXPECT_EQ(NavMeshBuilder::CollectSources(*GameObject::Find("Platform"), ~0).size(), 1u);
 }
 
 TEST_F(NavMeshBake, BadSettingsOrNothingToWalkOnBakeNothing) {
-    const NavMeshBuildSource floor{NavMeshBuildSourceShape::Box, {0, -0.5f, 0},
-                                   Quaternion::identity(), {10, 1, 10}, {}, {}};
+    const NavMeshBuildSource floor{
+        NavMeshBuildSourceShape::Box, {0, -0.5f, 0}, Quaternion::identity(), {10, 1, 10}, {}, {}};
     NavMeshBuildSettings settings;
     EXPECT_NE(NavMeshBuilder::BuildNavMeshData(settings, {floor}), nullptr);
     settings.agentRadius = 0;
@@ -127,8 +126,8 @@ TEST_F(NavMeshBake, ASavedMeshLoadsBackAndAnswersTheSame) {
 TEST_F(NavMeshBake, DamagedFilesAreRefusedWithTheReason) {
     ASSERT_NE(LoadArena(), nullptr);
     const fs::path good = dir_ / "good.navmesh";
-    ASSERT_TRUE(GameObject::Find("Navigation")->GetComponent<NavMeshSurface>()->navMeshData()->Save(
-        good));
+    ASSERT_TRUE(
+        GameObject::Find("Navigation")->GetComponent<NavMeshSurface>()->navMeshData()->Save(good));
     const std::vector<uint8_t> bytes = ReadBytes(good);
     log().Clear();
 
@@ -154,21 +153,22 @@ TEST_F(NavMeshBake, DamagedFilesAreRefusedWithTheReason) {
     });
     EXPECT_EQ(NavMeshData::Load(dir_ / "missing.navmesh"), nullptr);
     const std::string d = dir_.generic_string() + "/";
-    EXPECT_EQ(log().Texts(LogLevel::Error),
-              (std::vector<std::string>{
-                  "Navigation mesh " + d + "magic.navmesh is not usable: not a navigation mesh file",
-                  "Navigation mesh " + d +
-                      "version.navmesh is not usable: format version 9, expected 1; bake it again",
-                  "Navigation mesh " + d +
-                      "short.navmesh is not usable: the file is truncated or has extra bytes",
-                  "Navigation mesh " + d +
-                      "flipped.navmesh is not usable: the checksum does not match (the file is "
-                      "damaged)",
-                  "Navigation mesh " + d + "empty.navmesh is not usable: not a navigation mesh file",
-                  "Navigation mesh " + d +
-                      "inconsistent.navmesh: not a navigation mesh tile (the sections overrun "
-                      "the tile)",
-                  "Navigation mesh " + d + "missing.navmesh cannot be opened"}));
+    EXPECT_EQ(
+        log().Texts(LogLevel::Error),
+        (std::vector<std::string>{
+            "Navigation mesh " + d + "magic.navmesh is not usable: not a navigation mesh file",
+            "Navigation mesh " + d +
+                "version.navmesh is not usable: format version 9, expected 1; bake it again",
+            "Navigation mesh " + d +
+                "short.navmesh is not usable: the file is truncated or has extra bytes",
+            "Navigation mesh " + d +
+                "flipped.navmesh is not usable: the checksum does not match (the file is "
+                "damaged)",
+            "Navigation mesh " + d + "empty.navmesh is not usable: not a navigation mesh file",
+            "Navigation mesh " + d +
+                "inconsistent.navmesh: not a navigation mesh tile (the sections overrun "
+                "the tile)",
+            "Navigation mesh " + d + "missing.navmesh cannot be opened"}));
 }
 
 TEST_F(NavMeshBake, TheSurfaceLoadsItsFileAndRebakesAStaleOne) {
@@ -176,9 +176,10 @@ TEST_F(NavMeshBake, TheSurfaceLoadsItsFileAndRebakesAStaleOne) {
     NavMeshSurface* surface = LoadArena();
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->navMeshDataFile(), "scenes/NavTestArena.navmesh");
-    EXPECT_EQ(log().Texts(LogLevel::Warning),
-              (std::vector<std::string>{"NavMeshSurface on \"Navigation\": no baked navigation mesh "
-                                        "scenes/NavTestArena.navmesh; baking it at start-up"}));
+    EXPECT_EQ(
+        log().Texts(LogLevel::Warning),
+        (std::vector<std::string>{"NavMeshSurface on \"Navigation\": no baked navigation mesh "
+                                  "scenes/NavTestArena.navmesh; baking it at start-up"}));
     ASSERT_NE(surface->navMeshData(), nullptr);
     ASSERT_TRUE(surface->SaveNavMeshData());
     ASSERT_TRUE(fs::exists(dir_ / "scenes" / "NavTestArena.navmesh"));

@@ -83,9 +83,9 @@ TEST_F(NavMeshQuery, PathsFromOrToPointsOffTheMeshAreInvalid) {
     const struct {
         Vector3 from, to;
     } cases[] = {
-        {{40, 0, 40}, {1, 0, 4}},   // far outside the arena
-        {{0, 0, -4}, {0, 12, -4}},  // high above the floor
-        {{0, 0, -4}, {0, 2.2f, 0}}, // on top of the wall, too narrow to stand on
+        {{40, 0, 40}, {1, 0, 4}},    // far outside the arena
+        {{0, 0, -4}, {0, 12, -4}},   // high above the floor
+        {{0, 0, -4}, {0, 2.2f, 0}},  // on top of the wall, too narrow to stand on
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(NavMesh::CalculatePath(c.from, c.to, NavMesh::AllAreas, path));
@@ -144,9 +144,10 @@ TEST_F(NavMeshQuery, OnlyEnabledSurfacesTakePart) {
 
 TEST_F(NavMeshQuery, OneMeshAnswersQueriesFromManyWorkersAtOnce) {
     const std::shared_ptr<NavMeshData> mesh = surface_->navMeshData();
-    const std::vector<std::pair<Vector3, Vector3>> trips = {
-        {{0, 0, -4}, {2.5f, 0, 4}}, {{-2, 0, 10}, {10, 2, 10}}, {{0, 0, -4}, {-10, 3, -10}},
-        {{12, 0, -12}, {-12, 0, 12}}};
+    const std::vector<std::pair<Vector3, Vector3>> trips = {{{0, 0, -4}, {2.5f, 0, 4}},
+                                                            {{-2, 0, 10}, {10, 2, 10}},
+                                                            {{0, 0, -4}, {-10, 3, -10}},
+                                                            {{12, 0, -12}, {-12, 0, 12}}};
     std::vector<std::vector<Vector3>> expected;
     for (const auto& [from, to] : trips) {
         NavMeshPath path;
@@ -164,7 +165,8 @@ TEST_F(NavMeshQuery, OneMeshAnswersQueriesFromManyWorkersAtOnce) {
                     const size_t k = static_cast<size_t>(w + i) % trips.size();
                     mesh->CalculatePath(trips[k].first, trips[k].second, NavMesh::AllAreas, path);
                     if (path.corners() != expected[k]) ++mismatches;
-                    if (!mesh->SamplePosition({16, 0, 0}, hit, 2.0f, NavMesh::AllAreas)) ++mismatches;
+                    if (!mesh->SamplePosition({16, 0, 0}, hit, 2.0f, NavMesh::AllAreas))
+                        ++mismatches;
                 }
             });
         }

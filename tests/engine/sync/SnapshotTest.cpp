@@ -7,10 +7,10 @@
 #include <latch>
 #include <vector>
 
-#include "engine/sync/Snapshot.h"
 #include "engine/jobs/TaskGroup.h"
 #include "engine/jobs/WorkerPool.h"
 #include "engine/math/Vector3.h"
+#include "engine/sync/Snapshot.h"
 
 namespace engine::test {
 namespace {
@@ -25,7 +25,12 @@ struct Pose {
 
 Pose MakePose(int i) {
     const float f = static_cast<float>(i);
-    Pose p{{f, f, f}, {f, f, f}, {f, f, f}, {f, f, f}, (i & 1) != 0, (i & 2) != 0,
+    Pose p{{f, f, f},
+           {f, f, f},
+           {f, f, f},
+           {f, f, f},
+           (i & 1) != 0,
+           (i & 2) != 0,
            static_cast<uint16_t>(i)};
     return p;
 }
