@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <bit>
 #include <limits>
 #include <set>
 
@@ -57,6 +58,37 @@ int QueryFirst(sqlite3* db, const char* sql, sqlite3_int64* asInt, std::string* 
         return SQLITE_OK;
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// A column's value as bytes: texts and blobs as they are, numbers as SQLite prints them.
+std::string ColumnBytes(sqlite3_stmt* row, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    const int size = sqlite3_column_bytes(row, column);
+    return bytes ? std::string(bytes, static_cast<size_t>(size)) : std::string();
+}
+
+const char* StorageName(int type) {
+    switch (type) {
+        case SQLITE_INTEGER:
+            return "an integer";
+        case SQLITE_FLOAT:
+            return "a real number";
+        case SQLITE_TEXT:
+            return "a text";
+        case SQLITE_BLOB:
+            return "binary data";
+        default:
+            return "no value";
+    }
+}
+
+bool SameValue(const std::variant<std::string, std::int32_t, float>& a,
+               const std::variant<std::string, std::int32_t, float>& b) {
+    if (a.index() != b.index()) return false;
+    // Bitwise, so -0 replaces 0 and a NaN matches itself.
+    if (const float* f = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
 }
 
 }  // namespace
@@ -207,30 +239,24 @@ PreferenceStore::OpenResult PreferenceStore::LoadValues(std::string& reason) {
     if (select.Prepared()) {
         sqlite3_stmt* row = select.get();
         while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-            std::string key = keyText ? std::string(keyText, sqlite3_column_bytes(row, 0)) : "";
-            const auto kind = static_cast<Kind>(sqlite3_column_int(row, 1));
-            const int type = sqlite3_column_type(row, 2);
-            std::optional<Value> value;
-            if (kind == Kind::String && type == SQLITE_TEXT) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-                value = std::string(text, sqlite3_column_bytes(row, 2));
-            } else if (kind == Kind::Int && type == SQLITE_INTEGER) {
-                const sqlite3_int64 v = sqlite3_column_int64(row, 2);
-                if (v >= std::numeric_limits<std::int32_t>::min() &&
-                    v <= std::numeric_limits<std::int32_t>::max())
-                    value = static_cast<std::int32_t>(v);
-            } else if (kind == Kind::Float && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-                value = static_cast<float>(sqlite3_column_double(row, 2));
-            } else if (kind == Kind::Float && type == SQLITE_NULL) {
-                // SQLite stores a NaN as NULL.
-                value = std::numeric_limits<float>::quiet_NaN();
-            }
-            if (!keyText || !value) {
-                // The row stays in the file untouched; only this key reads as missing.
+            if (sqlite3_column_type(row, 0) == SQLITE_NULL) {
                 Debug::LogError(fmt::format(
-                    "Preference store at {} holds an unreadable value for key '{}'; it is ignored.",
-                    path_.string(), key));
+                    "Preference store at {} holds a value without a key; it is ignored.",
+                    path_.string()));
+                continue;
+            }
+            std::string key = ColumnBytes(row, 0);
+            std::string unreadable;
+            std::optional<Value> value = ReadValue(row, unreadable);
+            if (!value) {
+                // The row stays in the file until the key is set or deleted;
+                // then its text is kept under the copy key first.
+                const std::string copyKey = key + kUnreadableSuffix;
+                Debug::LogError(fmt::format(
+                    "Preference store at {} holds an unreadable value for key '{}' ({}); it is "
+                    "kept under '{}' before a new value replaces it.",
+                    path_.string(), key, unreadable, copyKey));
+                unreadable_.insert_or_assign(std::move(key), ColumnBytes(row, 2));
                 continue;
             }
             values_.insert_or_assign(std::move(key), std::move(*value));
@@ -239,6 +265,49 @@ PreferenceStore::OpenResult PreferenceStore::LoadValues(std::string& reason) {
     }
     reason = sqlite3_errmsg(db_);
     return MeansUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
+}
+
+std::optional<PreferenceStore::Value> PreferenceStore::ReadValue(sqlite3_stmt* row,
+                                                                 std::string& reason) {
+    const sqlite3_int64 kind = sqlite3_column_int64(row, 1);
+    const int type = sqlite3_column_type(row, 2);
+    switch (kind) {
+        case static_cast<sqlite3_int64>(Kind::String):
+            if (type == SQLITE_TEXT) return ColumnBytes(row, 2);
+            reason = fmt::format("a text holds {}", StorageName(type));
+            return std::nullopt;
+        case static_cast<sqlite3_int64>(Kind::Int): {
+            if (type != SQLITE_INTEGER) {
+                reason = fmt::format("an integer holds {}", StorageName(type));
+                return std::nullopt;
+            }
+            const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+            if (v >= std::numeric_limits<std::int32_t>::min() &&
+                v <= std::numeric_limits<std::int32_t>::max())
+                return static_cast<std::int32_t>(v);
+            reason = fmt::format("the integer {} does not fit in 32 bits", v);
+            return std::nullopt;
+        }
+        case static_cast<sqlite3_int64>(Kind::Float):
+            if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+                return static_cast<float>(sqlite3_column_double(row, 2));
+            // SQLite stores a NaN as NULL.
+            if (type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+            reason = fmt::format("a number holds {}", StorageName(type));
+            return std::nullopt;
+        default:
+            reason = fmt::format("its kind {} is unknown", kind);
+            return std::nullopt;
+    }
+}
+
+void PreferenceStore::KeepUnreadable(std::string_view key) {
+    const auto it = unreadable_.find(key);
+    if (it == unreadable_.end()) return;
+    std::string copyKey = it->first + kUnreadableSuffix;
+    values_.insert_or_assign(copyKey, it->second);
+    pending_.insert_or_assign(std::move(copyKey), std::move(it->second));
+    unreadable_.erase(it);
 }
 
 void PreferenceStore::CloseDb() {
@@ -296,6 +365,10 @@ void PreferenceStore::Set(std::string_view key, Value value, const char* caller)
         return;
     }
     std::lock_guard lock(mutex_);
+    KeepUnreadable(key);
+    // The file will hold this value after the next Save either way.
+    if (const auto it = values_.find(key); it != values_.end() && SameValue(it->second, value))
+        return;
     values_.insert_or_assign(std::string(key), value);
     pending_.insert_or_assign(std::string(key), std::move(value));
 }
@@ -340,6 +413,7 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
+    KeepUnreadable(key);
     if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
     pending_.insert_or_assign(std::string(key), std::nullopt);
 }
@@ -348,6 +422,7 @@ void PreferenceStore::DeleteAll() {
     std::lock_guard lock(mutex_);
     values_.clear();
     pending_.clear();
+    unreadable_.clear();
     pendingDeleteAll_ = true;
 }
 

@@ -21,6 +21,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -34,6 +35,11 @@ class PreferenceStore {
 public:
     /// Schema version kept in `PRAGMA user_version`; a newer file is unreadable.
     static constexpr int kSchemaVersion = 1;
+    /// A stored value that cannot be read (a text where an integer belongs, an
+    /// unknown kind, binary data) reads as missing and stays in the file; when
+    /// its key is set or deleted, its bytes are first kept under
+    /// "<key>.unreadable" as a text, in the same Save.
+    static constexpr const char* kUnreadableSuffix = ".unreadable";
 
     /// An in-memory store: nothing is written anywhere, Save() always succeeds.
     PreferenceStore();
@@ -49,6 +55,7 @@ public:
     /// See StoreFiles::DefaultPath.
     static std::filesystem::path DefaultPath();
 
+    /// Setting a key to the value it already holds changes nothing.
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
@@ -84,6 +91,10 @@ private:
     OpenResult TryOpen(std::string& reason);
     bool CreateSchema(std::string& reason);
     OpenResult LoadValues(std::string& reason);
+    /// The value of a `prefs` row; empty, with why, when it cannot be read.
+    static std::optional<Value> ReadValue(sqlite3_stmt* row, std::string& reason);
+    /// Moves the bytes of an unreadable row of `key` to its copy key (under the lock).
+    void KeepUnreadable(std::string_view key);
     void CloseDb();
     bool Flush(std::string& error);
     void Set(std::string_view key, Value value, const char* caller);
@@ -99,6 +110,8 @@ private:
     mutable std::mutex mutex_;
     Values values_;
     Changes pending_;
+    // Rows that could not be read, by key: their bytes, kept until the key changes.
+    std::map<std::string, std::string, std::less<>> unreadable_;
     // DeleteAll empties the table before `pending_` is applied.
     bool pendingDeleteAll_ = false;
 };
