@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/StoreBackup.h"
 #include "services/economy/CurrencyService.h"
 #include "services/economy/StoreData.h"
 #include "services/save/PreferenceManager.h"
@@ -182,6 +184,74 @@ INSTANTIATE_TEST_SUITE_P(
         HostileRow{"UnknownKind", "kind = 7", "", "its kind 7 is unknown"},
         HostileRow{"BinaryValue", "value = CAST(value AS BLOB)", "", "a text holds binary data"},
         HostileRow{"IntegerForText", "value = 12345", "12345", "a text holds an integer"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged, newer or read-only store file as the game meets it: the profile
+// still shows, from the last good copy or read in place.
+struct HostileFile {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> apply;
+    const char* logged;
+    bool lockFolder;
+    bool savingOff;
+};
+void PrintTo(const HostileFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ServicesSaveRecoveryFile : public ServicesSaveRecovery,
+                                 public ::testing::WithParamInterface<HostileFile> {};
+
+TEST_P(ServicesSaveRecoveryFile, TheProfileStillShows) {
+    PlayFirstRun();  // this run's start copied the first run's progress
+    CloseStore();
+    const std::filesystem::path folder = StorePath().parent_path();
+    GetParam().apply(StorePath());
+    {
+        engine::test::ScopedUnprivileged user(folder);
+        if (GetParam().lockFolder)
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::remove);
+        OpenStore();
+        EXPECT_TRUE(LoggedErrorWith({GetParam().logged}))
+            << ::testing::PrintToString(log().Texts(engine::LogLevel::Error));
+        EXPECT_EQ(engine::PlayerPrefs::Store()->IsReadOnly(), GetParam().savingOff);
+        // The damaged file is kept aside; one read in place is left alone.
+        int aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            aside += name.starts_with("prefs.db.corrupt-") && !name.ends_with("-wal") &&
+                     !name.ends_with("-shm");
+        }
+        EXPECT_EQ(aside, GetParam().savingOff ? 0 : 1);
+        // Earned coins are kept when saving works, shown for this run only when not.
+        PlayRunThatEarnsFiveCoins(GetParam().savingOff ? 250.0f : 255.0f);
+        CloseStore();
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Save, ServicesSaveRecoveryFile,
+    ::testing::Values(HostileFile{"Truncated",
+                                  [](const std::filesystem::path& path) {
+                                      std::filesystem::resize_file(
+                                          path, std::filesystem::file_size(path) / 2);
+                                  },
+                                  "restored from the last good copy", false, false},
+                      HostileFile{"Overwritten",
+                                  [](const std::filesystem::path& path) {
+                                      engine::test::WriteBytes(path, "not a store");
+                                  },
+                                  "restored from the last good copy", false, false},
+                      HostileFile{"NewerSchema",
+                                  [](const std::filesystem::path& path) {
+                                      engine::test::RawExec(path, "PRAGMA user_version = 3");
+                                  },
+                                  "nothing is saved until the game is updated", false, true},
+                      HostileFile{"ReadOnlyFolder", [](const std::filesystem::path&) {},
+                                  "its values are shown but saving is off", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
