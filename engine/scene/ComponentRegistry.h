@@ -1,15 +1,15 @@
 #pragma once
 // The component types that scene files, prefabs and Instantiate can make by
-// name: each entry adds the type to the TypeRegistry (full name, base,
-// factory) and keeps type-erased operations generated from its `Fields`:
-// add to a game object, read fields from JSON, write them, copy them from
-// another instance. Registration is explicit, from start-up functions:
-//
-//   RegisterComponent<FighterHealth, MonoBehaviour>("Brawnex.Fighters.FighterHealth");
+// name: each entry keeps type-erased operations generated from the type's
+// `Fields`: add to a game object, read fields from JSON, write them, copy them
+// from another instance; and the methods scene events in files may call.
+// Entries are made by RegisterComponent (RegisterComponent.h), from start-up
+// registration functions; this header is the lookup side and needs no JSON.
 //
 // Engine component types use the "Engine." prefix ("Engine.BoxCollider");
-// RegisterEngineComponents() registers the ones of this module.
+// RegisterEngineComponents() (engine/core/CoreTypes.h) registers the core ones.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,12 +17,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/json/JsonCodec.h"
-#include "engine/json/JsonContext.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/scene/FieldCopy.h"
-#include "engine/scene/RefCodec.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/CoreTypes.h"
+#include "engine/core/Fwd.h"
+#include "engine/json/JsonFwd.h"
+#include "engine/scene/SceneEventMethod.h"
 
 namespace engine {
 
@@ -35,57 +34,42 @@ struct ComponentType {
     void (*write)(const Component& c, Json& fields, JsonWriteContext& ctx) = nullptr;
     /// `dst` and `src` are both of this type.
     void (*copy)(Component& dst, const Component& src, const CloneMap& map) = nullptr;
+    /// The first component of this type (or a derived one) on `go`, or null.
+    Component* (*find)(GameObject& go) = nullptr;
+    /// `c` is of this type or a derived one.
+    bool (*is)(const Component& c) = nullptr;
+    /// Callable from scene events, in registration order; entries keep their
+    /// address (events in loaded scenes point at them).
+    std::deque<SceneEventMethod> methods;
+
+    /// This type's own method of that name and argument kind, or null.
+    const SceneEventMethod* FindOwnMethod(std::string_view name,
+                                          SceneEventArgumentKind argument) const;
+    /// Adds the method, or replaces the one of the same name and argument kind.
+    void AddMethod(SceneEventMethod method);
 };
 
 class ComponentRegistry {
 public:
     static ComponentRegistry& Instance();
 
-    /// Registering a type again returns its entry.
-    template <class T, class Base>
-    const ComponentType& Register(std::string_view fullName) {
-        static_assert(std::is_base_of_v<Component, T> && std::is_base_of_v<Base, T>);
-        static_assert(std::is_default_constructible_v<T>, "components need a default constructor");
-        // Always passed on, so a registry cleared by a test gets it back.
-        TypeRegistry::Instance().Register<T, Base>(fullName);
-        ComponentType type;
-        type.fullName = std::string(fullName);
-        type.type = typeid(T);
-        type.add = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
-        type.read = [](Component& c, const Json& fields, JsonReadContext& ctx) {
-            ReadFields(fields, static_cast<T&>(c), ctx);
-        };
-        type.write = [](const Component& c, Json& fields, JsonWriteContext& ctx) {
-            WriteFields(fields, static_cast<const T&>(c), ctx);
-        };
-        type.copy = [](Component& dst, const Component& src, const CloneMap& map) {
-            CopyFields(static_cast<T&>(dst), static_cast<const T&>(src), map);
-        };
-        return Add(type);
-    }
+    /// Adds an entry (RegisterComponent); a type registered again keeps its
+    /// first entry, which is returned.
+    ComponentType& Add(ComponentType type);
 
     const ComponentType* Find(std::type_index type) const;
     const ComponentType* FindByName(std::string_view fullName) const;
+    /// The scene event method of `type` or of its nearest registered base
+    /// that has one of that name and argument kind; null when none has.
+    const SceneEventMethod* FindMethod(const ComponentType& type, std::string_view name,
+                                       SceneEventArgumentKind argument) const;
     /// In registration order.
     std::vector<const ComponentType*> All() const;
 
 private:
-    const ComponentType& Add(const ComponentType& type);
-
     std::vector<std::unique_ptr<ComponentType>> types_;
     std::unordered_map<std::type_index, ComponentType*> byType_;
     std::unordered_map<std::string, ComponentType*> byName_;
 };
-
-/// Registers the component type T (deriving from Base) under its full name.
-template <class T, class Base>
-const ComponentType& RegisterComponent(std::string_view fullName) {
-    return ComponentRegistry::Instance().Register<T, Base>(fullName);
-}
-
-/// Registers the engine's own component and base types ("Engine.Transform",
-/// "Engine.MonoBehaviour", ...). Called once by the app and by tests;
-/// repeated calls do nothing.
-void RegisterEngineComponents();
 
 }  // namespace engine
