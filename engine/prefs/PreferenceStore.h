@@ -47,7 +47,7 @@ struct PreferenceStoreOptions {
 
 class PreferenceStore {
 public:
-    /// Schema version kept in `PRAGMA user_version`; a newer file is unreadable.
+    /// Schema version kept in `PRAGMA user_version`; a newer file is only read.
     static constexpr int kSchemaVersion = 1;
     /// A stored value that cannot be read (a text where an integer belongs, an
     /// unknown kind, binary data) reads as missing and stays in the file; when

@@ -53,11 +53,16 @@ void WriteGeneration(PreferenceStore& store, int generation, size_t padding) {
         store.DeleteKey("odd");
 }
 
-// Checks that the store holds one whole generation and returns its number.
+// Checks that the store holds one whole generation and returns its number
+// (-1 for the empty store before the first Save).
 int ExpectOneGeneration(const PreferenceStore& store) {
     const int generation = store.GetInt("generation", -1);
     for (int i = 0; i < kSlots; ++i) {
         const std::string key = fmt::format("slot/{}", i);
+        if (generation == -1) {
+            EXPECT_FALSE(store.HasKey(key)) << key;
+            continue;
+        }
         const auto slot = nlohmann::json::parse(store.GetString(key), nullptr, false);
         EXPECT_FALSE(slot.is_discarded()) << key;
         if (slot.is_discarded()) continue;
