@@ -32,6 +32,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/di/ITickable.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "services/save/IPreferenceManager.h"
 #include "services/save/JSONSerializer.h"
 #include "services/time/MainThreadExecutor.h"
@@ -47,8 +48,9 @@ public:
     using Action = std::function<void()>;
 
     static constexpr const char* KEYS_LIST_KEY = "KeysList";
-    /// Suffix of the key that keeps an unreadable stored text.
-    static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+    /// Suffix of the key that keeps an unreadable stored text (the store's own,
+    /// so a row the store cannot read is kept under the same name).
+    static constexpr const char* UNREADABLE_SUFFIX = engine::PreferenceStore::kUnreadableSuffix;
     static constexpr float SERIALIZATION_COUNTDOWN = 30.0f;
     static constexpr float SERIALIZATION_CALL_BIAS = 1.0f;
     /// The longest text one record may have: a longer stored text is unreadable,
