@@ -798,11 +798,14 @@ void WorldImpl::Step(float dt) {
     PostStep();
 }
 
-void WorldImpl::PostStep() {
-    if (orderDirty_) SortBodies();
+void WorldImpl::WriteBackPoses() {
     // Transforms live all over the heap: fetch a few bodies ahead.
     constexpr size_t kAhead = 4;
     const size_t count = writeOrder_.size();
+    // A ragdoll's limbs are nested: marking each written limb's subtree at
+    // once would visit the lower limbs again and again.
+    Transform::WriteBatch batch;
+    ++writePass_;
     for (size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) {
             const BodyRecord* ahead = writeOrder_[i + kAhead];
@@ -815,17 +818,26 @@ void WorldImpl::PostStep() {
         b->poseSet = false;
         if (!moved) continue;
         const btTransform object = b->ObjectTransform();
+        b->writtenPose = object;
+        b->writtenIn = writePass_;
         const BodyRecord* parent = b->parentBody;
         if (parent && parent->inWorld && parent->scale == Vector3::one()) {
             // A ragdoll limb under its parent limb: the local pose from the
             // two bodies, without reading the parent's transform.
-            const btTransform local = parent->ObjectTransform().inverseTimes(object);
+            const btTransform parentPose =
+                parent->writtenIn == writePass_ ? parent->writtenPose : parent->ObjectTransform();
+            const btTransform local = parentPose.inverseTimes(object);
             b->transform->SetLocalPositionAndRotation(FromBt(local.getOrigin()),
                                                       FromBt(local.getRotation()));
         } else {
             WritePose(*b->transform, FromBt(object.getOrigin()), FromBt(object.getRotation()));
         }
     }
+}
+
+void WorldImpl::PostStep() {
+    if (orderDirty_) SortBodies();
+    WriteBackPoses();
     // Versions after all writes: a parent's write moves its children too.
     for (BodyRecord* b : writeOrder_) {
         if (!b->inWorld) continue;

@@ -122,6 +122,8 @@ struct BodyRecord : ObjectTag {
     btVector3 movePositionTarget;
     btQuaternion moveRotationTarget;
     float dampingStep = 0.0f;  // step length the damping was converted for
+    btTransform writtenPose;   // ObjectTransform() as written back in pass `writtenIn`
+    uint64_t writtenIn = 0;
     ListenerCache listener;
 
     /// The object's pose from the body's mass frame.
@@ -255,6 +257,8 @@ private:
     btTransform ColliderLocalPose(const ColliderRecord& c, const BodyRecord& b) const;
     void SortBodies();
     void PreStep(float dt);
+    /// Bodies that moved write their poses to their transforms, parents first.
+    void WriteBackPoses();
     void PostStep();
 
     // Joints (WorldJoints.cpp).
@@ -327,6 +331,7 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::vector<std::unique_ptr<JointRecord>> joints_;
     std::vector<BodyRecord*> writeOrder_;  // parents before children
+    uint64_t writePass_ = 0;               // write-backs so far
     bool structureDirty_ = true;
     bool orderDirty_ = true;
 
