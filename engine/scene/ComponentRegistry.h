@@ -14,7 +14,7 @@
 //
 // (the signature picks one overload of a name). Engine component types
 // use the "Engine." prefix ("Engine.BoxCollider"); RegisterEngineComponents()
-// registers the ones of this module.
+// (engine/core/CoreTypes.h) registers the core ones.
 
 #include <deque>
 #include <memory>
@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CoreTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonCodec.h"
 #include "engine/json/JsonContext.h"
@@ -133,10 +134,5 @@ template <class T, class Base>
 ComponentTypeBuilder<T> RegisterComponent(std::string_view fullName) {
     return ComponentRegistry::Instance().Register<T, Base>(fullName);
 }
-
-/// Registers the engine's own component and base types ("Engine.Transform",
-/// "Engine.MonoBehaviour", ...). Called once by the app and by tests;
-/// repeated calls do nothing.
-void RegisterEngineComponents();
 
 }  // namespace engine

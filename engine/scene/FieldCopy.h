@@ -14,29 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Fields.h"
 
 namespace engine {
-
-/// Original object or component -> its copy.
-struct CloneMap {
-    std::unordered_map<const Object*, Object*> copies;
-
-    /// The copy of `obj` when it was copied, else `obj` itself.
-    template <class T>
-    T* Map(T* obj) const {
-        if (!obj) return nullptr;
-        const Object* key;
-        if constexpr (std::is_base_of_v<Object, T>)
-            key = obj;
-        else
-            key = dynamic_cast<const Object*>(obj);
-        auto it = copies.find(key);
-        if (it == copies.end()) return obj;
-        return dynamic_cast<T*>(it->second);
-    }
-};
 
 namespace detail {
 
