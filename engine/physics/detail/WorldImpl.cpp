@@ -747,14 +747,19 @@ void WorldImpl::SyncTransforms() {
 
 void WorldImpl::PreStep(float dt) {
     SyncTransforms();
+    // Layers reach the broadphase here; polled only after a layer changed.
+    const bool layersChanged = GameObject::layerChanges() != layerChangesSeen_;
+    layerChangesSeen_ = GameObject::layerChanges();
     for (auto& bp : bodies_) {
         BodyRecord& b = *bp;
         if (!b.inWorld) continue;
         btRigidBody& body = *b.body;
-        const int layer = b.gameObject->layer();
-        if (layer != b.layer) {
-            b.layer = layer;
-            RefreshProxy(body, layer);
+        if (layersChanged) {
+            const int layer = b.gameObject->layer();
+            if (layer != b.layer) {
+                b.layer = layer;
+                RefreshProxy(body, layer);
+            }
         }
         if (b.movePosition || b.moveRotation) {
             btTransform object = b.ObjectTransform();
@@ -775,7 +780,11 @@ void WorldImpl::PreStep(float dt) {
             b.dampingStep = dt;
         }
         b.preStepVelocity = body.getLinearVelocity();
+        // Its triggers follow it.
+        for (ColliderRecord* c : b.triggers)
+            if (c->inWorld) c->object->setWorldTransform(ShapeWorldTransform(*c));
     }
+    if (!layersChanged) return;
     for (auto& cp : colliders_) {
         ColliderRecord& c = *cp;
         if (!c.inWorld) continue;
@@ -784,8 +793,6 @@ void WorldImpl::PreStep(float dt) {
             c.layer = layer;
             RefreshProxy(*c.object, layer);
         }
-        // Triggers of bodies follow them.
-        if (c.body && c.body->inWorld) c.object->setWorldTransform(ShapeWorldTransform(c));
     }
 }
 
@@ -805,7 +812,6 @@ void WorldImpl::WriteBackPoses() {
     // A ragdoll's limbs are nested: marking each written limb's subtree at
     // once would visit the lower limbs again and again.
     Transform::WriteBatch batch;
-    ++writePass_;
     for (size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) {
             const BodyRecord* ahead = writeOrder_[i + kAhead];
@@ -818,15 +824,11 @@ void WorldImpl::WriteBackPoses() {
         b->poseSet = false;
         if (!moved) continue;
         const btTransform object = b->ObjectTransform();
-        b->writtenPose = object;
-        b->writtenIn = writePass_;
         const BodyRecord* parent = b->parentBody;
         if (parent && parent->inWorld && parent->scale == Vector3::one()) {
             // A ragdoll limb under its parent limb: the local pose from the
             // two bodies, without reading the parent's transform.
-            const btTransform parentPose =
-                parent->writtenIn == writePass_ ? parent->writtenPose : parent->ObjectTransform();
-            const btTransform local = parentPose.inverseTimes(object);
+            const btTransform local = parent->ObjectTransform().inverseTimes(object);
             b->transform->SetLocalPositionAndRotation(FromBt(local.getOrigin()),
                                                       FromBt(local.getRotation()));
         } else {

@@ -122,8 +122,6 @@ struct BodyRecord : ObjectTag {
     btVector3 movePositionTarget;
     btQuaternion moveRotationTarget;
     float dampingStep = 0.0f;  // step length the damping was converted for
-    btTransform writtenPose;   // ObjectTransform() as written back in pass `writtenIn`
-    uint64_t writtenIn = 0;
     ListenerCache listener;
 
     /// The object's pose from the body's mass frame.
@@ -331,9 +329,9 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::vector<std::unique_ptr<JointRecord>> joints_;
     std::vector<BodyRecord*> writeOrder_;  // parents before children
-    uint64_t writePass_ = 0;               // write-backs so far
     bool structureDirty_ = true;
     bool orderDirty_ = true;
+    uint64_t layerChangesSeen_ = 0;  // GameObject::layerChanges() at the last poll
 
     std::vector<TriggerPair> triggerPairs_;      // sorted by (idA, idB)
     std::vector<CollisionPair> collisionPairs_;  // sorted by (idA, idB)
