@@ -16,6 +16,7 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/SceneManager.h"
 #include "library/singletons/SelfInstancingMono.h"
 
 namespace {
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
     Brawnex::RegisterGameTypes();
     // The global services make themselves before the first scene loads.
     Module::General::SelfInstancingMono::CreateInstances();
+    // The game scene: its context composes the windows and their services.
+    if (engine::SceneManager::sceneCountInBuildSettings() > 0) engine::SceneManager::LoadScene(0);
 
     constexpr float kFrameTime = 1.0f / 60.0f;
     for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i)

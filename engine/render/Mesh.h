@@ -14,13 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/JsonContext.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/EnumNames.h"
-#include "engine/render/NamedAssetCodec.h"
 
 namespace engine {
 
@@ -47,6 +46,9 @@ struct BoneWeight {
 
 class Mesh {
 public:
+    /// Saved in scene, prefab and settings files as its name (JsonCodec.h).
+    static constexpr bool kSavedByName = true;
+
     Mesh() = default;
     Mesh(const Mesh&) = default;
     Mesh& operator=(const Mesh&) = default;
@@ -100,7 +102,5 @@ private:
 inline const std::string& AssetNameOf(const Mesh& m) {
     return m.name;
 }
-template <>
-struct JsonCodec<std::shared_ptr<Mesh>, void> : NamedAssetCodec<Mesh> {};
 
 }  // namespace engine
