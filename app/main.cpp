@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/WindowedLoop.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
@@ -15,6 +16,7 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/window/Window.h"
 #include "fighters/FighterTypes.h"
 #include "library/singletons/SelfInstancingMono.h"
 #include "services/installers/GameTypes.h"
@@ -46,18 +48,38 @@ int main(int argc, char** argv) {
     unsigned seed = 1;
     std::string dataDir = DefaultDataDir(argv[0]);
     std::string savePath;
+    std::string windowSize;
+    Brawnex::App::WindowedOptions windowed;
+    bool noVsync = false;
     cli.add_flag("--headless", headless, "Run without a window (the default when no display)");
-    cli.add_option("--frames", frames, "Number of frames to run headless")
+    cli.add_option("--frames", frames,
+                   "Number of frames to run (headless: 600; windowed: until the window closes)")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--windowed", windowSize, "Window size, e.g. 1280x720");
+    cli.add_flag("--fullscreen", windowed.fullscreen, "Fill the screen at the desktop's resolution");
+    cli.add_flag("--no-vsync", noVsync, "Present frames without waiting for the display");
+    cli.add_option("--screenshot", windowed.screenshot,
+                   "After --frames frames, write the window's picture to this PNG and quit");
+    cli.add_option("--scene", windowed.scene, "Scene the window shows at start");
     cli.add_option("--seed", seed, "Seed for the game's random generator");
     cli.add_option("--data", dataDir, "Folder with the game's data");
     cli.add_option("--save", savePath, "Preference store file");
     CLI11_PARSE(cli, argc, argv);
 
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) headless = true;
-    // Only the headless loop exists so far.
-    headless = true;
+    if (!windowSize.empty() &&
+        !Brawnex::App::ParseWindowSize(windowSize, windowed.width, windowed.height)) {
+        std::fprintf(stderr, "brawler: --windowed needs a size such as 1280x720, not '%s'\n",
+                     windowSize.c_str());
+        return 2;
+    }
+    windowed.vsync = !noVsync;
+    windowed.frames = cli.count("--frames") ? frames : -1;
+    if (!windowed.screenshot.empty() && windowed.frames <= 0) windowed.frames = 1;
+    if (!engine::Window::DisplayAvailable()) headless = true;
+    if (headless && !windowed.screenshot.empty()) {
+        std::fprintf(stderr, "brawler: --screenshot needs a window; no display is available\n");
+        return 2;
+    }
 
     engine::DataPath::SetRoot(dataDir);
     engine::PlayerPrefs::Open(savePath.empty() ? engine::PreferenceStore::DefaultPath()
@@ -74,9 +96,24 @@ int main(int argc, char** argv) {
     // The global services make themselves before the first scene loads.
     Module::General::SelfInstancingMono::CreateInstances();
 
-    constexpr float kFrameTime = 1.0f / 60.0f;
-    for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i)
-        engine.RunFrame(kFrameTime);
+    bool ok = true;
+    if (!headless) {
+        long ran = 0;
+        if (Brawnex::App::RunWindowed(windowed, ran)) {
+            frames = ran;
+        } else if (!windowed.screenshot.empty()) {
+            ok = false;
+            frames = ran;
+        } else {
+            std::fprintf(stderr, "brawler: no window could be opened; running headless\n");
+            headless = true;
+        }
+    }
+    if (headless) {
+        constexpr float kFrameTime = 1.0f / 60.0f;
+        for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i)
+            engine.RunFrame(kFrameTime);
+    }
     engine::Application::Quit();
 
     engine::PlayerPrefs::Save();
@@ -84,5 +121,5 @@ int main(int argc, char** argv) {
                 headless ? "headless" : "windowed", frames,
                 static_cast<long long>(engine.physicsSteps()), engine::Time::time(), seed,
                 dataDir.c_str());
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -7,12 +7,16 @@ function(brawler_warnings target)
   endif()
 endfunction()
 
-# brawler_layer(<name> DEPS <targets...>)
+# brawler_layer(<name> DEPS <targets...> [EXCLUDE <subfolders...>])
 # One static library per top folder; its sources are every .cpp below the
-# folder, so adding a file needs no edit here.
+# folder, so adding a file needs no edit here. EXCLUDE leaves subfolders out
+# (they build into a library of their own).
 function(brawler_layer name)
-  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(dir ${L_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC contracts ${L_DEPS})

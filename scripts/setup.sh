@@ -17,6 +17,13 @@ PACKAGES=(
   libsqlite3-dev
   libbullet-dev
   fonts-dejavu-core
+  libsdl2-dev
+  libepoxy-dev
+  libimgui-dev
+  libstb-dev
+  libgl1-mesa-dri
+  xvfb
+  xauth
 )
 
 missing=()

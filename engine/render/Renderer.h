@@ -5,7 +5,8 @@
 // on first access (replacing the shared slots, so sharedMaterial then reads
 // the copy too) and return the same copies afterwards; changing a copy never
 // touches the asset or other renderers. Headless, a renderer counts as visible
-// whenever it is enabled and active.
+// whenever it is enabled and active. Enabled renderers are listed in the
+// render system, which the front end draws from.
 
 #include <memory>
 #include <string>
@@ -62,6 +63,10 @@ public:
 
 protected:
     Renderer() = default;
+    ~Renderer() override;
+    /// Registers with the render system (subclasses that override call these).
+    void OnComponentEnable() override;
+    void OnComponentDisable() override;
 
 private:
     std::vector<std::shared_ptr<Material>> materials_;

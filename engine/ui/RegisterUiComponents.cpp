@@ -1,5 +1,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 
+#include "engine/ui/Mask.h"
+
 #include "engine/input/OnScreenButton.h"
 #include "engine/input/OnScreenStick.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -66,6 +68,8 @@ void RegisterUiComponents() {
         "Engine.UI.VerticalLayoutGroup");
     RegisterComponent<GridLayoutGroup, LayoutGroup>("Engine.UI.GridLayoutGroup");
     RegisterComponent<LayoutElement, UIBehaviour>("Engine.UI.LayoutElement");
+    RegisterComponent<Mask, UIBehaviour>("Engine.UI.Mask");
+    RegisterComponent<RectMask2D, UIBehaviour>("Engine.UI.RectMask2D");
     RegisterComponent<ContentSizeFitter, UIBehaviour>("Engine.UI.ContentSizeFitter");
     RegisterComponent<OnScreenStick, UIBehaviour>("Engine.InputSystem.OnScreen.OnScreenStick");
     RegisterComponent<OnScreenButton, UIBehaviour>("Engine.InputSystem.OnScreen.OnScreenButton");
