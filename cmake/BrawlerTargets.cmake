@@ -23,15 +23,23 @@ function(brawler_layer name)
   brawler_warnings(${name})
 endfunction()
 
-# brawler_test_suite(<name> DIR <folder under tests/> DEPS <targets...>)
+# brawler_test_suite(<name> DIR <folder under tests/> DEPS <targets...>
+#                    [EXCLUDE <subfolders of DIR...>] [TIMEOUT <seconds>])
 function(brawler_test_suite name)
-  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;TIMEOUT" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp)
+  foreach(dir ${T_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/${dir}/")
+  endforeach()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 1500)
+  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} brawler_test_support GTest::gtest GTest::gmock)
   brawler_warnings(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "BRAWLER_DATA=${PROJECT_SOURCE_DIR}/data;BRAWLER_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+               TIMEOUT ${T_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -164,8 +164,10 @@ void CanvasDrawList::Visit(Transform& t, const Canvas& root, bool clipped, const
     if (Graphic* g = go->GetComponent<Graphic>(); g && g->IsActive()) {
         const bool hidden = mask && mask->MaskEnabled() && !mask->showMaskGraphic();
         if (!hidden) {
-            clipped_ = innerClipped;
-            clip_ = innerClip;
+            // A mask's own graphic is its rectangle: clipping it by itself
+            // changes nothing, so it keeps the outer clip (and its batch).
+            clipped_ = clipped;
+            clip_ = clip;
             Space space{&t.localToWorldMatrix(), root.eventCamera()};
             DrawGraphic(*g, space);
         }
