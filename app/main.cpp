@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameTypes.h"
 #include "app/WindowedLoop.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
@@ -17,13 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/window/Window.h"
-#include "fighters/FighterTypes.h"
 #include "library/singletons/SelfInstancingMono.h"
-#include "services/installers/GameTypes.h"
-#include "ui/UiTypes.h"
-#ifdef BRAWLER_DEVTOOLS
-#include "devtools/DevToolsTypes.h"
-#endif
 
 namespace {
 
@@ -86,13 +81,7 @@ int main(int argc, char** argv) {
                                                : std::filesystem::path(savePath));
     engine::Engine engine;
     engine::Random::InitState(seed);
-#ifdef BRAWLER_DEVTOOLS
-    Brawnex::RegisterGameTypes(&Brawnex::DevMenu::RegisterDevToolsTypes);
-#else
     Brawnex::RegisterGameTypes();
-#endif
-    Brawnex::Characters::RegisterFighterTypes();
-    Brawnex::UI::RegisterUiTypes();
     // The global services make themselves before the first scene loads.
     Module::General::SelfInstancingMono::CreateInstances();
 

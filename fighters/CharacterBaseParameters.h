@@ -5,7 +5,7 @@
 // installer binds the one of its kind.
 
 #include "engine/math/Vector3.h"
-#include "world/items/ItemGameplayParametersData.h"
+#include "world/contracts/items/ItemGameplayParametersData.h"
 
 namespace Brawnex::Characters {
 

@@ -1,79 +1,51 @@
 #include "fighters/CharacterControl.h"
 
+#include <iterator>
+
 #include "engine/physics/LayerMask.h"
 
 namespace Brawnex::Characters {
 
-void CharacterControl::Construct(
-    IBattleService& /*battleService*/,
-    std::shared_ptr<ICharacterBaseLogicComponent> characterBaseLogicComponent,
-    std::shared_ptr<ICharacterMotionComponent> motionComponentControl,
-    std::shared_ptr<ICharacterAttackComponent> attackComponentControl,
-    std::shared_ptr<ICharacterSkinComponent> characterSkinComponent,
-    std::shared_ptr<ICharacterNicknameComponent> characterNicknameComponent,
-    std::shared_ptr<ICharacterEffectsComponent<>> characterEffectsComponent,
-    std::shared_ptr<ICharacterSoundComponent<>> characterSoundComponent,
-    std::shared_ptr<ICharacterWeaponComponent> characterWeaponComponent,
-    std::shared_ptr<ICharacterAnimationComponent<>> characterAnimationComponent,
-    std::shared_ptr<ICharacterConsciousEffectComponent> characterConsciousEffectComponent,
-    std::shared_ptr<ICharacterPickUpComponent> characterPickUpComponent,
-    std::shared_ptr<ICharacterStatisticComponent> characterStatisticComponent,
-    std::shared_ptr<ICharacterPickableComponent> characterPickableComponent,
-    std::shared_ptr<ICharacterLiveComponent> characterLiveComponent,
-    std::shared_ptr<ICharacterSpawnComponent> characterSpawnComponent,
-    std::shared_ptr<ICharacterTossComponent> characterTossComponent,
-    std::shared_ptr<ICharacterVibrationComponent> characterVibrationComponent,
-    std::shared_ptr<ICharacterRaycastComponent> characterRaycastComponent,
-    std::shared_ptr<ICharacterSpecialAbilitiesComponent> characterSpecialAbilitiesComponent,
-    std::shared_ptr<ICharacterCompleteBattleActionComponent> characterCompleteBattleActionComponent,
-    const Characters::CharacterBaseParameters& baseParameters,
-    const ColliderParameters& /*colliderParameters*/, Characters::CharacterType type) {
+namespace {
+
+/// Every slot number of the table appears once.
+constexpr bool SlotsArePermutation() {
+    constexpr int slots[] = {
+#define BRAWNEX_SLOT_NUMBER(slot, I, property, member, parameter, swappable) slot,
+        BRAWNEX_CHARACTER_COMPONENT_SLOTS(BRAWNEX_SLOT_NUMBER)
+#undef BRAWNEX_SLOT_NUMBER
+    };
+    bool seen[std::size(slots)] = {};
+    for (int slot : slots) {
+        if (slot < 0 || slot >= static_cast<int>(std::size(slots)) || seen[slot]) return false;
+        seen[slot] = true;
+    }
+    return std::size(slots) == CharacterControl::COMPONENTS_COUNT;
+}
+static_assert(SlotsArePermutation(), "the slot table numbers each of the twenty slots once");
+
+}  // namespace
+
+// clang-format off
+#define BRAWNEX_SLOT_PARAMETER(slot, I, property, member, parameter, swappable) \
+    std::shared_ptr<I> parameter,
+void CharacterControl::Construct(IBattleService& /*battleService*/,
+                                 BRAWNEX_CHARACTER_COMPONENT_SLOTS(BRAWNEX_SLOT_PARAMETER)
+                                 const Characters::CharacterBaseParameters& baseParameters,
+                                 const ColliderParameters& /*colliderParameters*/,
+                                 Characters::CharacterType type) {
+#undef BRAWNEX_SLOT_PARAMETER
+    // clang-format on
     characterBaseParameters = baseParameters;
 
-    baseLogic = characterBaseLogicComponent.get();
-    animation = characterAnimationComponent.get();
-    consciousEffect = characterConsciousEffectComponent.get();
-    pickUp = characterPickUpComponent.get();
-    sound = characterSoundComponent.get();
-    motion = motionComponentControl.get();
-    attack = attackComponentControl.get();
-    nickname = characterNicknameComponent.get();
-    skin = characterSkinComponent.get();
-    effects = characterEffectsComponent.get();
-    weapon = characterWeaponComponent.get();
-    statistic = characterStatisticComponent.get();
-    pickable = characterPickableComponent.get();
-    live = characterLiveComponent.get();
-    spawn = characterSpawnComponent.get();
-    toss = characterTossComponent.get();
-    vibration = characterVibrationComponent.get();
-    raycast = characterRaycastComponent.get();
-    specialAbilities = characterSpecialAbilitiesComponent.get();
-    completeBattleAction = characterCompleteBattleActionComponent.get();
-
-    // Slot order, which is the order of Initialize and DeInitialize.
-    injectedComponents = {
-        characterBaseLogicComponent,
-        characterAnimationComponent,
-        characterConsciousEffectComponent,
-        characterPickUpComponent,
-        characterSoundComponent,
-        motionComponentControl,
-        attackComponentControl,
-        characterNicknameComponent,
-        characterSkinComponent,
-        characterEffectsComponent,
-        characterWeaponComponent,
-        characterStatisticComponent,
-        characterPickableComponent,
-        characterLiveComponent,
-        characterSpawnComponent,
-        characterTossComponent,
-        characterVibrationComponent,
-        characterRaycastComponent,
-        characterSpecialAbilitiesComponent,
-        characterCompleteBattleActionComponent,
-    };
+    // Each slot's getter, and the slot order, which is the order of Initialize
+    // and DeInitialize.
+    injectedComponents.assign(COMPONENTS_COUNT, nullptr);
+#define BRAWNEX_SLOT_INSTALL(slot, I, property, member, parameter, swappable) \
+    member = parameter.get();                                                 \
+    injectedComponents[slot] = parameter;
+    BRAWNEX_CHARACTER_COMPONENT_SLOTS(BRAWNEX_SLOT_INSTALL)
+#undef BRAWNEX_SLOT_INSTALL
     characterComponents.clear();
     for (size_t slot = 0; slot < injectedComponents.size(); ++slot) {
         characterComponents.push_back(injectedComponents[slot].get());
@@ -150,13 +122,12 @@ engine::Vector3 CharacterControl::CameraTargetPosition() const {
 }
 
 std::vector<Core::ModelComponentProperty> CharacterControl::ModelComponentProperties() {
-    return {
-        MarkedProperty<ICharacterAnimationComponent<>>("CharacterAnimationComponent", animation),
-        MarkedProperty<ICharacterConsciousEffectComponent>("CharacterConsciousEffectComponent",
-                                                           consciousEffect),
-        MarkedProperty<ICharacterAttackComponent>("CharacterAttackComponent", attack),
-        MarkedProperty<ICharacterPickUpComponent>("CharacterPickUpComponent", pickUp),
-    };
+    std::vector<Core::ModelComponentProperty> properties;
+#define BRAWNEX_SLOT_SWAP(slot, I, property, member, parameter, swappable) \
+    if constexpr (swappable) properties.push_back(MarkedProperty<I>(#property, member));
+    BRAWNEX_CHARACTER_COMPONENT_SLOTS(BRAWNEX_SLOT_SWAP)
+#undef BRAWNEX_SLOT_SWAP
+    return properties;
 }
 
 void CharacterControl::OnModelComponentSwapped(const Core::ModelComponentProperty& /*property*/,

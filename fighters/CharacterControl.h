@@ -10,7 +10,8 @@
 // 2 conscious effect, 3 pick-up, 4 sound, 5 motion, 6 attack, 7 nickname,
 // 8 skin, 9 effects, 10 weapon, 11 statistic, 12 pickable, 13 live, 14 spawn,
 // 15 toss, 16 vibration, 17 raycast, 18 special abilities, 19 complete-battle
-// action. `Components()` keeps the components of injection time; a swap
+// action; the slot table (CharacterComponentSlots.h) is the one list of them,
+// and generates the members below. `Components()` keeps the components of injection time; a swap
 // changes the property (what every reader sees) and the component that the
 // slot's de-initialisation reaches, so each component is de-initialised once
 // for each time it was initialised.
@@ -34,15 +35,17 @@
 #include "fighters/CharacterAnimationData.h"
 #include "fighters/CharacterBaseParameters.h"
 #include "fighters/CharacterBodyData.h"
+#include "fighters/CharacterComponentSlots.h"
+#include "fighters/contracts/CharacterComponents.h"
 #include "fighters/CharacterPhysicalData.h"
 #include "fighters/CharacterPickupData.h"
 #include "fighters/CharacterSoundData.h"
-#include "fighters/CharacterVisualData.h"
 #include "fighters/ColliderParameters.h"
 #include "fighters/ComponentModelHost.h"
 #include "fighters/ICameraTarget.h"
-#include "fighters/ICharacterEntity.h"
 #include "fighters/IDataHoldable.h"
+#include "fighters/contracts/CharacterVisualData.h"
+#include "fighters/contracts/ICharacterEntity.h"
 #include "services/battle/IBattleService.h"
 
 namespace Brawnex::Characters {
@@ -74,32 +77,18 @@ public:
     /// The physics layer of the ragdoll.
     static constexpr const char* ACTOR_LAYER = "Actor";
 
-    /// Inject method, called once by the fighter's sub-container.
-    void Construct(
-        IBattleService& battleService,
-        std::shared_ptr<ICharacterBaseLogicComponent> characterBaseLogicComponent,
-        std::shared_ptr<ICharacterMotionComponent> motionComponentControl,
-        std::shared_ptr<ICharacterAttackComponent> attackComponentControl,
-        std::shared_ptr<ICharacterSkinComponent> characterSkinComponent,
-        std::shared_ptr<ICharacterNicknameComponent> characterNicknameComponent,
-        std::shared_ptr<ICharacterEffectsComponent<>> characterEffectsComponent,
-        std::shared_ptr<ICharacterSoundComponent<>> characterSoundComponent,
-        std::shared_ptr<ICharacterWeaponComponent> characterWeaponComponent,
-        std::shared_ptr<ICharacterAnimationComponent<>> characterAnimationComponent,
-        std::shared_ptr<ICharacterConsciousEffectComponent> characterConsciousEffectComponent,
-        std::shared_ptr<ICharacterPickUpComponent> characterPickUpComponent,
-        std::shared_ptr<ICharacterStatisticComponent> characterStatisticComponent,
-        std::shared_ptr<ICharacterPickableComponent> characterPickableComponent,
-        std::shared_ptr<ICharacterLiveComponent> characterLiveComponent,
-        std::shared_ptr<ICharacterSpawnComponent> characterSpawnComponent,
-        std::shared_ptr<ICharacterTossComponent> characterTossComponent,
-        std::shared_ptr<ICharacterVibrationComponent> characterVibrationComponent,
-        std::shared_ptr<ICharacterRaycastComponent> characterRaycastComponent,
-        std::shared_ptr<ICharacterSpecialAbilitiesComponent> characterSpecialAbilitiesComponent,
-        std::shared_ptr<ICharacterCompleteBattleActionComponent>
-            characterCompleteBattleActionComponent,
-        const Characters::CharacterBaseParameters& characterBaseParameters,
-        const ColliderParameters& colliderParameters, Characters::CharacterType characterType);
+    /// Inject method, called once by the fighter's sub-container: the twenty
+    /// components in the slot table's parameter order, then the tuning.
+    // clang-format off
+#define BRAWNEX_SLOT_PARAMETER(slot, I, property, member, parameter, swappable) \
+    std::shared_ptr<I> parameter,
+    void Construct(IBattleService& battleService,
+                   BRAWNEX_CHARACTER_COMPONENT_SLOTS(BRAWNEX_SLOT_PARAMETER)
+                   const Characters::CharacterBaseParameters& characterBaseParameters,
+                   const ColliderParameters& colliderParameters,
+                   Characters::CharacterType characterType);
+#undef BRAWNEX_SLOT_PARAMETER
+    // clang-format on
 
     static constexpr auto InjectMethods = std::tuple{
         &ComponentModelHost<ICharacterComponent>::Construct, &CharacterControl::Construct};
@@ -110,7 +99,9 @@ public:
     }
 
     // ---- ICharacterEntity --------------------------------------------------------
-    engine::GameObject* RootObject() const override { return gameObject(); }
+    engine::GameObject* RootObject() const override {
+        return gameObject();
+    }
     engine::Rigidbody* CharacterRigidbody() const override {
         return physicalData.CharacterRigidbody();
     }
@@ -119,50 +110,16 @@ public:
     engine::Vector3 RightDirection() const override;
     engine::Vector3 ForwardDirection() const override;
 
-    ICharacterBaseLogicComponent* CharacterBaseLogicComponent() const override {
-        return baseLogic.load();
+    // The component getters (atomic reads), one per slot.
+#define BRAWNEX_SLOT_GETTER(slot, I, property, member, parameter, swappable) \
+    I* property() const override {                                           \
+        return member.load();                                                \
     }
-    ICharacterNicknameComponent* CharacterNicknameComponent() const override {
-        return nickname.load();
+    BRAWNEX_CHARACTER_COMPONENT_SLOTS(BRAWNEX_SLOT_GETTER)
+#undef BRAWNEX_SLOT_GETTER
+    Characters::CharacterType CharacterType() const override {
+        return characterType;
     }
-    ICharacterSkinComponent* CharacterSkinComponent() const override { return skin.load(); }
-    ICharacterStatisticComponent* CharacterStatisticComponent() const override {
-        return statistic.load();
-    }
-    ICharacterConsciousEffectComponent* CharacterConsciousEffectComponent() const override {
-        return consciousEffect.load();
-    }
-    ICharacterPickUpComponent* CharacterPickUpComponent() const override { return pickUp.load(); }
-    ICharacterMotionComponent* CharacterMotionComponent() const override { return motion.load(); }
-    ICharacterAttackComponent* CharacterAttackComponent() const override { return attack.load(); }
-    ICharacterEffectsComponent<>* CharacterEffectsComponent() const override {
-        return effects.load();
-    }
-    ICharacterSoundComponent<>* CharacterSoundComponent() const override { return sound.load(); }
-    ICharacterSpawnComponent* CharacterSpawnComponent() const override { return spawn.load(); }
-    ICharacterLiveComponent* CharacterLiveComponent() const override { return live.load(); }
-    ICharacterPickableComponent* CharacterPickableComponent() const override {
-        return pickable.load();
-    }
-    ICharacterTossComponent* CharacterTossComponent() const override { return toss.load(); }
-    ICharacterVibrationComponent* CharacterVibrationComponent() const override {
-        return vibration.load();
-    }
-    ICharacterRaycastComponent* CharacterRaycastComponent() const override {
-        return raycast.load();
-    }
-    ICharacterWeaponComponent* CharacterWeaponComponent() const override { return weapon.load(); }
-    ICharacterAnimationComponent<>* CharacterAnimationComponent() const override {
-        return animation.load();
-    }
-    ICharacterSpecialAbilitiesComponent* CharacterSpecialAbilitiesComponent() const override {
-        return specialAbilities.load();
-    }
-    ICharacterCompleteBattleActionComponent* CharacterCompleteBattleActionComponent()
-        const override {
-        return completeBattleAction.load();
-    }
-    Characters::CharacterType CharacterType() const override { return characterType; }
 
     void Initialize() override;
     void DeInitialize() override;
@@ -173,37 +130,17 @@ public:
     engine::Vector3 CameraTargetPosition() const override;
 
     // ---- setters of the component properties (main thread) --------------------------
-    void SetCharacterBaseLogicComponent(ICharacterBaseLogicComponent* value) { baseLogic = value; }
-    void SetCharacterNicknameComponent(ICharacterNicknameComponent* value) { nickname = value; }
-    void SetCharacterSkinComponent(ICharacterSkinComponent* value) { skin = value; }
-    void SetCharacterWeaponComponent(ICharacterWeaponComponent* value) { weapon = value; }
-    void SetCharacterAnimationComponent(ICharacterAnimationComponent<>* value) {
-        animation = value;
+#define BRAWNEX_SLOT_SETTER(slot, I, property, member, parameter, swappable) \
+    void Set##property(I* value) {                                           \
+        member = value;                                                      \
     }
-    void SetCharacterConsciousEffectComponent(ICharacterConsciousEffectComponent* value) {
-        consciousEffect = value;
-    }
-    void SetCharacterMotionComponent(ICharacterMotionComponent* value) { motion = value; }
-    void SetCharacterAttackComponent(ICharacterAttackComponent* value) { attack = value; }
-    void SetCharacterEffectsComponent(ICharacterEffectsComponent<>* value) { effects = value; }
-    void SetCharacterPickUpComponent(ICharacterPickUpComponent* value) { pickUp = value; }
-    void SetCharacterPickableComponent(ICharacterPickableComponent* value) { pickable = value; }
-    void SetCharacterSpawnComponent(ICharacterSpawnComponent* value) { spawn = value; }
-    void SetCharacterLiveComponent(ICharacterLiveComponent* value) { live = value; }
-    void SetCharacterSoundComponent(ICharacterSoundComponent<>* value) { sound = value; }
-    void SetCharacterStatisticComponent(ICharacterStatisticComponent* value) { statistic = value; }
-    void SetCharacterRaycastComponent(ICharacterRaycastComponent* value) { raycast = value; }
-    void SetCharacterTossComponent(ICharacterTossComponent* value) { toss = value; }
-    void SetCharacterVibrationComponent(ICharacterVibrationComponent* value) { vibration = value; }
-    void SetCharacterSpecialAbilitiesComponent(ICharacterSpecialAbilitiesComponent* value) {
-        specialAbilities = value;
-    }
-    void SetCharacterCompleteBattleActionComponent(ICharacterCompleteBattleActionComponent* value) {
-        completeBattleAction = value;
-    }
+    BRAWNEX_CHARACTER_COMPONENT_SLOTS(BRAWNEX_SLOT_SETTER)
+#undef BRAWNEX_SLOT_SETTER
 
     // ---- own members ---------------------------------------------------------------------
-    engine::Rigidbody* CharacterHead() const { return physicalData.CharacterHead(); }
+    engine::Rigidbody* CharacterHead() const {
+        return physicalData.CharacterHead();
+    }
     const Characters::CharacterBaseParameters& CharacterBaseParameters() const {
         return characterBaseParameters;
     }
@@ -281,27 +218,13 @@ private:
     mutable std::mutex poseMutex;
     PoseSnapshot pose;
 
-    std::atomic<ICharacterBaseLogicComponent*> baseLogic{nullptr};
-    std::atomic<ICharacterNicknameComponent*> nickname{nullptr};
-    std::atomic<ICharacterSkinComponent*> skin{nullptr};
-    std::atomic<ICharacterWeaponComponent*> weapon{nullptr};
-    std::atomic<ICharacterAnimationComponent<>*> animation{nullptr};
-    std::atomic<ICharacterConsciousEffectComponent*> consciousEffect{nullptr};
-    std::atomic<ICharacterMotionComponent*> motion{nullptr};
-    std::atomic<ICharacterAttackComponent*> attack{nullptr};
-    std::atomic<ICharacterEffectsComponent<>*> effects{nullptr};
-    std::atomic<ICharacterPickUpComponent*> pickUp{nullptr};
-    std::atomic<ICharacterPickableComponent*> pickable{nullptr};
-    std::atomic<ICharacterSpawnComponent*> spawn{nullptr};
-    std::atomic<ICharacterLiveComponent*> live{nullptr};
-    std::atomic<ICharacterSoundComponent<>*> sound{nullptr};
-    std::atomic<ICharacterStatisticComponent*> statistic{nullptr};
-    std::atomic<ICharacterRaycastComponent*> raycast{nullptr};
-    std::atomic<ICharacterTossComponent*> toss{nullptr};
-    std::atomic<ICharacterVibrationComponent*> vibration{nullptr};
-    std::atomic<ICharacterSpecialAbilitiesComponent*> specialAbilities{nullptr};
     Characters::CharacterBaseParameters characterBaseParameters;
-    std::atomic<ICharacterCompleteBattleActionComponent*> completeBattleAction{nullptr};
+
+    // What each getter reads: one atomic pointer per slot.
+#define BRAWNEX_SLOT_MEMBER(slot, I, property, member, parameter, swappable) \
+    std::atomic<I*> member{nullptr};
+    BRAWNEX_CHARACTER_COMPONENT_SLOTS(BRAWNEX_SLOT_MEMBER)
+#undef BRAWNEX_SLOT_MEMBER
 
     bool isInitialized = false;
 };

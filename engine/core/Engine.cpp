@@ -90,6 +90,7 @@ int Engine::RunFrame(float dt) {
         accumulator_ -= step;
         s.fixedTime += step;
         s.inFixedStep = true;
+        Time::Publish();
         RunPhase(EnginePhase::FixedUpdate);
         RunPhase(EnginePhase::PhysicsSimulate);
         RunPhase(EnginePhase::PhysicsCallbacks);
@@ -101,6 +102,7 @@ int Engine::RunFrame(float dt) {
 
     s.time += s.deltaTime;
     ++s.frameCount;
+    Time::Publish();
     for (auto phase : {EnginePhase::Update, EnginePhase::Coroutines, EnginePhase::LateUpdate,
                        EnginePhase::Tweens, EnginePhase::EndOfFrame, EnginePhase::Cleanup})
         RunPhase(phase);

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/ObjectSystem.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneData.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 

@@ -26,7 +26,8 @@ struct ObjectLife {
     bool alive = true;
 };
 
-// Type-erased halves of the static templates below (ObjectSystem.cpp).
+// Type-erased halves of the static templates below (InstantiateObject in
+// engine/scene/Instantiate.cpp, VisitLiveObjects in ObjectSystem.cpp).
 struct InstantiateArgs {
     Transform* parent = nullptr;
     bool worldSpace = false;  // with a parent: keep the original's world pose

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/CoreTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/SceneData.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
-#include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 
@@ -624,7 +625,8 @@ void ObjectSystem::BroadcastQuit() {
 
 // ---- Instantiate ------------------------------------------------------------
 
-Object* ObjectSystem::Instantiate(const Object* original, const detail::InstantiateArgs& args) {
+Object* ObjectSystem::Instantiate(const Object* original, const detail::InstantiateArgs& args,
+                                  detail::ComponentCloner& cloner) {
     if (!original || !original->IsAlive()) {
         Debug::LogError("The object to instantiate is null or destroyed");
         return nullptr;
@@ -644,13 +646,7 @@ Object* ObjectSystem::Instantiate(const Object* original, const detail::Instanti
     // 1. Objects and components, built in the staging holder (never live, so
     //    no callbacks yet).
     CloneMap map;
-    struct PendingCopy {
-        Component* dst;
-        const Component* src;
-        const ComponentType* type;
-    };
-    std::vector<PendingCopy> copies;
-    auto& registry = ComponentRegistry::Instance();
+    std::vector<std::pair<Component*, const Component*>> copies;
     auto cloneObject = [&](auto& self, const GameObject& src, Transform* parent) -> GameObject* {
         GameObject* copy = CreateGameObject(src.name(), staging_.get());
         copy->tag_ = src.tag_;
@@ -670,18 +666,12 @@ Object* ObjectSystem::Instantiate(const Object* original, const detail::Instanti
         for (size_t i = 1; i < src.components_.size(); ++i) {
             const Component& sc = *src.components_[i];
             if (!sc.IsAlive()) continue;
-            const ComponentType* type = registry.Find(typeid(sc));
-            if (!type) {
-                Debug::LogError("Cannot copy a component of \"" + src.name() +
-                                "\": its type is not registered (RegisterComponent)");
-                continue;
-            }
-            Component* cc = type->add(*copy);
+            Component* cc = cloner.AddCopy(*copy, sc);
             if (!cc) continue;
             if (auto* sb = dynamic_cast<const Behaviour*>(&sc))
                 static_cast<Behaviour*>(cc)->enabled_ = sb->enabled_;
             map.copies[&sc] = cc;
-            copies.push_back({cc, &sc, type});
+            copies.emplace_back(cc, &sc);
         }
         for (const Transform* child : st.children_) self(self, *child->gameObject_, &ct);
         return copy;
@@ -690,7 +680,7 @@ Object* ObjectSystem::Instantiate(const Object* original, const detail::Instanti
     root->SetName(sourceRoot->name() + "(Clone)");
 
     // 2. Fields, with references into the copied hierarchy redirected.
-    for (const auto& p : copies) p.type->copy(*p.dst, *p.src, map);
+    for (const auto& [copy, source] : copies) cloner.CopyFields(*copy, *source, map);
 
     // 3. Placement, then the move into the live scene runs Awake/OnEnable.
     detail::SceneData* target =
@@ -722,11 +712,6 @@ Object* ObjectSystem::Instantiate(const Object* original, const detail::Instanti
 }
 
 // ---- free entry points ------------------------------------------------------
-
-Object* detail::InstantiateObject(const Object* original, const InstantiateArgs& args) {
-    ObjectSystem* system = ObjectSystem::Require("Instantiate");
-    return system ? system->Instantiate(original, args) : nullptr;
-}
 
 void detail::VisitLiveObjects(bool includeInactive, bool (*visit)(Object&, void*), void* ctx) {
     if (ObjectSystem* system = ObjectSystem::Current())

@@ -26,7 +26,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -37,6 +37,7 @@ class MonoBehaviour;
 class Object;
 class Transform;
 namespace detail {
+class ComponentCloner;
 struct InstantiateArgs;
 struct SceneData;
 }  // namespace detail
@@ -72,7 +73,10 @@ public:
     void Destroy(Object* obj, float delay);
     void DestroyImmediate(Object* obj);
     void DontDestroyOnLoad(Object* obj);
-    Object* Instantiate(const Object* original, const detail::InstantiateArgs& args);
+    /// Copies the original's hierarchy in the staging holder, the components
+    /// through `cloner`, then moves it into the target scene (Awake/OnEnable).
+    Object* Instantiate(const Object* original, const detail::InstantiateArgs& args,
+                        detail::ComponentCloner& cloner);
     /// See detail::VisitLiveObjects.
     void VisitLiveObjects(bool includeInactive, bool (*visit)(Object&, void*), void* ctx);
     /// Every live scene behaviour, in creation order.

@@ -70,6 +70,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/di/Binding.h"
 #include "engine/di/DiException.h"
 #include "engine/di/Inject.h"
@@ -78,7 +79,6 @@
 #include "engine/di/Optional.h"
 #include "engine/di/PlaceholderFactory.h"
 #include "engine/di/detail/TypeLists.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 

@@ -22,10 +22,10 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/di/MonoInstaller.h"
 #include "engine/di/ScriptableObjectInstaller.h"
 #include "engine/scene/AssetRef.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 

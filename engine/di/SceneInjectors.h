@@ -50,8 +50,8 @@ private:
 /// Registers the component type T (deriving from Base) for scene files and
 /// Instantiate, and its inject methods for the container.
 template <class T, class Base>
-const ComponentType& RegisterInjectableComponent(std::string_view fullName) {
-    const ComponentType& type = RegisterComponent<T, Base>(fullName);
+ComponentTypeBuilder<T> RegisterInjectableComponent(std::string_view fullName) {
+    ComponentTypeBuilder<T> type = RegisterComponent<T, Base>(fullName);
     SceneInjectors::Instance().Register<T>();
     return type;
 }

@@ -57,7 +57,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/DateTime.h"
+#include "engine/calendar/DateTime.h"
 #include "engine/json/JsonContext.h"
 #include "engine/json/JsonFloat.h"
 #include "engine/json/JsonRecordRegistry.h"

@@ -27,7 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/DateTime.h"
+#include "engine/calendar/DateTime.h"
 #include "engine/json/JsonRecordRegistry.h"
 #include "engine/reflect/TypeRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "engine/math/Mathf.h"
 
-#include "engine/core/Time.h"
+#include "engine/math/detail/SmoothDamp.h"
 
 namespace engine {
 
@@ -19,44 +19,18 @@ float Mathf::Round(float f) {
 
 float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                         float maxSpeed, float deltaTime) {
-    smoothTime = Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-    const float originalTo = target;
-    const float maxChange = maxSpeed * smoothTime;
-    const float change = Clamp(current - target, -maxChange, maxChange);
-    target = current - change;
-
-    const float temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-
-    // Never pass the original target; arriving there ends the motion.
-    if ((originalTo - current > 0.0f) == (output > originalTo)) {
-        output = originalTo;
-        // (output - originalTo) / deltaTime, which is 0, without 0/0 when deltaTime is 0.
-        currentVelocity = 0.0f;
-    }
-    return output;
-}
-
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float maxSpeed) {
-    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
+    return detail::SmoothDamp(
+        current, target, currentVelocity, smoothTime, maxSpeed, deltaTime,
+        [](float change, float maxChange) { return Clamp(change, -maxChange, maxChange); },
+        [](float towardsTarget, float beyondTarget) {
+            return (towardsTarget > 0.0f) == (beyondTarget > 0.0f);
+        });
 }
 
 float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
                              float maxSpeed, float deltaTime) {
     target = current + DeltaAngle(current, target);
     return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
-}
-
-float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                             float maxSpeed) {
-    return SmoothDampAngle(current, target, currentVelocity, smoothTime, maxSpeed,
-                           Time::deltaTime());
 }
 
 }  // namespace engine

@@ -116,17 +116,13 @@ struct Mathf {
 
     /// Critically damped spring towards target, reaching it in about smoothTime
     /// seconds; the speed is capped at maxSpeed and the target is never
-    /// overshot. `currentVelocity` is the caller's state between calls. The
-    /// overloads without deltaTime use the frame's Time::deltaTime().
+    /// overshot. `currentVelocity` is the caller's state between calls;
+    /// deltaTime is the step, Time::deltaTime() in a frame callback.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float maxSpeed = Infinity);
     /// SmoothDamp for angles in degrees, going the shortest way round.
     static float SmoothDampAngle(float current, float target, float& currentVelocity,
                                  float smoothTime, float maxSpeed, float deltaTime);
-    static float SmoothDampAngle(float current, float target, float& currentVelocity,
-                                 float smoothTime, float maxSpeed = Infinity);
 
     // ---- wrapping ------------------------------------------------------------
     /// t wrapped into [0, length]: t - floor(t / length) * length.

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Time.h"
+#include "engine/math/detail/SmoothDamp.h"
 
 namespace engine {
 
@@ -45,33 +45,16 @@ float Vector2::SignedAngle(Vector2 from, Vector2 to) {
 
 Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
-    // The scalar spring on both axes at once, with the speed cap on the length.
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-    const Vector2 originalTo = target;
-    const float maxChange = maxSpeed * smoothTime;
-    Vector2 change = current - target;
-    const float sqMag = change.sqrMagnitude();
-    if (sqMag > maxChange * maxChange) change = change / std::sqrt(sqMag) * maxChange;
-    target = current - change;
-
-    const Vector2 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    Vector2 output = target + (change + temp) * exp;
-
-    if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-        output = originalTo;
-        currentVelocity = zero();
-    }
-    return output;
-}
-
-Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity,
-                            float smoothTime, float maxSpeed) {
-    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
+    // The scalar spring on every axis at once, with the speed cap on the length.
+    return detail::SmoothDamp<Vector2>(
+        current, target, currentVelocity, smoothTime, maxSpeed, deltaTime,
+        [](Vector2 change, float maxChange) {
+            const float sqMag = change.sqrMagnitude();
+            return sqMag > maxChange * maxChange ? change / std::sqrt(sqMag) * maxChange : change;
+        },
+        [](Vector2 towardsTarget, Vector2 beyondTarget) {
+            return Dot(towardsTarget, beyondTarget) > 0.0f;
+        });
 }
 
 }  // namespace engine

@@ -139,12 +139,9 @@ struct Vector2 {
     static float Angle(Vector2 from, Vector2 to);
     /// Angle with the sign of the turn: positive counter-clockwise.
     static float SignedAngle(Vector2 from, Vector2 to);
-    /// Critically damped spring; see Mathf::SmoothDamp. The overload without
-    /// deltaTime uses Time::deltaTime().
+    /// Critically damped spring; see Mathf::SmoothDamp.
     static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity,
                               float smoothTime, float maxSpeed, float deltaTime);
-    static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity,
-                              float smoothTime, float maxSpeed = Mathf::Infinity);
 
     template <class V>
     void Fields(V& v) {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Time.h"
+#include "engine/math/detail/SmoothDamp.h"
 
 namespace engine {
 
@@ -83,34 +83,16 @@ float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3
 
 Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 target, Vector3& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
-    // The scalar spring on all axes at once, with the speed cap on the length.
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-    const Vector3 originalTo = target;
-    const float maxChange = maxSpeed * smoothTime;
-    Vector3 change = current - target;
-    const float sqMag = change.sqrMagnitude();
-    if (sqMag > maxChange * maxChange) change = change / std::sqrt(sqMag) * maxChange;
-    target = current - change;
-
-    const Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    Vector3 output = target + (change + temp) * exp;
-
-    // Never pass the original target; arriving there ends the motion.
-    if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-        output = originalTo;
-        currentVelocity = zero();
-    }
-    return output;
-}
-
-Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                            float smoothTime, float maxSpeed) {
-    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
+    // The scalar spring on every axis at once, with the speed cap on the length.
+    return detail::SmoothDamp<Vector3>(
+        current, target, currentVelocity, smoothTime, maxSpeed, deltaTime,
+        [](Vector3 change, float maxChange) {
+            const float sqMag = change.sqrMagnitude();
+            return sqMag > maxChange * maxChange ? change / std::sqrt(sqMag) * maxChange : change;
+        },
+        [](Vector3 towardsTarget, Vector3 beyondTarget) {
+            return Dot(towardsTarget, beyondTarget) > 0.0f;
+        });
 }
 
 }  // namespace engine

@@ -176,13 +176,9 @@ struct Vector3 {
     /// Angle with the sign of the turn about axis: forward to right about up is
     /// +90 (left-handed). A turn with no component along axis counts as positive.
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
-    /// Critically damped spring; see Mathf::SmoothDamp. The overload without
-    /// deltaTime uses Time::deltaTime().
+    /// Critically damped spring; see Mathf::SmoothDamp.
     static Vector3 SmoothDamp(const Vector3& current, Vector3 target, Vector3& currentVelocity,
                               float smoothTime, float maxSpeed, float deltaTime);
-    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target,
-                              Vector3& currentVelocity, float smoothTime,
-                              float maxSpeed = Mathf::Infinity);
 
     template <class V>
     void Fields(V& v) {

@@ -7,6 +7,7 @@ namespace engine {
 using physics_detail::JointDesc;
 
 void CharacterJoint::SetSwingAxis(const Vector3& value) {
+    if (SameVector(value, swingAxis_)) return;
     swingAxis_ = value;
     FrameChanged();
 }

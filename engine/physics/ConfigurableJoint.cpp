@@ -5,11 +5,13 @@
 namespace engine {
 
 void ConfigurableJoint::SetSecondaryAxis(const Vector3& value) {
+    if (SameVector(value, secondaryAxis_)) return;
     secondaryAxis_ = value;
     FrameChanged();
 }
 
 void ConfigurableJoint::SetConfiguredInWorldSpace(bool value) {
+    if (value == configuredInWorldSpace_) return;
     configuredInWorldSpace_ = value;
     FrameChanged();
 }

@@ -30,6 +30,10 @@ void Joint::OnComponentDisable() {
     if (auto* world = CurrentWorld()) world->RemoveJoint(*this);
 }
 
+bool Joint::SameVector(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
 void Joint::FrameChanged() {
     if (auto* world = CurrentWorld()) world->JointFrameChanged(*this);
 }
@@ -48,24 +52,32 @@ void Joint::SetConnectedBody(Rigidbody* body) {
     FrameChanged();
 }
 
+void Joint::AnchorChanged() {
+    if (auto* world = CurrentWorld()) world->JointAnchorChanged(*this);
+}
+
 void Joint::SetAnchor(const Vector3& value) {
+    if (SameVector(value, anchor_)) return;
     anchor_ = value;
-    FrameChanged();
+    AnchorChanged();
 }
 
 void Joint::SetConnectedAnchor(const Vector3& value) {
-    connectedAnchor_ = value;
     // An explicit connected anchor is meant to stay.
     autoConfigureConnectedAnchor_ = false;
-    FrameChanged();
+    if (SameVector(value, connectedAnchor_)) return;
+    connectedAnchor_ = value;
+    AnchorChanged();
 }
 
 void Joint::SetAutoConfigureConnectedAnchor(bool value) {
+    if (value == autoConfigureConnectedAnchor_) return;
     autoConfigureConnectedAnchor_ = value;
-    FrameChanged();
+    AnchorChanged();
 }
 
 void Joint::SetAxis(const Vector3& value) {
+    if (SameVector(value, axis_)) return;
     axis_ = value;
     FrameChanged();
 }

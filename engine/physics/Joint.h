@@ -7,7 +7,10 @@
 // anchor is when the joint is made (enabled, or its body or anchor changes).
 // The joint frame is `axis` (x) and the secondary axis (y) with z their
 // cross product; joint space is that frame as it stands when the joint is
-// made.
+// made. Writing an anchor moves the joint's attachment points only: the
+// joint keeps its rest rotation (what the target rotation is measured from)
+// and its solver state, and writing the value it already has changes
+// nothing (a resolver may write every anchor every frame).
 //
 // A joint breaks when its force exceeds `breakForce` (N) or its torque about
 // the anchor exceeds `breakTorque` (N m): it then leaves the simulation, its
@@ -77,7 +80,11 @@ public:
 
 protected:
     Joint() = default;
-    /// Motions, limits or frame changed: the world rebuilds the joint.
+    /// Exact comparison: a write of the stored value is no change, any other
+    /// value is one.
+    static bool SameVector(const Vector3& a, const Vector3& b);
+    /// Axes or connected body changed: the world rebuilds the joint and
+    /// takes its rest pose anew.
     void FrameChanged();
     /// Limits changed: applied in place before the next step.
     void LimitsChanged();
@@ -89,6 +96,9 @@ private:
 
     /// Motions, limits, drives and the secondary axis of this joint kind.
     virtual void Describe(physics_detail::JointDesc& out) const = 0;
+
+    /// Anchors changed: the world moves the joint's attachment points in place.
+    void AnchorChanged();
 
     void OnComponentEnable() override;
     void OnComponentDisable() override;

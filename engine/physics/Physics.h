@@ -5,7 +5,9 @@
 // or after SyncTransforms() (as the common engines do by default, so that a
 // query costs the same however many objects moved).
 //
-// Layer masks: bit i selects layer i. Casts that start inside a collider do
+// Layer masks: bit i selects layer i, tested against each collider's layer
+// as it is now (GameObject::SetLayer shows in the next query; collisions
+// follow it from the next step). Casts that start inside a collider do
 // not report that collider. `queryTriggerInteraction` UseGlobal follows
 // queriesHitTriggers() (true by default). Hits of the *All queries are
 // sorted by distance. Without a running engine every call logs an error and

@@ -2,7 +2,8 @@
 // Copies the serialised fields (`Fields`) of one component onto another of the
 // same type, as Instantiate does: values are assigned, and every Ref that
 // points into the copied hierarchy is redirected to the matching copy
-// (references to anything outside stay as they are).
+// (references to anything outside stay as they are). A field type that keeps
+// references its own way (SceneEvent) remaps them in `RemapRefs(map)`.
 
 #include <array>
 #include <cstddef>
@@ -13,29 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Fields.h"
 
 namespace engine {
-
-/// Original object or component -> its copy.
-struct CloneMap {
-    std::unordered_map<const Object*, Object*> copies;
-
-    /// The copy of `obj` when it was copied, else `obj` itself.
-    template <class T>
-    T* Map(T* obj) const {
-        if (!obj) return nullptr;
-        const Object* key;
-        if constexpr (std::is_base_of_v<Object, T>)
-            key = obj;
-        else
-            key = dynamic_cast<const Object*>(obj);
-        auto it = copies.find(key);
-        if (it == copies.end()) return obj;
-        return dynamic_cast<T*>(it->second);
-    }
-};
 
 namespace detail {
 
@@ -59,7 +42,9 @@ struct RefRemapVisitor {
 
 template <class T>
 void RemapRefs(T& value, const CloneMap& map) {
-    if constexpr (IsRefHandle<T>::value) {
+    if constexpr (requires { value.RemapRefs(map); }) {
+        value.RemapRefs(map);  // types that hold references their own way
+    } else if constexpr (IsRefHandle<T>::value) {
         value = Ref<typename T::element_type>(map.Map(value.get()));
     } else if constexpr (requires {
                              typename T::value_type;

@@ -21,6 +21,7 @@
 #include "engine/core/Ref.h"
 #include "engine/json/JsonCodec.h"
 #include "engine/json/JsonContext.h"
+#include "engine/scene/RefTarget.h"
 
 namespace engine {
 
@@ -38,19 +39,6 @@ bool ReadObjectRef(const Json& in, JsonReadContext& ctx, Object*& target);
 int64_t FileIdOf(const Object* obj, const JsonWriteContext& ctx);
 /// The name a prefab asset root was loaded under, or empty.
 std::string PrefabNameOf(const GameObject* go);
-
-/// The T a reference to `obj` means: obj itself, or its game object's
-/// first T, or a component's game object.
-template <class T>
-T* RefTarget(Object* obj) {
-    if (auto* t = dynamic_cast<T*>(obj)) return t;
-    if constexpr (std::is_convertible_v<GameObject*, T*>) {
-        if (auto* c = dynamic_cast<Component*>(obj)) return c->gameObject();
-    } else {
-        if (auto* go = dynamic_cast<GameObject*>(obj)) return go->GetComponent<T>();
-    }
-    return nullptr;
-}
 }  // namespace detail
 
 template <class T>

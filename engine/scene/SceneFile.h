@@ -16,7 +16,8 @@
 // holder that is not live (no callbacks run), ReadFields then reads every
 // component's fields. The scene loader and the prefab loader use it; the
 // caller makes the objects live. Errors name the file, object and field; the
-// build goes on with defaults.
+// build goes on with defaults. Event fields (SceneEvent) are lists of calls
+// to registered methods of other objects in the file (SceneEvent.h).
 
 #include <filesystem>
 #include <string>

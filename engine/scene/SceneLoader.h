@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/AsyncOperation.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/AsyncOperation.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 

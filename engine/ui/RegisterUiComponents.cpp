@@ -1,9 +1,5 @@
 #include "engine/ui/RegisterUiComponents.h"
 
-#include "engine/ui/Mask.h"
-
-#include "engine/input/OnScreenButton.h"
-#include "engine/input/OnScreenStick.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -21,6 +17,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/OnScreenButton.h"
+#include "engine/ui/OnScreenStick.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"

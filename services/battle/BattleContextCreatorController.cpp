@@ -1,6 +1,6 @@
 #include "services/battle/BattleContextCreatorController.h"
 
-#include "analytics/StageCountABTest.h"
+#include "analytics/contracts/StageCountABTest.h"
 #include "engine/log/Debug.h"
 #include "library/abtest/ABTest.h"
 #include "library/extensions/Extensions.h"

@@ -7,13 +7,13 @@
 
 #include <memory>
 
-#include "analytics/IAnalyticsService.h"
+#include "analytics/contracts/IAnalyticsService.h"
 #include "services/battle/BattleDataInstaller.h"
 #include "services/battle/GameMode.h"
 #include "services/battle/IBattleContext.h"
 #include "services/battle/IBattleController.h"
-#include "world/locations/ILocationsService.h"
-#include "world/locations/LocationsDataInstaller.h"
+#include "world/contracts/locations/ILocationsService.h"
+#include "world/contracts/locations/LocationsDataInstaller.h"
 
 namespace Brawnex {
 

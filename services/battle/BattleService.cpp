@@ -6,7 +6,13 @@
 #include "engine/core/Object.h"
 #include "engine/log/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "fighters/contracts/ICharacterEntity.h"
+#include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
+#include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "library/extensions/Extensions.h"
+#include "services/battle/IBattleContext.h"
+#include "services/battle/IBattlePreprocessor.h"
+#include "services/battle/ICharacterBattleResultController.h"
 
 namespace Brawnex {
 namespace {
@@ -63,6 +69,10 @@ BattleService::BattleService(
 
 BattleService::~BattleService() {
     tween.Kill();
+}
+
+void BattleService::SetPlayerFighter(ICharacterEntity* value) {
+    playerFighter = value;
 }
 
 bool BattleService::IsBattleReady() const {

@@ -48,7 +48,7 @@ public:
     }
 
     ICharacterEntity* PlayerFighter() const override { return playerFighter.get(); }
-    void SetPlayerFighter(ICharacterEntity* value) override { playerFighter = value; }
+    void SetPlayerFighter(ICharacterEntity* value) override;
     std::vector<engine::Ref<ICharacterEntity>>& OtherFighters() override { return otherFighters; }
     void SetOtherFighters(std::vector<engine::Ref<ICharacterEntity>> value) override {
         otherFighters = std::move(value);

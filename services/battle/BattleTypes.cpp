@@ -1,6 +1,6 @@
 #include "services/battle/BattleTypes.h"
 
-#include "analytics/StageCountABTest.h"
+#include "analytics/contracts/StageCountABTest.h"
 #include "engine/json/RegisterRecord.h"
 #include "services/battle/BattleDataInstaller.h"
 #include "services/battle/BattleIntermediateData.h"

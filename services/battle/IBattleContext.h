@@ -10,7 +10,7 @@
 #include "services/battle/BattleType.h"
 #include "services/battle/FightStyleType.h"
 #include "services/battle/GameMode.h"
-#include "world/locations/LocationTypes.h"
+#include "world/contracts/locations/LocationTypes.h"
 
 namespace Brawnex {
 

@@ -10,16 +10,17 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "fighters/ICharacterEntity.h"
+#include "fighters/contracts/Fwd.h"
 #include "services/battle/BattleEndReason.h"
 #include "services/battle/BattlePauseReason.h"
 #include "services/battle/BattleResult.h"
-#include "services/battle/IBattleContext.h"
 #include "services/battle/IBattleController.h"
-#include "services/battle/IBattlePreprocessor.h"
-#include "services/battle/ICharacterBattleResultController.h"
 
 namespace Brawnex {
+
+class IBattleContext;
+class IBattlePreprocessor;
+class ICharacterBattleResultController;
 
 class IBattleService {
 public:

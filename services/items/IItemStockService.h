@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Event.h"
-#include "world/items/ItemType.h"
-#include "world/items/ItemGameplayParametersData.h"
+#include "world/contracts/items/ItemGameplayParametersData.h"
+#include "world/contracts/items/ItemType.h"
 
 namespace Brawnex::Items {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "services/items/ItemChargesCountableType.h"
-#include "world/items/ItemGameplayParametersData.h"
+#include "world/contracts/items/ItemGameplayParametersData.h"
 
 namespace Brawnex::Items {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "world/items/ItemType.h"
+#include "world/contracts/items/ItemType.h"
 
 namespace Brawnex::Items {
 

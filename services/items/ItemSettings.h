@@ -5,7 +5,7 @@
 #include "engine/assets/SettingsAsset.h"
 #include "library/containers/SerializableDictionary.h"
 #include "services/items/ItemData.h"
-#include "world/items/ItemType.h"
+#include "world/contracts/items/ItemType.h"
 
 namespace Brawnex::Items {
 

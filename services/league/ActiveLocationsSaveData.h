@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "world/locations/LocationTypes.h"
+#include "world/contracts/locations/LocationTypes.h"
 
 namespace Brawnex::League {
 

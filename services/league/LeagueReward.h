@@ -9,8 +9,8 @@
 
 #include "services/economy/RouletteType.h"
 #include "services/league/Stage.h"
-#include "world/items/ItemType.h"
-#include "world/locations/LocationTypes.h"
+#include "world/contracts/items/ItemType.h"
+#include "world/contracts/locations/LocationTypes.h"
 
 namespace Brawnex::League {
 

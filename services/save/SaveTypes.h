@@ -1,9 +1,8 @@
 #pragma once
-// Registers the saving, currency and league types by their full names (the
-// saved records' names are their store keys, see SaveKeys.h), and puts the
-// game's two save migrations (gems to coins, league reward reset) into the
-// version handler's list. Called once from Brawnex::RegisterGameTypes, before
-// the start-up bootstrap runs the version check; idempotent.
+// Registers the saving folder's types: the bare values the preference manager
+// stores (texts such as "PlayerNickname", the key list) and its serializer and
+// manager components. Called from the app's type list (app/GameTypes.cpp) and
+// by tests; idempotent.
 
 namespace Brawnex::Services {
 

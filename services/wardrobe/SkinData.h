@@ -12,7 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
-#include "world/effects/VisualEffectType.h"
+#include "world/contracts/effects/VisualEffectType.h"
 
 namespace Brawnex::Services::Wardrobe {
 

@@ -20,7 +20,7 @@
 
 #include <unistd.h>
 
-#include "engine/EngineTypes.h"
+#include "app/GameTypes.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -145,7 +145,7 @@ TEST_F(ScreenshotTest, WindowShowsTheFloorAndTheFighterInTheirColours) {
 
     // The same scene headless, to know where things are.
     engine::DataPath::SetRoot(engine::test::DataDir());
-    engine::RegisterEngineTypes();
+    Brawnex::RegisterGameTypes();
     engine::Screen::SetSize(kWidth, kHeight);
     ASSERT_TRUE(engine::SceneManager::LoadScene(kScene).IsValid());
     RunFrames(kFrames, 1.0f / 60.0f);

@@ -12,9 +12,9 @@
 #include "engine/core/Object.h"
 #include "engine/physics/LayerMask.h"
 #include "fighters/FighterTypes.h"
-#include "services/installers/GameTypes.h"
-#include "tests/fighters/FakeBattleService.h"
-#include "tests/fighters/FakeCharacterComponents.h"
+#include "app/GameTypes.h"
+#include "tests/support/fighters/NullBattleService.h"
+#include "tests/support/fighters/FakeCharacterComponents.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Brawnex::Characters::test {

@@ -13,10 +13,11 @@
 //   a static collider one static btCollisionObject
 //   a trigger         one btCollisionObject without contact response; a
 //                     trigger of a body follows the body each step
-// Structural changes (components enabled or disabled, shapes, layers,
-// bodies switching kinematic) are applied by Flush at the start of the next
-// step or query, so that the enable order of a prefab's components does not
-// matter.
+// Structural changes (components enabled or disabled, shapes, bodies
+// switching kinematic) are applied by Flush at the start of the next step or
+// query, so that the enable order of a prefab's components does not matter.
+// Layer changes reach the broadphase at the next step; queries test each
+// collider's current layer themselves.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -193,6 +194,8 @@ public:
     void AddJoint(Joint& j);
     void RemoveJoint(Joint& j);
     void JointFrameChanged(Joint& j);
+    /// Moves the attachment points only: rest rotation and solver state stay.
+    void JointAnchorChanged(Joint& j);
     void JointLimitsChanged(Joint& j);
     void JointDrivesChanged(Joint& j);
 
@@ -256,6 +259,8 @@ private:
 
     // Joints (WorldJoints.cpp).
     void CaptureJoint(JointRecord& j);
+    /// The connected anchor where the anchor is now (auto-configured joints).
+    void PlaceConnectedAnchor(Joint& j);
     bool BuildJoint(JointRecord& j);
     void RemoveJointFromWorld(JointRecord& j);
     void UpdateJointFrames(JointRecord& j);

@@ -3,7 +3,10 @@
 // component, and breaking them.
 //
 // Bullet frames are relative to each body's mass frame, so they change when
-// a body's principal frame or scale changes (UpdateJointFrames).
+// a body's principal frame or scale changes, or an anchor is written
+// (UpdateJointFrames). Only a new axis or connected body captures the rest
+// rotations again; an anchor write keeps them and the constraints, with
+// their warm-start impulses.
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +81,18 @@ void WorldImpl::JointFrameChanged(Joint& j) {
     structureDirty_ = true;
 }
 
+void WorldImpl::JointAnchorChanged(Joint& j) {
+    if (!j.record_) return;
+    JointRecord& r = *j.record_;
+    // Not captured yet: the capture places the connected anchor.
+    if (r.breakPending || !r.captured) return;
+    if (j.autoConfigureConnectedAnchor()) PlaceConnectedAnchor(j);
+    // Built joints get their new frames now; others when they are built.
+    if (!r.inWorld) return;
+    UpdateJointFrames(r);
+    WakeJointBodies(r);
+}
+
 void WorldImpl::JointLimitsChanged(Joint& j) {
     if (!j.record_) return;
     j.record_->limitsDirty = true;
@@ -103,19 +118,19 @@ void WorldImpl::CaptureJoint(JointRecord& r) {
     const Quaternion frame = FrameRotation(j.axis(), desc.secondaryAxis);
     r.rotationInA = desc.configuredInWorldSpace ? Quaternion::Inverse(qA) * frame : frame;
     const Quaternion world = qA * r.rotationInA;
-    const Vector3 anchorWorld = tA->TransformPoint(j.anchor());
     Rigidbody* connected = j.connectedBody();
-    if (connected) {
-        const Transform* tB = connected->transform();
-        r.rotationInB = Quaternion::Inverse(tB->rotation()) * world;
-        if (j.autoConfigureConnectedAnchor())
-            j.connectedAnchor_ = tB->InverseTransformPoint(anchorWorld);
-    } else {
-        r.rotationInB = world;
-        if (j.autoConfigureConnectedAnchor()) j.connectedAnchor_ = anchorWorld;
-    }
+    r.rotationInB =
+        connected ? Quaternion::Inverse(connected->transform()->rotation()) * world : world;
+    if (j.autoConfigureConnectedAnchor()) PlaceConnectedAnchor(j);
     r.connectedAtCapture = connected;
     r.captured = true;
+}
+
+void WorldImpl::PlaceConnectedAnchor(Joint& j) {
+    const Vector3 anchorWorld = j.transform()->TransformPoint(j.anchor());
+    const Rigidbody* connected = j.connectedBody();
+    j.connectedAnchor_ =
+        connected ? connected->transform()->InverseTransformPoint(anchorWorld) : anchorWorld;
 }
 
 void WorldImpl::UpdateJointFrames(JointRecord& r) {

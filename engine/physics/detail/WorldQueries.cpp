@@ -30,13 +30,16 @@ bool Accepts(const Collider* c, int mask) {
 }
 
 // Shared object filter: ours only, triggers when asked for, whole objects by
-// layer where they have one layer (bodies are checked per child later).
+// layer where they have one layer (bodies are checked per child later). The
+// layer is the object's own, not the proxy's group: the step refreshes the
+// proxies, but a query right after SetLayer must see the new layer.
 bool ObjectPasses(const btBroadphaseProxy* proxy, int mask, bool hitTriggers) {
     const ObjectTag* tag = TagOf(proxy);
     if (!tag) return false;
+    if (tag->kind == ObjectTag::Kind::Body) return true;
     if (tag->kind == ObjectTag::Kind::Trigger && !hitTriggers) return false;
-    if (tag->kind != ObjectTag::Kind::Body && !(mask & proxy->m_collisionFilterGroup)) return false;
-    return true;
+    const auto* collider = static_cast<const ColliderRecord*>(tag);
+    return (mask & (1 << collider->gameObject->layer())) != 0;
 }
 
 struct Hit {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -78,6 +81,48 @@ TEST_F(CoreEngineLoopPhases, TimeSettersRefuseBadValues) {
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(Time::fixedDeltaTime(), 0.02f);
     EXPECT_EQ(log().Count(LogLevel::Error), 2u);
+}
+
+// What a worker task sees of the clock: the values of one moment, as the
+// main thread had them at the latest step or frame.
+TEST_F(CoreEngineLoopPhases, WorkersReadTheClockWholeFromTheLatestStep) {
+    std::vector<TimeSnapshot> inSteps;
+    engine().AddHook(EnginePhase::FixedUpdate, [&] { inSteps.push_back(Time::Snapshot()); });
+    engine().RunFrame(0.02f);
+    Time::SetTimeScale(0.5f);
+    engine().RunFrame(0.04f);
+    ASSERT_EQ(inSteps.size(), 2u);
+    EXPECT_FLOAT_EQ(inSteps[1].time, Time::fixedTime());  // the step's own time
+    EXPECT_FLOAT_EQ(inSteps[1].timeScale, 0.5f);
+    EXPECT_EQ(inSteps[1].frameCount, 1);
+    const TimeSnapshot frame = Time::Snapshot();
+    EXPECT_FLOAT_EQ(frame.time, Time::time());
+    EXPECT_FLOAT_EQ(frame.unscaledTime, 0.06f);
+    EXPECT_EQ(frame.frameCount, 2);
+
+    // One step per frame at scale 1 from here: in every snapshot the time is
+    // the fixed time, unscaled time is one frame ahead (the slow frame), and
+    // the frame count is the step's or, taken inside a step, the one before.
+    Time::SetTimeScale(1.0f);
+    engine().RunFrame(0.02f);
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0}, mixed{0};
+    std::thread worker([&] {
+        while (!stop.load()) {
+            const TimeSnapshot t = Time::Snapshot();
+            const auto ticks = [](float seconds) { return std::lround(seconds / 0.02f); };
+            const long fixed = ticks(t.fixedTime);
+            if (ticks(t.time) != fixed || ticks(t.unscaledTime) != fixed + 1 ||
+                fixed - t.frameCount < 0 || fixed - t.frameCount > 1 || t.timeScale != 1.0f)
+                mixed.fetch_add(1);
+            reads.fetch_add(1);
+        }
+    });
+    for (int i = 0; i < 20000; ++i) engine().RunFrame(0.02f);
+    stop = true;
+    worker.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(mixed.load(), 0);
 }
 
 }  // namespace

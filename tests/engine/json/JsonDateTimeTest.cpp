@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/DateTime.h"
+#include "engine/calendar/DateTime.h"
 #include "engine/core/Random.h"
 #include "tests/support/EngineFixture.h"
 

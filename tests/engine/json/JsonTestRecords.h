@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DateTime.h"
+#include "engine/calendar/DateTime.h"
 #include "engine/json/Json.h"
 #include "engine/reflect/EnumNames.h"
 

@@ -209,6 +209,49 @@ TEST_F(PhysicsJoint, AJointToAScaledBodyKeepsItsAnchorsWhileTheScaleChanges) {
     EXPECT_NEAR(hit.point().x, 0.5f, 1e-3f);
 }
 
+// A resolver that keeps anchors at their one-scale values writes every joint's
+// connected anchor every frame; neither that nor a real anchor move may
+// re-base the drive target on the pose of the moment.
+TEST_F(PhysicsJoint, WritingAnchorsKeepsTheJointsRestPose) {
+    GameObject* parent = MakeObject("Parent", {0, 2.1f, 0});
+    parent->AddComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+    auto* parentBody = parent->AddComponent<Rigidbody>();
+    parentBody->SetIsKinematic(true);
+    ConfigurableJoint* joint = MakeLimb();
+    joint->SetConnectedBody(parentBody);
+    joint->SetRotationDriveMode(RotationDriveMode::Slerp);
+    joint->SetSlerpDrive(Drive(3000, 60));
+    const Quaternion pose = Quaternion::Euler(0, 0, 60);
+    joint->SetTargetRotation(Quaternion::Inverse(pose));
+    Steps(1);
+    const Vector3 stored = joint->connectedAnchor();
+    ExpectNear(stored, {0, -0.1f, 0}, 1e-4f);
+
+    // 10 s with the unchanged anchor written back each frame.
+    for (int i = 0; i < 500; ++i) {
+        joint->SetConnectedAnchor(stored);
+        Steps(1);
+    }
+    EXPECT_LT(Quaternion::Angle(limb->transform()->rotation(), pose), 3.0f);
+    ExpectNear(joint->connectedAnchor(), stored, 0.0f);
+
+    // A real move of the anchor: the limb follows it and keeps its target.
+    const Vector3 moved = stored + Vector3(0.05f, 0, 0);
+    for (int i = 0; i < 100; ++i) {
+        joint->SetConnectedAnchor(moved);
+        Steps(1);
+    }
+    EXPECT_LT(Quaternion::Angle(limb->transform()->rotation(), pose), 3.0f);
+    ExpectNear(limb->transform()->TransformPoint(joint->anchor()),
+               parent->transform()->TransformPoint(moved), 0.01f);
+    // The same for the joint's own anchor, the connected one following it.
+    joint->SetAutoConfigureConnectedAnchor(true);
+    joint->SetAnchor({0, 0.15f, 0});
+    Steps(100);
+    EXPECT_LT(Quaternion::Angle(limb->transform()->rotation(), pose), 3.0f);
+    EXPECT_TRUE(log().Texts(LogLevel::Error).empty());
+}
+
 TEST_F(PhysicsJoint, JointsComeAndGoAtRunTime) {
     Rigidbody* body = MakeBoxBody("Hanging", {0, 5, 0});
     auto* first = body->gameObject()->AddComponent<FixedJoint>();  // to the world

@@ -1,4 +1,5 @@
 // Layers: names from data, masks, the collision matrix (data and run time),
+// queries right after a layer change,
 // and the loader's handling of bad entries.
 
 #include <filesystem>
@@ -55,6 +56,37 @@ TEST_F(PhysicsLayersTest, IgnoredLayersPassThroughEachOtherFromTheNextStep) {
     late->gameObject()->SetLayer(0);
     Steps(30);
     EXPECT_GT(late->transform()->position().y, 0.0f);
+}
+
+// A door that closes moves its blocker to a layer the AI's rays see: the
+// next query, not the next step, must see it there.
+TEST_F(PhysicsLayersTest, QueriesSeeALayerChangeAtOnce) {
+    const int wall = LayerMask::NameToLayer("Ground");
+    const int trap = LayerMask::NameToLayer("Trap");
+    for (bool trigger : {false, true}) {
+        GameObject* box = MakeObject("Box", {0, 0, 5});
+        box->AddComponent<BoxCollider>()->SetIsTrigger(trigger);
+        box->SetLayer(wall);
+        const QueryTriggerInteraction qti = QueryTriggerInteraction::Collide;
+        auto seen = [&](int layer) {
+            const int mask = 1 << layer;
+            const bool ray = Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10.0f, mask, qti);
+            const bool cast =
+                Physics::SphereCast(Ray({0, 0, 0}, {0, 0, 1}), 0.2f, 10.0f, mask, qti);
+            const bool overlap = !Physics::OverlapSphere({0, 0, 5}, 0.2f, mask, qti).empty();
+            EXPECT_EQ(ray, cast) << trigger;
+            EXPECT_EQ(ray, overlap) << trigger;
+            return ray;
+        };
+        Steps(1);
+        EXPECT_TRUE(seen(wall));
+        box->SetLayer(trap);
+        EXPECT_FALSE(seen(wall)) << trigger;
+        EXPECT_TRUE(seen(trap)) << trigger;
+        Steps(1);
+        EXPECT_TRUE(seen(trap)) << trigger;
+        Object::DestroyImmediate(box);
+    }
 }
 
 TEST_F(PhysicsLayersTest, LoadingReportsBadEntriesAndKeepsTheRest) {

@@ -2,11 +2,11 @@
 
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/OnScreenStick.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OnScreenStick.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace engine::test {

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "analytics/StageCountABTest.h"
+#include "analytics/contracts/StageCountABTest.h"
+#include "app/GameTypes.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "library/abtest/ABTest.h"
 #include "services/battle/BattleContext.h"
 #include "services/battle/BattleService.h"
-#include "services/installers/GameTypes.h"
 #include "tests/services/battle/BattleFakes.h"
 #include "tests/support/EngineFixture.h"
 

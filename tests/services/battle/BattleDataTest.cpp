@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "services/battle/BattleDataInstaller.h"
-#include "services/installers/GameTypes.h"
+#include "app/GameTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Brawnex {

@@ -12,7 +12,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "services/battle/BattleContext.h"
 #include "services/battle/BattleContextCreatorController.h"
-#include "services/installers/GameTypes.h"
+#include "app/GameTypes.h"
 #include "tests/services/battle/BattleFakes.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "analytics/StageCountABTest.h"
+#include "analytics/contracts/StageCountABTest.h"
+#include "app/GameTypes.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "library/abtest/ABTest.h"
 #include "library/abtest/ABTestSettings.h"
-#include "services/installers/GameTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Brawnex {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "services/items/ItemService.h"
-#include "services/options/PlayerProgressTypes.h"
+#include "services/items/ItemsTypes.h"
 #include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -19,7 +19,7 @@ constexpr const char* kKey = "Brawnex.Items.WeaponProgressSaveData";
 class ItemServiceTest : public engine::test::EngineFixture {
 protected:
     ItemServiceTest() {
-        RegisterPlayerProgressTypes();
+        RegisterItemsTypes();
         Add(ItemType::Bat, 0, ItemChargesCountableType::Uncountable);
         Add(ItemType::Axe, 3, ItemChargesCountableType::Countable);
         Add(ItemType::Katana, 5, ItemChargesCountableType::Countable);

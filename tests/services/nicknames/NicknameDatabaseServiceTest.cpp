@@ -10,7 +10,8 @@
 
 #include "services/nicknames/CharacterSoundsLibrary.h"
 #include "services/nicknames/NicknameDatabaseService.h"
-#include "services/options/PlayerProgressTypes.h"
+#include "services/nicknames/NicknamesTypes.h"
+#include "services/save/SaveTypes.h"
 #include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -19,7 +20,10 @@ namespace {
 
 class NicknamesTest : public engine::test::EngineFixture {
 protected:
-    NicknamesTest() { RegisterPlayerProgressTypes(); }
+    NicknamesTest() {
+        Services::RegisterSaveTypes();
+        Audio::RegisterNicknamesTypes();
+    }
     NicknameDatabaseService Make(std::string text) {
         return NicknameDatabaseService(
             std::make_shared<engine::TextAsset>("names", std::move(text)), prefs);

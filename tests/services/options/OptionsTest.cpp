@@ -8,7 +8,7 @@
 #include "services/options/LanguageOption.h"
 #include "services/options/MusicOption.h"
 #include "services/options/OptionsController.h"
-#include "services/options/PlayerProgressTypes.h"
+#include "services/options/OptionsTypes.h"
 #include "services/options/SoundOption.h"
 #include "services/options/UiSoundOption.h"
 #include "services/options/VibrationOption.h"
@@ -21,7 +21,7 @@ namespace {
 
 class OptionsTest : public engine::test::EngineFixture {
 protected:
-    OptionsTest() { RegisterPlayerProgressTypes(); }
+    OptionsTest() { RegisterOptionsTypes(); }
     Tests::FakePreferenceManager prefs;
 };
 

@@ -15,7 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "services/installers/GameTypes.h"
+#include "app/GameTypes.h"
 #include "services/save/ObjectTypesJSONSerializer.h"
 #include "services/save/PolymorphicJSONSerializer.h"
 #include "services/save/PreferenceManager.h"

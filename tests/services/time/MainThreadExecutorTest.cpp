@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "library/singletons/SceneUpdateService.h"
-#include "services/installers/GameTypes.h"
+#include "app/GameTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Brawnex::Services {

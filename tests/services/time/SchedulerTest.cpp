@@ -4,7 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "services/installers/GameTypes.h"
+#include "app/GameTypes.h"
 #include "services/time/ConditionalRuntimeEvent.h"
 #include "services/time/SlowUpdateProc.h"
 #include "tests/support/EngineFixture.h"

@@ -7,10 +7,12 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/TextAsset.h"
 #include "services/items/ItemService.h"
+#include "services/items/ItemsTypes.h"
 #include "services/nicknames/NicknameDatabaseService.h"
-#include "services/options/PlayerProgressTypes.h"
+#include "services/nicknames/NicknamesTypes.h"
 #include "services/wardrobe/WardrobeService.h"
 #include "services/wardrobe/WardrobeServiceScriptableInstaller.h"
+#include "services/wardrobe/WardrobeTypes.h"
 #include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
@@ -21,7 +23,9 @@ namespace {
 class DefaultCataloguesTest : public engine::test::EngineFixture {
 protected:
     DefaultCataloguesTest() {
-        RegisterPlayerProgressTypes();
+        Services::Wardrobe::RegisterWardrobeTypes();
+        Items::RegisterItemsTypes();
+        Audio::RegisterNicknamesTypes();
         engine::DataPath::SetRoot(engine::test::DataDir());
     }
     Tests::FakePreferenceManager prefs;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "services/options/PlayerProgressTypes.h"
 #include "services/wardrobe/WardrobeService.h"
+#include "services/wardrobe/WardrobeTypes.h"
 #include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -39,7 +39,7 @@ std::vector<SkinGroupData> Catalogue() {
 // Public members: the scenario table drives the fixture from outside.
 class WardrobeTest : public engine::test::EngineFixture {
 public:
-    WardrobeTest() { RegisterPlayerProgressTypes(); }
+    WardrobeTest() { RegisterWardrobeTypes(); }
 
     engine::CaptureSink& Log() { return log(); }
 

@@ -1,0 +1,59 @@
+#include "app/GameTypes.h"
+
+#include "engine/EngineTypes.h"
+#include "fighters/FighterTypes.h"
+#include "library/LibraryTypes.h"
+#include "services/battle/BattleTypes.h"
+#include "services/economy/EconomyTypes.h"
+#include "services/items/ItemsTypes.h"
+#include "services/league/LeagueTypes.h"
+#include "services/nicknames/NicknamesTypes.h"
+#include "services/options/OptionsTypes.h"
+#include "services/save/SaveTypes.h"
+#include "services/time/TimeTypes.h"
+#include "services/wardrobe/WardrobeTypes.h"
+#include "ui/UiTypes.h"
+#ifdef BRAWLER_DEVTOOLS
+#include "devtools/DevToolsTypes.h"
+#endif
+
+namespace Brawnex {
+
+void RegisterGameTypes() {
+    // 1. The engine's components and assets, which scene and prefab files name.
+    engine::RegisterEngineTypes();
+    // 2. The general library's records, settings and components (its
+    //    self-instancing services come in step 4).
+    Module::General::RegisterLibraryTypes();
+
+    // 3. The services' records, settings assets and components. The economy
+    //    and the league each add their save migration to the version handler:
+    //    gems to coins runs before the league reward reset.
+    RegisterBattleTypes();
+    Services::RegisterSaveTypes();
+    Services::RegisterEconomyTypes();
+    Services::RegisterLeagueTypes();
+
+    // 4. The self-instancing services, in the order the bootstrap makes them:
+    //    the game's own module (the scheduler), the developer panel (only in
+    //    builds with the developer tools), the general library, the A/B test.
+    Services::RegisterTimeTypes();
+#ifdef BRAWLER_DEVTOOLS
+    DevMenu::RegisterDevToolsTypes();
+#endif
+    Module::General::RegisterLibrarySelfInstancing();
+    Module::General::RegisterABTestSelfInstancing();
+
+    // 5. The player's progress: options (found through IOption in this
+    //    order), wardrobe, weapon stock, sound libraries.
+    Options::RegisterOptionsTypes();
+    Services::Wardrobe::RegisterWardrobeTypes();
+    Items::RegisterItemsTypes();
+    Audio::RegisterNicknamesTypes();
+
+    // 6. The layers above the services.
+    Characters::RegisterFighterTypes();
+    UI::RegisterUiTypes();
+}
+
+}  // namespace Brawnex

@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""Checks the project's include rules; exits 1 and lists every breach.
+
+1. Layers: a file includes only headers of its own layer, of layers below it,
+   and contract headers. Order, bottom to top (ARCHITECTURE.md's layer table):
+   engine, library, services, fighters, world, ai, ui/framework, ui/screens,
+   analytics and ads, devtools, app. tests/ and bench/ sit on top.
+2. Contracts: a header in a `contracts/` folder of a layer (`world/contracts/`,
+   `fighters/contracts/` ...) may be included from any layer. It is header-only
+   and includes only other contracts and headers of layers below its own.
+3. Engine modules: a file of engine/<module>/ includes only modules at or
+   below its own in ENGINE_MODULES. Files directly in engine/ (the engine's
+   type list) may include every module.
+4. detail/: a header in <module>/detail/ is included only from inside
+   <module>/ (and from the tests mirroring it, tests/<module>/).
+
+Only quoted includes are checked; <...> includes are the system's and the
+packages'.
+
+Usage: scripts/check_includes.py [source root]   (default: the repository)
+"""
+
+import os
+import re
+import sys
+
+LAYERS = [
+    "engine",
+    "library",
+    "services",
+    "fighters",
+    "world",
+    "ai",
+    "ui/framework",
+    "ui/screens",
+    ("analytics", "ads"),  # side by side: either may include the other
+    "devtools",
+    "app",
+    ("tests", "bench"),
+]
+
+# Bottom to top; a module may include the modules listed before it.
+ENGINE_MODULES = [
+    "log",
+    "reflect",
+    "math",
+    "calendar",
+    "json",
+    "core",
+    "prefs",
+    "platform",
+    "assets",
+    "scene",
+    "di",
+    "tween",
+    "anim",
+    "render",
+    "physics",
+    "audio",
+    "fx",
+    "input",
+    "ui",
+    "localization",
+    "overlay",
+    # The windowed front end: CPU-side draw lists, the OpenGL renderer, and
+    # the SDL window with its devices on top.
+    "draw",
+    "gl",
+    "window",
+]
+
+# Includes of detail/ headers from outside their module that are known and
+# meant: includer -> the detail folder it may reach.
+DETAIL_ALLOWED = {
+    # The bare-Bullet half of the benchmark builds the engine's own joint
+    # solver and drive rows, so both halves do the same physics work.
+    "bench/PhysicsRagdollBench.cpp": "engine/physics/detail",
+}
+
+SOURCE_DIRS = [
+    "engine", "library", "services", "fighters", "world", "ai", "ui", "analytics",
+    "ads", "devtools", "app", "tests", "bench",
+]
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def rank_table():
+    ranks = {}
+    for rank, entry in enumerate(LAYERS):
+        for name in entry if isinstance(entry, tuple) else (entry,):
+            ranks[name] = rank
+    return ranks
+
+
+RANKS = rank_table()
+
+
+def layer_of(path):
+    """The layer name of a repository-relative path, or None outside the layers."""
+    parts = path.split("/")
+    if parts[0] == "ui":
+        # Files directly in ui/ (the layer's type list) and ui/contracts rank
+        # with the screens, the top of the ui layer.
+        if len(parts) > 2 and parts[1] == "framework":
+            return "ui/framework"
+        return "ui/screens"
+    return parts[0] if parts[0] in RANKS else None
+
+
+def is_contract(path):
+    return "contracts" in path.split("/")[:-1]
+
+
+def engine_module(path):
+    parts = path.split("/")
+    if parts[0] != "engine":
+        return None
+    return parts[1] if len(parts) > 2 else ""  # "" = a file directly in engine/
+
+
+def detail_owner(path):
+    """For a header inside a detail/ folder: the module folder that owns it."""
+    parts = path.split("/")
+    if "detail" not in parts[:-1]:
+        return None
+    return "/".join(parts[: parts.index("detail")])
+
+
+def check_file(root, path, errors):
+    layer = layer_of(path)
+    rank = RANKS[layer]
+    contract = is_contract(path)
+    module = engine_module(path)
+    if module and module not in ENGINE_MODULES:
+        errors.append(f"{path}: engine module '{module}' is not in the module order")
+        module = None
+    if contract and not path.endswith(".h"):
+        errors.append(f"{path}: contracts are header-only; move the source out of contracts/")
+    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+        lines = f.readlines()
+    for number, line in enumerate(lines, 1):
+        match = INCLUDE.match(line)
+        if not match:
+            continue
+        target = match.group(1)
+        where = f"{path}:{number}: includes {target}"
+        target_layer = layer_of(target)
+        if target_layer is None:
+            continue  # a generated or outside header
+        target_rank = RANKS[target_layer]
+        target_contract = is_contract(target)
+
+        if contract:
+            if not target_contract and target_rank >= rank:
+                errors.append(f"{where}: a contract includes only contracts and lower layers")
+        elif target_rank > rank and not target_contract:
+            errors.append(f"{where}: {layer} is below {target_layer}; include its contracts only")
+
+        target_module = engine_module(target)
+        if module and target_module and target_module != module:
+            if target_module not in ENGINE_MODULES:
+                errors.append(f"{where}: engine module '{target_module}' is not in the module order")
+            elif ENGINE_MODULES.index(target_module) > ENGINE_MODULES.index(module):
+                errors.append(f"{where}: engine/{module} is below engine/{target_module}")
+
+        owner = detail_owner(target)
+        if owner and not (path.startswith(owner + "/") or path.startswith("tests/" + owner + "/")):
+            if DETAIL_ALLOWED.get(path) != owner + "/detail":
+                errors.append(f"{where}: a detail header is used only inside {owner}/")
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    root = os.path.abspath(root)
+    errors = []
+    count = 0
+    for top in SOURCE_DIRS:
+        for dirpath, _, files in os.walk(os.path.join(root, top)):
+            for name in sorted(files):
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/")
+                count += 1
+                check_file(root, path, errors)
+    for error in errors:
+        print(error)
+    if errors:
+        print(f"include check: {len(errors)} breach(es) in {count} files")
+        return 1
+    print(f"include check: {count} files, no breach")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

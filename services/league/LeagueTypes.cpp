@@ -1,0 +1,39 @@
+#include "services/league/LeagueTypes.h"
+
+#include "engine/json/RegisterRecord.h"
+#include "library/version/AddVersionChangeHandler.h"
+#include "services/league/ActiveLocationsSaveData.h"
+#include "services/league/BattlePassSeasonsManager.h"
+#include "services/league/BattlePassSettings.h"
+#include "services/league/LeagueProgressInstaller.h"
+#include "services/league/LeagueProgressSaveData.h"
+#include "services/league/LeagueReward.h"
+#include "services/league/LeagueRewardRestorationVersionHandler.h"
+#include "services/save/SaveKeys.h"
+
+namespace Brawnex::Services {
+
+void RegisterLeagueTypes() {
+    using engine::SettingsAsset;
+    engine::RegisterRecord<League::LeagueProgressSaveData>(SaveKeys::LeagueProgressSaveData);
+    engine::RegisterRecord<League::LeagueProgressSaveData::RewardData>(
+        "Brawnex.League.LeagueProgressSaveData+RewardData");
+    engine::RegisterRecord<League::ActiveLocationsSaveData>(
+        "Brawnex.League.ActiveLocationsSaveData");
+
+    engine::RegisterRecord<League::LeagueRewardRestorationVersionHandler, SettingsAsset>(
+        "Brawnex.League.LeagueRewardRestorationVersionHandler");
+    engine::RegisterRecord<League::LeagueProgressInstaller, SettingsAsset>(
+        "Brawnex.League.LeagueProgressInstaller");
+    engine::RegisterRecord<League::Stage, SettingsAsset>("Brawnex.League.Stage");
+    engine::RegisterRecord<League::LeagueReward, League::Stage>("Brawnex.League.LeagueReward");
+    engine::RegisterRecord<League::BattlePassSettings, SettingsAsset>(
+        "Brawnex.League.BattlePassSettings");
+    engine::RegisterRecord<League::BattlePassSeasonsManager, SettingsAsset>(
+        "Brawnex.League.BattlePassSeasonsManager");
+
+    Module::General::AddVersionChangeHandler<League::LeagueRewardRestorationVersionHandler>(
+        "LeagueRewardRestorationVersionHandler");
+}
+
+}  // namespace Brawnex::Services

@@ -1,0 +1,11 @@
+#pragma once
+// Registers the league folder's types (the saved league progress and active
+// locations, the stages and rewards, the battle pass settings and the league
+// reward migration) and adds that migration to the version handler's list.
+// Called from the app's type list after the economy's; idempotent.
+
+namespace Brawnex::Services {
+
+void RegisterLeagueTypes();
+
+}  // namespace Brawnex::Services

@@ -1,0 +1,17 @@
+#include "services/time/TimeTypes.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "library/singletons/SelfInstancingMono.h"
+#include "services/time/MainThreadExecutor.h"
+#include "services/time/Scheduler.h"
+
+namespace Brawnex::Services {
+
+void RegisterTimeTypes() {
+    Module::General::RegisterSelfInstancing<Scheduler, Module::General::SelfInstancingMono>(
+        "Brawnex.Services.Scheduler");
+    engine::RegisterComponent<MainThreadExecutor, Module::General::UpdatableObject>(
+        "Brawnex.Services.MainThreadExecutor");
+}
+
+}  // namespace Brawnex::Services

@@ -1,0 +1,21 @@
+#include "services/wardrobe/WardrobeTypes.h"
+
+#include "engine/json/RegisterRecord.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "services/wardrobe/AdRewardSkinData.h"
+#include "services/wardrobe/WardrobeServiceInstaller.h"
+#include "services/wardrobe/WardrobeServiceSD.h"
+#include "services/wardrobe/WardrobeServiceScriptableInstaller.h"
+
+namespace Brawnex::Services::Wardrobe {
+
+void RegisterWardrobeTypes() {
+    engine::RegisterRecord<WardrobeServiceSD>("Brawnex.Services.Wardrobe.WardrobeServiceSD");
+    engine::RegisterRecord<AdRewardSkinData>("Brawnex.Services.Wardrobe.AdRewardSkinData");
+    engine::RegisterRecord<WardrobeServiceScriptableInstaller>(
+        "Brawnex.Services.Wardrobe.WardrobeServiceScriptableInstaller");
+    engine::RegisterComponent<WardrobeServiceInstaller, engine::MonoInstaller>(
+        "Brawnex.Services.Wardrobe.WardrobeServiceInstaller");
+}
+
+}  // namespace Brawnex::Services::Wardrobe

@@ -1,0 +1,252 @@
+#pragma once
+// Test doubles of the twenty fighter component contracts, shared by every test
+// that needs a fighter. Made with a journal, each records its Initialize and
+// DeInitialize there under its slot's name; made without one, it records
+// nothing. Every other member answers with a plain default.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/di/Inject.h"
+#include "fighters/contracts/CharacterComponents.h"
+#include "fighters/contracts/ICharacterEntity.h"
+#include "services/wardrobe/SkinData.h"
+#include "world/contracts/items/IPickableItemController.h"
+
+namespace Brawnex::Characters::test {
+
+/// What every fake component writes to: "Init:<name>" and "DeInit:<name>".
+struct Journal {
+    std::vector<std::string> lines;
+    int Count(const std::string& line) const {
+        int n = 0;
+        for (const auto& l : lines) n += l == line;
+        return n;
+    }
+};
+
+template <class I>
+class Fake : public I {
+public:
+    Fake() = default;
+    Fake(Journal& journal, std::string name) : journal(&journal), name(std::move(name)) {}
+    void Initialize() override {
+        if (journal) journal->lines.push_back("Init:" + name);
+    }
+    void DeInitialize() override {
+        if (journal) journal->lines.push_back("DeInit:" + name);
+    }
+
+    Journal* journal = nullptr;
+    std::string name;
+};
+
+struct FakeBaseLogic : Fake<ICharacterBaseLogicComponent> {
+    using Fake::Fake;
+    bool IsControlBlocked() const override { return false; }
+    void SetIsControlBlocked(bool) override {}
+    void HandleBaseLogic() override {}
+};
+
+struct FakeAnimation : Fake<ICharacterAnimationComponent<>> {
+    using Fake::Fake;
+    bool IsAnimationPunchReleased() const override { return false; }
+    void SetAnimatorActive(bool) override {}
+};
+
+struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
+    using Fake::Fake;
+    float ConsciousTime() const override { return 0; }
+    engine::Event<ICharacterEntity&>& OnPlayerConscious() override { return onConscious; }
+    engine::Event<ICharacterEntity&>& OnPlayerUnconscious() override { return onUnconscious; }
+    engine::Event<ICharacterEntity&, float>& OnPlayerUnconsciousTimeUpdate() override {
+        return onTimeUpdate;
+    }
+    bool IsConscious() const override { return true; }
+    bool IsWakeUpLocked() const override { return false; }
+    float ConsciousTimeProgress() const override { return 0; }
+    void SetConscious(bool) override {}
+    void SetUnconscious() override {}
+    void SetUncontrollable() override {}
+    void SetControllable() override {}
+    void LockWakeUp() override {}
+    void UnlockWakeUp() override {}
+
+    engine::Event<ICharacterEntity&> onConscious, onUnconscious;
+    engine::Event<ICharacterEntity&, float> onTimeUpdate;
+};
+
+struct FakePickUp : Fake<ICharacterPickUpComponent> {
+    using Fake::Fake;
+    engine::Event<IPickableItemController&>& onItemPicked() override { return picked; }
+    engine::Event<IPickableItemController&>& OnItemDrop() override { return dropped; }
+    bool IsItemPickupAvailable() const override { return false; }
+    bool HasActiveItem() const override { return false; }
+    float DropItemAccessProgress() const override { return 1; }
+    IPickableItemController* PickedItem() const override { return nullptr; }
+    Characters::PickUpItemControl* PickUpItemControl() const override { return nullptr; }
+    void PickUpNearestItem() override {}
+    bool TryPickupItem(IPickableItemController&) override { return false; }
+    void DropCurrentItem(bool) override {}
+
+    engine::Event<IPickableItemController&> picked, dropped;
+};
+
+struct FakeSound : Fake<ICharacterSoundComponent<>> {
+    using Fake::Fake;
+    void PlayDeathSound(DeathSounds) override {}
+    void StopCharacterSounds() override {}
+};
+
+struct FakeMotion : Fake<ICharacterMotionComponent> {
+    using Fake::Fake;
+    float MoveSpeed() const override { return 0; }
+    float RotationSpeed() const override { return 0; }
+    float MoveSpeedMultiplier() const override { return 1; }
+    void SetMoveSpeedMultiplier(float) override {}
+    float RotationSpeedMultiplier() const override { return 1; }
+    void SetRotationSpeedMultiplier(float) override {}
+    bool IsWalk() const override { return false; }
+    void SetIsWalk(bool) override {}
+    void Move(const engine::Vector3&) override {}
+    void Rotate(const engine::Vector3&) override {}
+};
+
+struct FakeAttack : Fake<ICharacterAttackComponent> {
+    using Fake::Fake;
+    bool IsAttackActive() const override { return false; }
+    float Damage() const override { return damage; }
+    ICharacterEntity* AttackTarget() const override { return nullptr; }
+    void SetAttackTarget(ICharacterEntity*) override {}
+    void Attack() override {}
+    void StopAttack() override {}
+    void EnableHandAttack() override {}
+    void DisableHandAttack() override {}
+    float damage = 1;
+};
+
+/// The swapped-in variant the container makes.
+struct FakeGiantAttack : FakeAttack {
+    using Inject = engine::InjectCtor<Journal&>;
+    explicit FakeGiantAttack(Journal& journal) : FakeAttack(journal, "GiantAttack") { damage = 10; }
+};
+
+struct FakeNickname : Fake<ICharacterNicknameComponent> {
+    using Fake::Fake;
+    std::string Nickname() const override { return name; }
+};
+
+struct FakeSkin : Fake<ICharacterSkinComponent> {
+    using Fake::Fake;
+    const Services::Wardrobe::SkinData& SkinData() const override { return skin; }
+    Services::Wardrobe::SkinData skin;
+    void SetSkin(const CharacterVisualData&) override {}
+};
+
+struct FakeEffects : Fake<ICharacterEffectsComponent<>> {
+    using Fake::Fake;
+    void ActivateDeathEffect(DeathType::Type) override {}
+    void ActivateCharacterSkinEffect(VisualEffectType) override {}
+};
+
+struct FakeWeapon : Fake<ICharacterWeaponComponent> {
+    using Fake::Fake;
+};
+
+struct FakeStatistic : Fake<ICharacterStatisticComponent> {
+    using Fake::Fake;
+    int BattlePlace() const override { return 0; }
+    int Kills() const override { return 0; }
+    int Deaths() const override { return 0; }
+    int Score() const override { return 0; }
+    void SetScore(int) override {}
+    int BaseScore() const override { return 0; }
+    int TotalScore() const override { return 0; }
+    void AddKill() override {}
+    void AddDeath(ICharacterStatisticComponent*) override {}
+    void SetPlace(int) override {}
+};
+
+struct FakePickable : Fake<ICharacterPickableComponent> {
+    using Fake::Fake;
+    ICharacterEntity* TakenBy() const override { return takenBy; }
+    ICharacterEntity* LastTakenBy() const override { return nullptr; }
+    bool CanBePickable() const override { return true; }
+    bool IsTaken() const override { return takenBy != nullptr; }
+    Brawnex::IPickableItemController* PickableItemController() const override { return nullptr; }
+    void SetTakenBy(ICharacterEntity* entity) override { takenBy = entity; }
+    void SetDropped() override { takenBy = nullptr; }
+    void SetTakenCharacterCommandDrop() override {}
+    void Reset() override {}
+    ICharacterEntity* takenBy = nullptr;
+};
+
+struct FakeLive : Fake<ICharacterLiveComponent> {
+    using Fake::Fake;
+    engine::Event<ICharacterEntity&>& OnPlayerDeath() override { return onDeath; }
+    engine::Event<ICharacterEntity&>& OnPlayerAlive() override { return onAlive; }
+    engine::Event<>& OnHealthChanged() override { return onHealth; }
+    engine::Event<ICharacterEntity&>& OnDamageReceived() override { return onDamage; }
+    engine::Event<ICharacterEntity&>& OnWeaponDamageReceived() override { return onWeapon; }
+    bool IsAlive() const override { return alive; }
+    bool IsImmortal() const override { return false; }
+    void SetIsImmortal(bool) override {}
+    float Health() const override { return alive ? 100.0f : 0.0f; }
+    float HealthMax() const override { return 100; }
+    bool TrySetDamage(int, engine::Transform*, ICharacterEntity*, bool, bool) override {
+        return false;
+    }
+    void TriggerDeath(DeathType::Type, DeathSounds) override {}
+    void TriggerAlive() override {}
+    void SetHealth(float) override {}
+
+    bool alive = true;
+    engine::Event<ICharacterEntity&> onDeath, onAlive, onDamage, onWeapon;
+    engine::Event<> onHealth;
+};
+
+struct FakeSpawn : Fake<ICharacterSpawnComponent> {
+    using Fake::Fake;
+    engine::Transform* SpawnPoint() const override { return nullptr; }
+    void SetSpawnPoint(engine::Transform*) override {}
+    void ReturnCharacterToSpawnPoint() override {}
+};
+
+struct FakeToss : Fake<ICharacterTossComponent> {
+    using Fake::Fake;
+    bool IsTossActive() const override { return false; }
+    void Fly(const engine::Vector3&, const engine::Vector3&) override {}
+    void StopFly() override {}
+};
+
+struct FakeVibration : Fake<ICharacterVibrationComponent> {
+    using Fake::Fake;
+    void ActivatePunchVibration() override {}
+};
+
+struct FakeRaycast : Fake<ICharacterRaycastComponent> {
+    using Fake::Fake;
+    bool IsOnGround() const override { return true; }
+    bool IsOnAnotherFighter() const override { return false; }
+    float GroundFriction() const override { return 0; }
+    bool IsRaycastActive() const override { return true; }
+    void SetIsRaycastActive(bool) override {}
+    std::vector<engine::Collider*> GetOverlapHitColliders(int) override { return {}; }
+};
+
+struct FakeSpecialAbilities : Fake<ICharacterSpecialAbilitiesComponent> {
+    using Fake::Fake;
+
+protected:
+    ISpecialAbility* GetSpecialAbilityByType(std::type_index) override { return nullptr; }
+    void ActivateSpecialAbilityByType(std::type_index) override {}
+    void DeactivateSpecialAbilityByType(std::type_index) override {}
+};
+
+struct FakeCompleteBattleAction : Fake<ICharacterCompleteBattleActionComponent> {
+    using Fake::Fake;
+    void SetVictoryStatus() override {}
+};
+
+}  // namespace Brawnex::Characters::test
