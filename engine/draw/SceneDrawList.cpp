@@ -250,6 +250,8 @@ void SceneDrawList::BuildView(const Camera& camera) {
     std::stable_sort(view.opaque.begin(), view.opaque.end(),
                      [](const SceneDrawItem& a, const SceneDrawItem& b) {
                          if (a.unlit != b.unlit) return a.unlit < b.unlit;
+                         if (a.receiveShadows != b.receiveShadows)
+                             return a.receiveShadows > b.receiveShadows;
                          if (a.texture != b.texture) return a.texture < b.texture;
                          if (a.geometry != b.geometry) return a.geometry < b.geometry;
                          return a.viewDepth < b.viewDepth;
@@ -274,6 +276,10 @@ void SceneDrawList::AddRenderer(SceneView& view, Renderer& renderer) {
     item.center = t->position();
     auto push = [&](SceneDrawItem&& it) {
         if (!it.geometry || it.geometry->empty()) return;
+        const ShadowCastingMode mode = renderer.shadowCastingMode();
+        if (mode == ShadowCastingMode::Off) it.castShadows = false;
+        it.shadowsOnly = mode == ShadowCastingMode::ShadowsOnly && !it.transparent;
+        if (!renderer.receiveShadows()) it.receiveShadows = false;
         (it.transparent ? view.transparent : view.opaque).push_back(std::move(it));
     };
 

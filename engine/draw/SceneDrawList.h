@@ -44,6 +44,8 @@ struct SceneDrawItem {
     bool unlit = false;
     bool castShadows = true;
     bool receiveShadows = true;
+    /// Drawn into the shadow map only (ShadowCastingMode::ShadowsOnly).
+    bool shadowsOnly = false;
     /// Soft round particle sprite instead of a texture.
     bool particle = false;
     /// World point the item sorts by (its object's position).
@@ -82,7 +84,7 @@ struct SceneLighting {
 class SceneDrawList {
 public:
     /// Shadows reach this far from the main camera, world units.
-    static constexpr float kShadowDistance = 40.0f;
+    static constexpr float kShadowDistance = 25.0f;
 
     /// Rebuilds from the running engine's cameras, renderers, particle
     /// systems and lights.

@@ -413,6 +413,7 @@ void GlRenderer::DrawItems(const std::vector<SceneDrawItem>& items, bool depthOn
 
     const GLint unlit = depthOnly ? -1 : program.Uniform("uUnlit");
     const GLint particle = depthOnly ? -1 : program.Uniform("uParticle");
+    const GLint receive = depthOnly ? -1 : program.Uniform("uReceiveShadows");
     size_t i = 0;
     while (i < items.size()) {
         const SceneDrawItem& first = items[i];
@@ -423,10 +424,12 @@ void GlRenderer::DrawItems(const std::vector<SceneDrawItem>& items, bool depthOn
                    items[end].geometry == first.geometry &&
                    (depthOnly || (items[end].texture == first.texture &&
                                   items[end].unlit == first.unlit &&
+                                  items[end].receiveShadows == first.receiveShadows &&
+                                  items[end].shadowsOnly == first.shadowsOnly &&
                                   items[end].particle == first.particle &&
                                   items[end].additive == first.additive)))
                 ++end;
-        if (shadowCasters && !first.castShadows) {
+        if (shadowCasters ? !first.castShadows : first.shadowsOnly) {
             i = end;
             continue;
         }
@@ -439,6 +442,7 @@ void GlRenderer::DrawItems(const std::vector<SceneDrawItem>& items, bool depthOn
         if (!depthOnly) {
             glUniform1i(unlit, first.unlit ? 1 : 0);
             glUniform1i(particle, first.particle ? 1 : 0);
+            glUniform1i(receive, first.receiveShadows ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, first.particle || !images
                                              ? white_
                                              : TextureFor(first.texture, *images));

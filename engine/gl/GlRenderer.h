@@ -29,7 +29,7 @@ class Texture;
 
 class GlRenderer {
 public:
-    static constexpr int kShadowMapSize = 2048;
+    static constexpr int kShadowMapSize = 1024;
 
     GlRenderer();
     ~GlRenderer();

@@ -53,6 +53,7 @@ uniform sampler2DShadow uShadowMap;
 uniform int uUnlit;
 uniform int uParticle;
 uniform int uShadows;
+uniform int uReceiveShadows;
 uniform int uSoftShadows;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
@@ -66,15 +67,18 @@ uniform vec2 uFogRange;
 out vec4 fragColor;
 
 float Lit() {
-    if (uShadows == 0) return 1.0;
+    if (uShadows == 0 || uReceiveShadows == 0) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     float s = 0.0;
     if (uSoftShadows == 1) {
-        for (int y = -1; y <= 1; ++y)
-            for (int x = -1; x <= 1; ++x)
-                s += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z));
-        s /= 9.0;
+        // Four bilinear comparisons half a texel apart: a 4 x 4 texel filter.
+        vec2 o = vec2(0.5 * uShadowTexel, 0.5 * uShadowTexel);
+        s = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z)) +
+            texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z)) +
+            texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z)) +
+            texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z));
+        s *= 0.25;
     } else {
         s = texture(uShadowMap, p);
     }

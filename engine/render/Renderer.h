@@ -8,16 +8,26 @@
 // whenever it is enabled and active. Enabled renderers are listed in the
 // render system, which the front end draws from.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
+#include "engine/reflect/EnumNames.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine {
+
+/// Whether a renderer casts shadows, and whether it is drawn at all.
+enum class ShadowCastingMode : int { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+constexpr auto EnumEntries(ShadowCastingMode) {
+    using M = ShadowCastingMode;
+    return std::array{EnumEntry{M::Off, "Off"}, EnumEntry{M::On, "On"},
+                      EnumEntry{M::TwoSided, "TwoSided"}, EnumEntry{M::ShadowsOnly, "ShadowsOnly"}};
+}
 
 class Renderer : public Behaviour {
 public:
@@ -46,6 +56,12 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    // ---- shadows --------------------------------------------------------------------
+    ShadowCastingMode shadowCastingMode() const { return shadowCastingMode_; }
+    void SetShadowCastingMode(ShadowCastingMode mode) { shadowCastingMode_ = mode; }
+    bool receiveShadows() const { return receiveShadows_; }
+    void SetReceiveShadows(bool value) { receiveShadows_ = value; }
+
     // ---- bounds and visibility ---------------------------------------------------
     /// Bounds in the object's own space.
     virtual Bounds localBounds() const { return {}; }
@@ -59,6 +75,8 @@ public:
         v("materials", materials_);
         v("sortingLayerName", sortingLayerName_);
         v("sortingOrder", sortingOrder_);
+        v("shadowCastingMode", shadowCastingMode_);
+        v("receiveShadows", receiveShadows_);
     }
 
 protected:
@@ -75,6 +93,8 @@ private:
     MaterialPropertyBlock block_;
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
+    ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
+    bool receiveShadows_ = true;
 };
 
 }  // namespace engine
