@@ -1,6 +1,7 @@
 #include "devtools/DevToolsTypes.h"
 
 #include "devtools/DevMenu.h"
+#include "library/singletons/RegisterSelfInstancing.h"
 
 namespace Brawnex::DevMenu {
 

@@ -2,7 +2,7 @@
 
 #include "engine/di/SceneInjectors.h"
 #include "engine/json/RegisterRecord.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 #include "fighters/CharacterBaseParameters.h"
 #include "fighters/CharacterControl.h"
 #include "fighters/CharacterMainBoneElement.h"

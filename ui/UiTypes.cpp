@@ -1,6 +1,6 @@
 #include "ui/UiTypes.h"
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 #include "ui/screens/SortingButton.h"
 #include "ui/screens/WeaponStockSortingButton.h"
 

@@ -3,7 +3,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {

@@ -11,12 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/NamedAssetCodec.h"
-
 namespace engine {
 
 class AudioClip {
 public:
+    /// Saved in scene, prefab and settings files as its name (JsonCodec.h).
+    static constexpr bool kSavedByName = true;
+
     /// An empty clip of `lengthSamples` frames; null (logged) for bad sizes.
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels,
                                              int frequency);
@@ -61,7 +62,5 @@ private:
 inline const std::string& AssetNameOf(const AudioClip& clip) {
     return clip.assetName();
 }
-template <>
-struct JsonCodec<std::shared_ptr<AudioClip>, void> : NamedAssetCodec<AudioClip> {};
 
 }  // namespace engine

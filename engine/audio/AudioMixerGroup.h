@@ -8,14 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/NamedAssetCodec.h"
-
 namespace engine {
 
 class AudioMixer;
 
 class AudioMixerGroup {
 public:
+    /// Saved in scene, prefab and settings files as its name (JsonCodec.h).
+    static constexpr bool kSavedByName = true;
+
     /// "MainMixer:Master/Music": the group of that path in mixer audio/MainMixer.json;
     /// null (logged) when there is none.
     static std::shared_ptr<AudioMixerGroup> Load(std::string_view mixerAndPath);
@@ -53,7 +54,5 @@ private:
 inline std::string AssetNameOf(const AudioMixerGroup& group) {
     return group.assetName();
 }
-template <>
-struct JsonCodec<std::shared_ptr<AudioMixerGroup>, void> : NamedAssetCodec<AudioMixerGroup> {};
 
 }  // namespace engine

@@ -16,7 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/di/DiContainer.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/fx/RegisterEffectsComponents.h"
 
 #include "engine/fx/ParticleSystem.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 
 namespace engine {
 

@@ -16,7 +16,9 @@
 // - maps with text keys and with named-enum keys are objects (enum keys by member
 //   name); maps with other keys are lists of {"Key": k, "Value": v}; std::pair is
 //   {"Key", "Value"}; std::optional is the value or null;
-// - std::shared_ptr<T> is null or the pointee; a pointee of a registered record
+// - std::shared_ptr<T> of a shared asset saved by name (SavedByName: materials,
+//   meshes, clips) is the asset's name or null;
+// - any other std::shared_ptr<T> is null or the pointee; a pointee of a registered record
 //   type always carries "$type", so a pointer to a base reads back as the derived
 //   record it held. Only known record types (JsonRecordRegistry) are ever made.
 //
@@ -60,6 +62,7 @@
 #include "engine/calendar/DateTime.h"
 #include "engine/json/JsonContext.h"
 #include "engine/json/JsonFloat.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/json/JsonRecordRegistry.h"
 #include "engine/json/JsonText.h"
 #include "engine/json/JsonTypeName.h"
@@ -71,10 +74,9 @@ namespace engine {
 
 // ---- 1. Specialisation point and field visitors ----------------------------------
 
-/// Writes and reads one C++ type. The primary template handles bool, integers,
-/// floats, enums and records; partial specialisations below handle the rest.
-template <class T, class Enable = void>
-struct JsonCodec;
+// JsonCodec<T> (declared in JsonFwd.h) writes and reads one C++ type. The
+// primary template handles bool, integers, floats, enums and records; partial
+// specialisations below handle the rest.
 
 /// The JSON kind of a type at the top level of a stored value.
 template <class T, class Enable = void>
@@ -822,6 +824,42 @@ private:
             return false;
         }
         value = std::static_pointer_cast<T>(std::move(base));
+        return true;
+    }
+};
+
+/// Shared assets saved by name (a material, a mesh, a clip): the asset's name as
+/// a text, or null. Reading loads the asset by name through the type's own
+/// Load, so every reader of a name gets the one shared asset. A type opts in
+/// with a member next to its declaration,
+///   static constexpr bool kSavedByName = true;
+/// and names its assets with an AssetNameOf(const T&) beside it.
+template <class T>
+concept SavedByName = requires {
+    requires T::kSavedByName;
+};
+
+template <SavedByName T>
+struct JsonCodec<std::shared_ptr<T>> {
+    static void Write(Json& out, const std::shared_ptr<T>& value, JsonWriteContext&) {
+        if (value)
+            out = AssetNameOf(*value);
+        else
+            out = nullptr;
+    }
+    static bool Read(const Json& in, std::shared_ptr<T>& value, JsonReadContext& ctx) {
+        if (in.is_null()) {
+            value = nullptr;
+            return true;
+        }
+        if (!in.is_string()) {
+            detail::Mismatch(ctx, "an asset name", in);
+            return false;
+        }
+        const std::string& name = in.template get_ref<const std::string&>();
+        value = name.empty() ? nullptr : T::Load(name);
+        if (!value && !name.empty())
+            ctx.Error("asset \"" + name + "\" could not be loaded; the field stays empty");
         return true;
     }
 };

@@ -15,11 +15,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonFwd.h"
+
 namespace engine {
 
-/// Every JSON tree of the engine keeps members in insertion order, so texts are
-/// written in declaration order.
-using Json = nlohmann::ordered_json;
 
 /// Where "$type" members are written.
 enum class JsonTypeNames {

@@ -6,6 +6,7 @@
 
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
+#include "engine/json/JsonCodec.h"
 #include "engine/log/Debug.h"
 
 namespace engine {

@@ -14,15 +14,17 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/JsonContext.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/render/MaterialProperties.h"
-#include "engine/render/NamedAssetCodec.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
 
 class Material {
 public:
+    /// Saved in scene, prefab and settings files as its name (JsonCodec.h).
+    static constexpr bool kSavedByName = true;
+
     /// A null shader logs an error and falls back to "Standard".
     explicit Material(std::shared_ptr<Shader> shader);
     /// A copy of every setting of `source` (name, shader, values, keywords, queue).
@@ -96,7 +98,5 @@ private:
 inline const std::string& AssetNameOf(const Material& m) {
     return m.name;
 }
-template <>
-struct JsonCodec<std::shared_ptr<Material>, void> : NamedAssetCodec<Material> {};
 
 }  // namespace engine

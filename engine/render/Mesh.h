@@ -15,13 +15,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/JsonContext.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/EnumNames.h"
-#include "engine/render/NamedAssetCodec.h"
 
 namespace engine {
 
@@ -48,6 +47,9 @@ struct BoneWeight {
 
 class Mesh {
 public:
+    /// Saved in scene, prefab and settings files as its name (JsonCodec.h).
+    static constexpr bool kSavedByName = true;
+
     Mesh() = default;
     Mesh(const Mesh&) = default;
     Mesh& operator=(const Mesh&) = default;
@@ -112,7 +114,5 @@ private:
 inline const std::string& AssetNameOf(const Mesh& m) {
     return m.name;
 }
-template <>
-struct JsonCodec<std::shared_ptr<Mesh>, void> : NamedAssetCodec<Mesh> {};
 
 }  // namespace engine

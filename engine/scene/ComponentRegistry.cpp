@@ -1,5 +1,7 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace engine {
 
 ComponentRegistry& ComponentRegistry::Instance() {

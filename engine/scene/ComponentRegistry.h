@@ -1,20 +1,13 @@
 #pragma once
 // The component types that scene files, prefabs and Instantiate can make by
-// name: each entry adds the type to the TypeRegistry (full name, base,
-// factory) and keeps type-erased operations generated from its `Fields`:
-// add to a game object, read fields from JSON, write them, copy them from
-// another instance; and the methods scene events in files may call.
-// Registration is explicit, from start-up functions:
+// name: each entry keeps type-erased operations generated from the type's
+// `Fields`: add to a game object, read fields from JSON, write them, copy them
+// from another instance; and the methods scene events in files may call.
+// Entries are made by RegisterComponent (RegisterComponent.h), from start-up
+// registration functions; this header is the lookup side and needs no JSON.
 //
-//   RegisterComponent<FloorButton, MonoBehaviour>("Brawnex.World.FloorButton");
-//   RegisterComponent<LiftingPlatformController, MonoBehaviour>(
-//       "Brawnex.World.LiftingPlatformController")
-//       .EventMethod("ChangeStatus", &LiftingPlatformController::ChangeStatus)
-//       .EventMethod<void(bool)>("SetStatus", &LiftingPlatformController::SetStatus);
-//
-// (the signature picks one overload of a name). Engine component types
-// use the "Engine." prefix ("Engine.BoxCollider"); RegisterEngineComponents()
-// (engine/core/CoreTypes.h) registers the core ones.
+// Engine component types use the "Engine." prefix ("Engine.BoxCollider");
+// RegisterEngineComponents() (engine/core/CoreTypes.h) registers the core ones.
 
 #include <deque>
 #include <memory>
@@ -24,13 +17,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/CoreTypes.h"
-#include "engine/core/GameObject.h"
-#include "engine/json/JsonCodec.h"
-#include "engine/json/JsonContext.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/scene/FieldCopy.h"
-#include "engine/scene/RefCodec.h"
+#include "engine/core/Fwd.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/scene/SceneEventMethod.h"
 
 namespace engine {
@@ -59,58 +49,13 @@ struct ComponentType {
     void AddMethod(SceneEventMethod method);
 };
 
-/// What RegisterComponent returns: the entry, and the place to list the
-/// type's scene event methods.
-template <class T>
-class ComponentTypeBuilder {
-public:
-    explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
-    operator const ComponentType&() const { return type_; }
-    const ComponentType& type() const { return type_; }
-
-    /// Lets scene events in files call `fn`, a method of T or a base of T,
-    /// under `name`. The signature picks one overload of a name:
-    /// EventMethod<void(bool)>("SetStatus", &Door::SetStatus).
-    template <class Signature, class C>
-    ComponentTypeBuilder& EventMethod(std::string_view name, Signature C::*fn) {
-        static_assert(std::is_function_v<Signature>, "EventMethod takes a member function");
-        static_assert(std::is_base_of_v<C, T>, "the method must belong to the type or a base");
-        type_.AddMethod(MakeSceneEventMethod(name, fn));
-        return *this;
-    }
-
-private:
-    ComponentType& type_;
-};
-
 class ComponentRegistry {
 public:
     static ComponentRegistry& Instance();
 
-    /// Registering a type again returns its entry.
-    template <class T, class Base>
-    ComponentTypeBuilder<T> Register(std::string_view fullName) {
-        static_assert(std::is_base_of_v<Component, T> && std::is_base_of_v<Base, T>);
-        static_assert(std::is_default_constructible_v<T>, "components need a default constructor");
-        // Always passed on, so a registry cleared by a test gets it back.
-        TypeRegistry::Instance().Register<T, Base>(fullName);
-        ComponentType type;
-        type.fullName = std::string(fullName);
-        type.type = typeid(T);
-        type.add = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
-        type.read = [](Component& c, const Json& fields, JsonReadContext& ctx) {
-            ReadFields(fields, static_cast<T&>(c), ctx);
-        };
-        type.write = [](const Component& c, Json& fields, JsonWriteContext& ctx) {
-            WriteFields(fields, static_cast<const T&>(c), ctx);
-        };
-        type.copy = [](Component& dst, const Component& src, const CloneMap& map) {
-            CopyFields(static_cast<T&>(dst), static_cast<const T&>(src), map);
-        };
-        type.find = [](GameObject& go) -> Component* { return go.GetComponent<T>(); };
-        type.is = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-        return ComponentTypeBuilder<T>(Add(std::move(type)));
-    }
+    /// Adds an entry (RegisterComponent); a type registered again keeps its
+    /// first entry, which is returned.
+    ComponentType& Add(ComponentType type);
 
     const ComponentType* Find(std::type_index type) const;
     const ComponentType* FindByName(std::string_view fullName) const;
@@ -122,17 +67,9 @@ public:
     std::vector<const ComponentType*> All() const;
 
 private:
-    ComponentType& Add(ComponentType type);
-
     std::vector<std::unique_ptr<ComponentType>> types_;
     std::unordered_map<std::type_index, ComponentType*> byType_;
     std::unordered_map<std::string, ComponentType*> byName_;
 };
-
-/// Registers the component type T (deriving from Base) under its full name.
-template <class T, class Base>
-ComponentTypeBuilder<T> RegisterComponent(std::string_view fullName) {
-    return ComponentRegistry::Instance().Register<T, Base>(fullName);
-}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // the components.
 
 #include "engine/core/CloneMap.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectSystem.h"
 #include "engine/log/Debug.h"

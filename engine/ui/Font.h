@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/JsonCodec.h"
-#include "engine/render/NamedAssetCodec.h"
-
 namespace engine {
 
 class Font {
 public:
+    /// Saved in scene, prefab and settings files as its name (JsonCodec.h).
+    static constexpr bool kSavedByName = true;
+
     Font(std::string name, std::filesystem::path path)
         : name_(std::move(name)), path_(std::move(path)) {}
 
@@ -46,7 +46,5 @@ private:
 inline const std::string& AssetNameOf(const Font& f) {
     return f.name();
 }
-template <>
-struct JsonCodec<std::shared_ptr<Font>, void> : NamedAssetCodec<Font> {};
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "library/logs/GUILogs.h"
 #include "library/singletons/SelfInstancingTemplates.h"
 

@@ -66,16 +66,4 @@ public:
     }
 };
 
-/// Registers a self-instancing service type so the bootstrap meets it, in
-/// registration order, and scene files can name it.
-template <class T, class Base>
-void RegisterSelfInstancing(std::string_view fullName);
-
 }  // namespace Module::General
-
-#include "engine/scene/ComponentRegistry.h"
-
-template <class T, class Base>
-void Module::General::RegisterSelfInstancing(std::string_view fullName) {
-    engine::RegisterComponent<T, Base>(fullName);
-}

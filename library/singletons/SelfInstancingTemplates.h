@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/RefCodec.h"
 #include "library/containers/SerializableDictionary.h"
 #include "library/singletons/ScriptableSingleton.h"
 

@@ -1,7 +1,7 @@
 #include "services/economy/EconomyTypes.h"
 
 #include "engine/json/RegisterRecord.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 #include "library/version/AddVersionChangeHandler.h"
 #include "services/economy/CurrencyConversionVersionHandler.h"
 #include "services/economy/SecureCurrency.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/json/RegisterRecord.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 #include "services/save/ObjectTypesJSONSerializer.h"
 #include "services/save/PolymorphicJSONSerializer.h"
 #include "services/save/PreferenceManager.h"

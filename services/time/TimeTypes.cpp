@@ -1,6 +1,7 @@
 #include "services/time/TimeTypes.h"
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
+#include "library/singletons/RegisterSelfInstancing.h"
 #include "library/singletons/SelfInstancingMono.h"
 #include "services/time/MainThreadExecutor.h"
 #include "services/time/Scheduler.h"

@@ -1,7 +1,7 @@
 #include "services/wardrobe/WardrobeTypes.h"
 
 #include "engine/json/RegisterRecord.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 #include "services/wardrobe/AdRewardSkinData.h"
 #include "services/wardrobe/WardrobeServiceInstaller.h"
 #include "services/wardrobe/WardrobeServiceSD.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/JsonCodec.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RegisterRenderComponents.h"

@@ -13,7 +13,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/AssetRef.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 #include "engine/scene/TextAsset.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 #include "library/LibraryTypes.h"
 #include "tests/support/EngineFixture.h"
 

@@ -10,6 +10,7 @@
 #include "library/LibraryTypes.h"
 #include "library/logs/GUILogs.h"
 #include "library/singletons/MonoSingleton.h"
+#include "library/singletons/RegisterSelfInstancing.h"
 #include "library/singletons/ScriptableSingleton.h"
 #include "tests/support/EngineFixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 #include "library/LibraryTypes.h"
 #include "library/singletons/UpdatableObject.h"
 #include "tests/support/EngineFixture.h"
