@@ -2,8 +2,8 @@
 // Masks clip the drawing of everything below them to their rectangle (scroll
 // views, cropped portraits). Mask uses the rectangle of its object's graphic
 // and may hide that graphic (showMaskGraphic off); RectMask2D clips without a
-// graphic and can soften nothing. The front end draws both as a scissor
-// rectangle: the screen-aligned box around the rectangle.
+// graphic. The front end draws both as a scissor rectangle (the screen-aligned
+// box around the rectangle), and pointers outside it hit nothing below it.
 
 #include "engine/ui/UIBehaviour.h"
 
