@@ -33,13 +33,6 @@ namespace {
 
 constexpr int kMaxTiles = 4096;
 
-Color32 ToColor32(const Color& c) {
-    auto byte = [](float v) {
-        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
     const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -299,7 +292,7 @@ void CanvasDrawList::DrawSprite(const Sprite* sprite, const Rect& area, const Sp
 
 void CanvasDrawList::DrawImage(Image& image, const Space& space) {
     const std::shared_ptr<Sprite> sprite = image.activeSprite();
-    const Color32 color = ToColor32(image.renderColor());
+    const Color32 color = Color32(image.renderColor());
     const Rect rect = image.rectTransform()->rect();
     const Rect uv = SpriteUv(sprite.get());
     if (sprite && sprite->texture)
@@ -446,7 +439,7 @@ void CanvasDrawList::DrawRawImage(RawImage& image, const Space& space) {
         Use(CanvasDrawCommand::Source::White, nullptr);
     // uvRect counts v from the bottom of the texture.
     Quad(space, rect, Rect(r.x, 1.0f - r.y - r.height, r.width, r.height),
-         ToColor32(image.renderColor()));
+         Color32(image.renderColor()));
 }
 
 // ---- Text ----------------------------------------------------------------------------
@@ -587,7 +580,7 @@ void CanvasDrawList::DrawText(Text& text, const Space& space) {
                 const float s = it.advance;
                 // Sprites sit on the baseline and rise one em (times their scale).
                 DrawSprite(sprite.get(), Rect(x, baseline - desc * it.tag->scale, s, s), space,
-                           ToColor32(Color(1.0f, 1.0f, 1.0f, baseColor.a)));
+                           Color32(Color(1.0f, 1.0f, 1.0f, baseColor.a)));
             } else if (it.cp != ' ' && it.cp != '\t') {
                 const FontAtlas::Glyph g = atlas_.GetGlyph(*it.font, it.cp, it.px);
                 if (g.found && g.right > g.left) {
@@ -595,7 +588,7 @@ void CanvasDrawList::DrawText(Text& text, const Space& space) {
                     const Rect box = Rect::MinMaxRect(x + g.left / ppu, baseline + g.bottom / ppu,
                                                       x + g.right / ppu, baseline + g.top / ppu);
                     Quad(space, box, Rect::MinMaxRect(g.u0, g.v0, g.u1, g.v1),
-                         ToColor32(it.color));
+                         Color32(it.color));
                 }
             }
             x += it.advance;

@@ -36,13 +36,6 @@ namespace engine {
 
 namespace {
 
-Color32 ToColor32(const Color& c) {
-    auto byte = [](float v) {
-        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
-
 // ---- Geometry -------------------------------------------------------------------
 
 void ConvertMesh(const Mesh& mesh, DrawGeometry& out) {
@@ -91,7 +84,7 @@ void BuildRibbon(const std::vector<Vector3>& points, const Vector3& eye,
         a.normal = b.normal = (eye - points[i]).normalized();
         a.uv = {t, 1.0f};
         b.uv = {t, 0.0f};
-        a.color = b.color = ToColor32(color(t));
+        a.color = b.color = Color32(color(t));
         out.vertices.push_back(a);
         out.vertices.push_back(b);
         if (k > 0) {
@@ -367,7 +360,7 @@ void SceneDrawList::AddParticles(SceneView& view) {
                 d.position = pos;
                 d.normal = -ct->forward();
                 d.uv = {uu, vv};
-                d.color = ToColor32(p.color);
+                d.color = Color32(p.color);
                 return d;
             };
             geometry->AddQuad(vert(p.position - r - u, 0, 1), vert(p.position - r + u, 0, 0),

@@ -1,5 +1,7 @@
 #include "engine/gl/GlProgram.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/log/Debug.h"
@@ -8,6 +10,16 @@ namespace engine {
 
 namespace {
 
+// The info log of a shader or program object.
+template <class GetLength, class GetLog>
+std::string InfoLog(GLuint object, GetLength getLength, GetLog getLog) {
+    GLint length = 0;
+    getLength(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<size_t>(std::max(length, 1)), '\0');
+    getLog(object, length, nullptr, log.data());
+    return log.data();
+}
+
 GLuint Compile(std::string_view name, GLenum type, const char* source) {
     const GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -15,13 +27,10 @@ GLuint Compile(std::string_view name, GLenum type, const char* source) {
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
-        glGetShaderInfoLog(shader, length, nullptr, log.data());
         Debug::LogError("Shader program '" + std::string(name) + "': " +
                         (type == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-                        " shader does not compile: " + log.data());
+                        " shader does not compile: " +
+                        InfoLog(shader, glGetShaderiv, glGetShaderInfoLog));
         glDeleteShader(shader);
         return 0;
     }
@@ -54,11 +63,8 @@ bool GlProgram::Build(std::string_view name, const char* vertexSource,
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
-        glGetProgramInfoLog(program, length, nullptr, log.data());
-        Debug::LogError("Shader program '" + std::string(name) + "' does not link: " + log.data());
+        Debug::LogError("Shader program '" + std::string(name) + "' does not link: " +
+                        InfoLog(program, glGetProgramiv, glGetProgramInfoLog));
         glDeleteProgram(program);
         return false;
     }

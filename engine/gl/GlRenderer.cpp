@@ -66,23 +66,15 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::Release() {
     if (!ready_) return;
     ready_ = false;
-    for (auto& [key, m] : meshes_) {
-        glDeleteVertexArrays(1, &m.vao);
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ebo);
-    }
-    glDeleteVertexArrays(1, &dynamic_.vao);
-    glDeleteBuffers(1, &dynamic_.vbo);
-    glDeleteBuffers(1, &dynamic_.ebo);
+    for (auto& [key, m] : meshes_) DeleteBuffers(m);
+    DeleteBuffers(dynamic_);
+    DeleteBuffers(uiBuffers_);
     glDeleteBuffers(1, &instanceVbo_);
     glDeleteFramebuffers(1, &shadowFbo_);
     glDeleteTextures(1, &shadowTex_);
     glDeleteTextures(1, &white_);
     for (auto& [name, tex] : textures_) glDeleteTextures(1, &tex);
     if (fontTex_) glDeleteTextures(1, &fontTex_);
-    glDeleteVertexArrays(1, &uiVao_);
-    glDeleteBuffers(1, &uiVbo_);
-    glDeleteBuffers(1, &uiEbo_);
     lit_.Release();
     depth_.Release();
     ui_.Release();
@@ -105,21 +97,8 @@ bool GlRenderer::Init() {
         return false;
 
     glGenBuffers(1, &instanceVbo_);
-    glGenVertexArrays(1, &dynamic_.vao);
-    glGenBuffers(1, &dynamic_.vbo);
-    glGenBuffers(1, &dynamic_.ebo);
-    glBindVertexArray(dynamic_.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, dynamic_.vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamic_.ebo);
-    SetupVertexLayout();
-
-    glGenVertexArrays(1, &uiVao_);
-    glGenBuffers(1, &uiVbo_);
-    glGenBuffers(1, &uiEbo_);
-    glBindVertexArray(uiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo_);
-    SetupVertexLayout();
+    MakeBuffers(dynamic_);
+    MakeBuffers(uiBuffers_);
     glBindVertexArray(0);
 
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -145,6 +124,23 @@ bool GlRenderer::Init() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ready_ = true;
     return true;
+}
+
+void GlRenderer::MakeBuffers(MeshBuffers& m) {
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ebo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+    SetupVertexLayout();
+}
+
+void GlRenderer::DeleteBuffers(MeshBuffers& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ebo);
+    m = {};
 }
 
 void GlRenderer::SetupVertexLayout() {
@@ -208,15 +204,7 @@ GlRenderer::MeshBuffers& GlRenderer::Buffers(const std::shared_ptr<const DrawGeo
         return it->second;
     }
     MeshBuffers& m = meshes_[geometry.get()];
-    if (!m.vao) {
-        glGenVertexArrays(1, &m.vao);
-        glGenBuffers(1, &m.vbo);
-        glGenBuffers(1, &m.ebo);
-        glBindVertexArray(m.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
-        SetupVertexLayout();
-    }
+    if (!m.vao) MakeBuffers(m);
     m.geometry = geometry;
     upload(m);
     return m;
@@ -225,9 +213,7 @@ GlRenderer::MeshBuffers& GlRenderer::Buffers(const std::shared_ptr<const DrawGeo
 void GlRenderer::ForgetDeadMeshes() {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.geometry.expired()) {
-            glDeleteVertexArrays(1, &it->second.vao);
-            glDeleteBuffers(1, &it->second.vbo);
-            glDeleteBuffers(1, &it->second.ebo);
+            DeleteBuffers(it->second);
             it = meshes_.erase(it);
         } else {
             ++it;
@@ -471,11 +457,11 @@ void GlRenderer::RenderCanvas(const CanvasDrawList& canvas, FontAtlas& atlas,
     glUniform2f(ui_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
     glUniform1i(ui_.Uniform("uTex"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(uiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBindVertexArray(uiBuffers_.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffers_.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(DrawVertex)),
                  g.vertices.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiBuffers_.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)), g.indices.data(),
                  GL_STREAM_DRAW);

@@ -74,6 +74,9 @@ private:
     void RenderCanvas(const CanvasDrawList& canvas, FontAtlas& atlas, TextureImages& images,
                       int width, int height);
     MeshBuffers& Buffers(const std::shared_ptr<const DrawGeometry>& geometry, bool dynamic);
+    /// A vertex array with its buffers and the vertex layout.
+    void MakeBuffers(MeshBuffers& m);
+    void DeleteBuffers(MeshBuffers& m);
     void SetupVertexLayout();
     void BindInstances(size_t first);
     GLuint TextureFor(const std::shared_ptr<Texture>& texture, TextureImages& images);
@@ -93,7 +96,7 @@ private:
     GLuint fontTex_ = 0;
     uint64_t fontRevision_ = 0;
     int fontSize_ = 0;
-    GLuint uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0;
+    MeshBuffers uiBuffers_;
     int drawCalls_ = 0;
     int frame_ = 0;
 };
