@@ -148,8 +148,9 @@ void CanvasDrawList::Visit(Transform& t, const Canvas& root, bool clipped, const
     const bool masks = (mask && mask->MaskEnabled()) || (rectMask && rectMask->IsActive());
     Rect innerClip = clip;
     bool innerClipped = clipped;
-    if (masks) {
-        const Rect box = ScreenBox(*go->GetComponent<RectTransform>(), root);
+    const RectTransform* maskRect = masks ? go->GetComponent<RectTransform>() : nullptr;
+    if (maskRect) {
+        const Rect box = ScreenBox(*maskRect, root);
         innerClip = clipped ? Intersect(clip, box) : box;
         innerClipped = true;
     }

@@ -52,8 +52,11 @@ void FrontEnd::Close() {
     overlay_ = nullptr;
     input_.Stop();
     // GL objects go while the context is still current.
-    if (window_.isOpen()) renderer_.Release();
+    const bool wasOpen = window_.isOpen();
+    if (wasOpen) renderer_.Release();
     window_.Close();
+    // The front end is SDL's only user: everything it started goes.
+    if (wasOpen) SDL_Quit();
 }
 
 bool FrontEnd::PumpEvents() {
