@@ -3,7 +3,9 @@
 // of frames, and a look at the picture. Where the camera sees the floor and
 // the fighter is worked out by running the same scene headless for the same
 // frames (the run is deterministic) and projecting through its camera; the
-// pixels there must have the hue of the materials drawn there.
+// pixels there must have the hue of the materials drawn there, the floor must
+// be darker where the fighter's shadow falls, and the title panel must hold
+// text.
 //
 // Skipped, with the reason, only when no X server can be started at all.
 
@@ -27,9 +29,11 @@
 #include "engine/core/Transform.h"
 #include "engine/draw/ImageFile.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
 
@@ -99,7 +103,7 @@ bool ShowsColour(const engine::ImageRgba& image, int x, int y, const Color& albe
 
 class ScreenshotTest : public engine::test::EngineFixture {};
 
-TEST_F(ScreenshotTest, WindowShowsTheFloorAndTheFighterInTheirColours) {
+TEST_F(ScreenshotTest, WindowShowsTheFloorTheFighterTheirShadowAndTheTitle) {
     const bool haveDisplay = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
     const bool haveXvfb = OnPath("xvfb-run") && OnPath("Xvfb");
     if (!haveXvfb && !haveDisplay)
@@ -204,6 +208,39 @@ TEST_F(ScreenshotTest, WindowShowsTheFloorAndTheFighterInTheirColours) {
                 ++floorAsFighter;
         }
     EXPECT_LE(floorAsFighter * 10, floorSeen * 2);
+
+    // Shadowed: where the sun casts the chest's shadow on the floor, the
+    // floor is darker than beside it.
+    auto brightness = [&](int x, int y) {
+        const Color32 p = image.At(x, y);
+        return (p.r + p.g + p.b) / 3.0f;
+    };
+    const engine::Light* sun = engine::Light::MainDirectional();
+    engine::GameObject* chest = engine::GameObject::Find("Chest");
+    ASSERT_NE(sun, nullptr);
+    ASSERT_NE(chest, nullptr);
+    const engine::Vector3 l = sun->transform()->forward();
+    const engine::Vector3 c = chest->transform()->position();
+    const engine::Vector3 shadow = c - l * (c.y / l.y);
+    const engine::Vector3 lit = shadow + engine::Vector3(-1.5f, 0.0f, 0.0f) * (shadow.x > 0 ? 1 : -1);
+    int sx = 0, sy = 0, lx = 0, ly = 0;
+    ASSERT_TRUE(pixelOf(shadow, sx, sy));
+    ASSERT_TRUE(pixelOf(lit, lx, ly));
+    EXPECT_LT(brightness(sx, sy), 0.8f * brightness(lx, ly))
+        << "no shadow at " << sx << "," << sy;
+
+    // UI text: the title panel holds light text pixels on its dark ground.
+    engine::GameObject* panel = engine::GameObject::Find("TitlePanel");
+    ASSERT_NE(panel, nullptr);
+    const auto corners = panel->GetComponent<engine::RectTransform>()->worldCorners();
+    int light = 0, dark = 0;
+    for (int y = kHeight - 1 - int(corners[1].y); y < kHeight - 1 - int(corners[0].y); ++y)
+        for (int x = int(corners[0].x); x < int(corners[2].x); ++x) {
+            if (brightness(x, y) > 200) ++light;
+            if (brightness(x, y) < 80) ++dark;
+        }
+    EXPECT_GT(light, 150) << "no text in the title panel";
+    EXPECT_GT(dark, light * 2);
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
