@@ -18,6 +18,7 @@ PACKAGES=(
   libsqlite3-dev
   libbullet-dev
   fonts-dejavu-core
+  fonts-dejavu-extra
   libsdl2-dev
   libepoxy-dev
   libimgui-dev
