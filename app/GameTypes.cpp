@@ -10,9 +10,11 @@
 #include "services/nicknames/NicknamesTypes.h"
 #include "services/options/OptionsTypes.h"
 #include "services/save/SaveTypes.h"
+#include "services/scene/SceneUtilityTypes.h"
 #include "services/time/TimeTypes.h"
 #include "services/wardrobe/WardrobeTypes.h"
 #include "ui/UiTypes.h"
+#include "world/audio/AudioTypes.h"
 #ifdef BRAWLER_DEVTOOLS
 #include "devtools/DevToolsTypes.h"
 #endif
@@ -33,6 +35,7 @@ void RegisterGameTypes() {
     Services::RegisterSaveTypes();
     Services::RegisterEconomyTypes();
     Services::RegisterLeagueTypes();
+    RegisterSceneUtilityTypes();
 
     // 4. The self-instancing services, in the order the bootstrap makes them:
     //    the game's own module (the scheduler), the developer panel (only in
@@ -53,6 +56,7 @@ void RegisterGameTypes() {
 
     // 6. The layers above the services.
     Characters::RegisterFighterTypes();
+    Audio::RegisterAudioTypes();
     UI::RegisterUiTypes();
 }
 

@@ -8,7 +8,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/window/FrontEnd.h"
 
 namespace Brawnex::App {
@@ -36,8 +35,6 @@ bool RunWindowed(const WindowedOptions& options, long& framesRun) {
     settings.fullscreen = options.fullscreen;
     settings.vsync = options.vsync;
     if (!front.Open(settings)) return false;
-
-    if (!options.scene.empty()) engine::SceneManager::LoadScene(options.scene);
 
     using Clock = std::chrono::steady_clock;
     const bool fixedStep = !options.screenshot.empty();

@@ -1,6 +1,6 @@
 #pragma once
-// The windowed game loop: opens the front end, shows the start scene and runs
-// engine frames as the display presents them, with the engine's fixed physics
+// The windowed game loop: opens the front end and runs engine frames as the
+// display presents them, with the engine's fixed physics
 // step, until the window closes (or after a set number of frames, for
 // screenshots). A screenshot run steps a fixed 1/60 s per frame so its
 // picture is the same on every machine.
@@ -18,7 +18,9 @@ struct WindowedOptions {
     long frames = -1;
     /// Written as PNG after the last frame, when set (needs frames > 0).
     std::string screenshot;
-    /// The scene shown at start ("Demo" until the menus exist).
+    /// The scene the window starts on instead of the game's first scene
+    /// (build index 0): the demo, until the main menu has its screens; empty
+    /// for the game's own start. main loads it before the loop.
     std::string scene = "Demo";
 };
 

@@ -17,6 +17,7 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/window/Window.h"
 #include "library/singletons/SelfInstancingMono.h"
 
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--no-vsync", noVsync, "Present frames without waiting for the display");
     cli.add_option("--screenshot", windowed.screenshot,
                    "After --frames frames, write the window's picture to this PNG and quit");
-    cli.add_option("--scene", windowed.scene, "Scene the window shows at start");
+    cli.add_option("--scene", windowed.scene,
+                   "Scene the window starts on (Demo by default; \"\" for the game's first scene)");
     cli.add_option("--seed", seed, "Seed for the game's random generator");
     cli.add_option("--data", dataDir, "Folder with the game's data");
     cli.add_option("--save", savePath, "Preference store file");
@@ -84,6 +86,13 @@ int main(int argc, char** argv) {
     Brawnex::RegisterGameTypes();
     // The global services make themselves before the first scene loads.
     Module::General::SelfInstancingMono::CreateInstances();
+    // The game scene: its context composes the windows and their services.
+    // A window may start on another scene instead (the demo, until the menus
+    // have their screens).
+    if (!headless && !windowed.scene.empty())
+        engine::SceneManager::LoadScene(windowed.scene);
+    else if (engine::SceneManager::sceneCountInBuildSettings() > 0)
+        engine::SceneManager::LoadScene(0);
 
     bool ok = true;
     if (!headless) {

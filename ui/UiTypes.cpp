@@ -1,12 +1,62 @@
 #include "ui/UiTypes.h"
 
+#include "engine/di/SceneInjectors.h"
 #include "engine/scene/RegisterComponent.h"
+#include "ui/framework/FrameworkTypes.h"
+#include "ui/screens/contracts/ScreenWindowNames.h"
 #include "ui/screens/SortingButton.h"
 #include "ui/screens/WeaponStockSortingButton.h"
+#include "ui/screens/windows/DefeatCanvasWindow.h"
+#include "ui/screens/windows/FighterPreviewCanvasWindow.h"
+#include "ui/screens/windows/GamePlaceResultCanvasWindow.h"
+#include "ui/screens/windows/IntermediateCanvasWindow.h"
+#include "ui/screens/windows/LeagueCanvasWindow.h"
+#include "ui/screens/windows/MainMenuCanvasWindow.h"
+#include "ui/screens/windows/StoreCanvasWindow.h"
+#include "ui/screens/windows/TutorialCanvasWindow.h"
+#include "ui/screens/windows/VictoryCanvasWindow.h"
+#include "ui/screens/windows/VictoryTutorialCanvasWindow.h"
+#include "ui/screens/windows/WardrobeCanvasWindow.h"
+#include "ui/screens/windows/WeaponStockCanvasWindow.h"
 
 namespace Brawnex::UI {
 
+namespace {
+
+void RegisterScreenWindows() {
+    using engine::RegisterInjectableComponent;
+    namespace Names = ScreenWindowNames;
+    RegisterInjectableComponent<MainMenuCanvasWindow, AnimatedCanvasWindow>(
+        Names::MainMenuCanvasWindow);
+    RegisterInjectableComponent<VictoryCanvasWindow, GameResultCanvasWindow>(
+        Names::VictoryCanvasWindow);
+    RegisterInjectableComponent<DefeatCanvasWindow, GameResultCanvasWindow>(
+        Names::DefeatCanvasWindow);
+    RegisterInjectableComponent<IntermediateCanvasWindow, GameResultCanvasWindow>(
+        "Brawnex.UI.IntermediateCanvasWindow");
+    RegisterInjectableComponent<GamePlaceResultCanvasWindow, AnimatedCanvasWindow>(
+        "Brawnex.UI.GamePlaceResultCanvasWindow");
+    RegisterInjectableComponent<VictoryTutorialCanvasWindow, AnimatedCanvasWindow>(
+        "Brawnex.UI.VictoryTutorialCanvasWindow");
+    RegisterInjectableComponent<WardrobeCanvasWindow, ShopCanvasWindow>(
+        "Brawnex.UI.WardrobeCanvasWindow");
+    RegisterInjectableComponent<WeaponStockCanvasWindow, ShopCanvasWindow>(
+        "Brawnex.UI.WeaponStockCanvasWindow");
+    RegisterInjectableComponent<LeagueCanvasWindow, AnimatedCanvasWindow>(
+        "Brawnex.UI.LeagueCanvasWindow");
+    RegisterInjectableComponent<StoreCanvasWindow, AnimatedCanvasWindow>(
+        "Brawnex.UI.StoreCanvasWindow");
+    RegisterInjectableComponent<FighterPreviewCanvasWindow, CanvasWindow>(
+        "Brawnex.UI.FighterPreviewCanvasWindow");
+    RegisterInjectableComponent<TutorialCanvasWindow, CanvasWindow>(
+        "Brawnex.UI.TutorialCanvasWindow");
+}
+
+}  // namespace
+
 void RegisterUiTypes() {
+    RegisterFrameworkTypes();
+    RegisterScreenWindows();
     engine::RegisterComponent<SortingButton, engine::MonoBehaviour>("Brawnex.UI.SortingButton");
     engine::RegisterComponent<WeaponStockSortingButton, SortingButton>(
         "Brawnex.UI.WeaponStockSortingButton");

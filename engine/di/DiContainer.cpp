@@ -69,14 +69,20 @@ DiContainer::~DiContainer() {
     } catch (const std::exception& e) {
         Debug::LogException(e);
     }
-    // Newest first: an object never outlives what it was built from.
+    // Newest first: an object never outlives what it was built from. The
+    // objects handed in as instances go last, so what was built from them may
+    // still use them while it goes.
+    std::vector<std::shared_ptr<void>> given;
     for (auto& binding : bindings_) {
+        if (binding->source == BindingSource::Instance)
+            given.push_back(std::move(binding->instance));
         binding->instance.reset();
         binding->rootInstance.reset();
     }
     singletons_.clear();
     installers_.clear();
     while (!created_.empty()) created_.pop_back();
+    while (!given.empty()) given.pop_back();
 }
 
 void DiContainer::BindOwnManagers() {

@@ -92,6 +92,11 @@ public:
         Ref<const Object> ref(owner);
         return SetLink([ref] { return ref.get() != nullptr; });
     }
+    /// Plain-object form: the tween dies once `owner` has expired (an object
+    /// that is not a scene object keeps a shared token and passes a weak one).
+    Self& SetLink(std::weak_ptr<const void> owner) {
+        return SetLink([owner = std::move(owner)] { return !owner.expired(); });
+    }
 
     // ---- callbacks (each replaces the previous one of its kind) ---------------
     /// Once, when the tween first starts moving (after the delay).

@@ -1,7 +1,7 @@
 #pragma once
 // The interface sounds the UI sound manager plays by kind: the keys of the
-// interface sounds library.
-// (The arena world's audio vocabulary; kept here until that layer's contracts exist.)
+// interface sounds library. Values are stored in data; the ones without a
+// name here are reserved for sounds the library may add.
 
 #include <array>
 #include <cstdint>
@@ -10,39 +10,35 @@
 
 namespace Brawnex::Audio {
 
-enum class SoundType : int32_t {
+enum class SoundType : uint8_t {
     None = 0,
-    ButtonClick = 1,
-    WindowOpen = 2,
-    WindowClose = 3,
-    CoinsReward = 4,
-    GemsReward = 5,
-    Purchase = 6,
-    NotEnoughCurrency = 7,
-    RouletteSpin = 8,
-    RouletteReward = 9,
-    LeagueUp = 10,
-    Victory = 11,
-    Defeat = 12,
-    Countdown = 13,
+    BaseButtonSound = 1,
+    OpenPanelSound = 2,
+    ClosePanelSound = 3,
+    StartButtonSound = 4,
+    WinSound = 5,
+    DefeatSound = 6,
+    GemsSound = 7,
+    TimerStepSound = 8,
+    TimerCompleteSound = 9,
+    CoinsSound = 17,
+    TicketsSound = 19,
 };
 
 constexpr auto EnumEntries(SoundType) {
     using S = SoundType;
     return std::array{engine::EnumEntry{S::None, "None"},
-                      engine::EnumEntry{S::ButtonClick, "ButtonClick"},
-                      engine::EnumEntry{S::WindowOpen, "WindowOpen"},
-                      engine::EnumEntry{S::WindowClose, "WindowClose"},
-                      engine::EnumEntry{S::CoinsReward, "CoinsReward"},
-                      engine::EnumEntry{S::GemsReward, "GemsReward"},
-                      engine::EnumEntry{S::Purchase, "Purchase"},
-                      engine::EnumEntry{S::NotEnoughCurrency, "NotEnoughCurrency"},
-                      engine::EnumEntry{S::RouletteSpin, "RouletteSpin"},
-                      engine::EnumEntry{S::RouletteReward, "RouletteReward"},
-                      engine::EnumEntry{S::LeagueUp, "LeagueUp"},
-                      engine::EnumEntry{S::Victory, "Victory"},
-                      engine::EnumEntry{S::Defeat, "Defeat"},
-                      engine::EnumEntry{S::Countdown, "Countdown"}};
+                      engine::EnumEntry{S::BaseButtonSound, "BaseButtonSound"},
+                      engine::EnumEntry{S::OpenPanelSound, "OpenPanelSound"},
+                      engine::EnumEntry{S::ClosePanelSound, "ClosePanelSound"},
+                      engine::EnumEntry{S::StartButtonSound, "StartButtonSound"},
+                      engine::EnumEntry{S::WinSound, "WinSound"},
+                      engine::EnumEntry{S::DefeatSound, "DefeatSound"},
+                      engine::EnumEntry{S::GemsSound, "GemsSound"},
+                      engine::EnumEntry{S::TimerStepSound, "TimerStepSound"},
+                      engine::EnumEntry{S::TimerCompleteSound, "TimerCompleteSound"},
+                      engine::EnumEntry{S::CoinsSound, "CoinsSound"},
+                      engine::EnumEntry{S::TicketsSound, "TicketsSound"}};
 }
 
 }  // namespace Brawnex::Audio

@@ -347,6 +347,29 @@ TEST(DiContainer, BoundInstancesAreInjectedOnce) {
     EXPECT_EQ(listener->calls, 1);
 }
 
+// A service that still uses what it was built from when it goes.
+struct Unsubscriber {
+    using Inject = InjectCtor<std::shared_ptr<Trace>>;
+    explicit Unsubscriber(std::shared_ptr<Trace> t) : trace(t.get()), weak(t) {}
+    ~Unsubscriber() { trace->Add(weak.expired() ? "gone first" : "unsubscribed"); }
+    Trace* trace;
+    std::weak_ptr<Trace> weak;
+};
+
+TEST(DiContainer, BoundInstancesOutliveTheObjectsBuiltFromThem) {
+    Trace outside;
+    {
+        auto c = std::make_shared<DiContainer>();
+        auto given = std::make_shared<Trace>();
+        c->Bind<Trace>().FromInstance(given);
+        c->Bind<Unsubscriber>().AsSingle().NonLazy();
+        c->ResolveRoots();
+        given.reset();
+        c->Resolve<Unsubscriber>()->trace = &outside;
+    }
+    EXPECT_EQ(outside.Text(), "unsubscribed");
+}
+
 // ---- Installers ------------------------------------------------------------------
 
 struct FooInstaller : Installer {

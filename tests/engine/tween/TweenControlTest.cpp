@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -144,6 +145,16 @@ TEST_F(TweenControl, LinkedTweenDiesWithItsOwner) {
     EXPECT_EQ(n.kills, 1);
     EXPECT_EQ(n.completes, 0);
     EXPECT_EQ(v, 0.0f);
+
+    // The plain-object form: a zero delay call whose owner goes before the
+    // next update never runs.
+    auto owner = std::make_shared<int>();
+    Tween later =
+        Tween::DelayedCall(0.0f, [&] { ++calls; }).SetLink(std::weak_ptr<const void>(owner));
+    owner.reset();
+    RunFrames(1);
+    EXPECT_FALSE(later.IsActive());
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(TweenControl, ThrowingCallbacksAndSettersAreLoggedAndTheRunnerGoesOn) {

@@ -1,6 +1,7 @@
 #pragma once
-// The fighter entity only receives the battle service at injection; this
-// stand-in answers nothing.
+// A battle service that answers nothing; tests raise its events themselves
+// (the fighter entity only receives it at injection, the sound system listens
+// to its prepare, ready and end events).
 
 #include "services/battle/IBattleService.h"
 
@@ -8,8 +9,8 @@ namespace Brawnex::Characters::test {
 
 class NullBattleService final : public IBattleService {
 public:
-    engine::Event<IBattleContext&>& OnBattlePrepare() override { return context; }
-    engine::Event<IBattleContext&>& OnBattleReady() override { return context; }
+    engine::Event<IBattleContext&>& OnBattlePrepare() override { return prepare; }
+    engine::Event<IBattleContext&>& OnBattleReady() override { return ready; }
     engine::Event<Brawnex::BattlePauseReason>& OnBattlePause() override { return pause; }
     engine::Event<Brawnex::BattlePauseReason>& OnBattleContinue() override { return pause; }
     engine::Event<IBattleContext&, BattleResult, BattleEndReason>& OnBattleEnd() override {
@@ -47,7 +48,8 @@ protected:
     IBattleController* GetBattleControllerByType(std::type_index) override { return nullptr; }
 
 private:
-    engine::Event<IBattleContext&> context;
+    engine::Event<IBattleContext&> prepare;
+    engine::Event<IBattleContext&> ready;
     engine::Event<Brawnex::BattlePauseReason> pause;
     engine::Event<IBattleContext&, BattleResult, BattleEndReason> end;
     engine::Event<ICharacterEntity&> fighter;

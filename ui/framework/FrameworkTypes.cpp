@@ -1,0 +1,78 @@
+#include "ui/framework/FrameworkTypes.h"
+
+#include "engine/di/MonoInstaller.h"
+#include "engine/di/SceneInjectors.h"
+#include "engine/di/ScriptableObjectInstaller.h"
+#include "engine/json/RegisterRecord.h"
+#include "ui/framework/AnimatedCanvasWindow.h"
+#include "ui/framework/CanvasElementControllerFactory.h"
+#include "ui/framework/CanvasServiceInstaller.h"
+#include "ui/framework/CanvasServiceScriptableInstaller.h"
+#include "ui/framework/TransitionCanvasWindow.h"
+#include "ui/framework/TransitionCrossFadeCanvasWindowElementController.h"
+#include "ui/framework/TransitionOverlayCanvasWindowElement.h"
+#include "ui/framework/TransitionOverlayCanvasWindowElementController.h"
+#include "ui/framework/windows/AdBannerCanvasWindow.h"
+#include "ui/framework/windows/ExpendableElementsCanvasWindow.h"
+#include "ui/framework/windows/GameCanvasWindow.h"
+#include "ui/framework/windows/GameResultCanvasWindow.h"
+#include "ui/framework/windows/ReviveMenuCanvasWindow.h"
+#include "ui/framework/windows/RouletteCanvasWindow.h"
+#include "ui/framework/windows/ShopCanvasWindow.h"
+#include "ui/framework/windows/StartBattleTimerCanvasWindow.h"
+#include "ui/framework/windows/WaitingForPlayersCanvasWindow.h"
+
+namespace Brawnex::UI {
+
+void RegisterFrameworkTypes() {
+    using engine::RegisterInjectableComponent;
+    // Bases.
+    RegisterInjectableComponent<CanvasWindow, engine::MonoBehaviour>("Brawnex.UI.CanvasWindow");
+    RegisterInjectableComponent<AnimatedCanvasWindow, CanvasWindow>(
+        "Brawnex.UI.AnimatedCanvasWindow");
+    RegisterInjectableComponent<CanvasWindowElement, engine::MonoBehaviour>(
+        "Brawnex.UI.CanvasWindowElement");
+    auto& types = engine::TypeRegistry::Instance();
+    types.Register<CanvasWindowElementController>("Brawnex.UI.CanvasWindowElementController");
+    types.Register<ITransitionWindowElementController>(
+        "Brawnex.UI.ITransitionWindowElementController");
+
+    // Transitions, in the order the registry lists them.
+    RegisterInjectableComponent<TransitionCanvasWindow, CanvasWindow>(
+        "Brawnex.UI.TransitionCanvasWindow");
+    RegisterInjectableComponent<TransitionOverlayCanvasWindowElement, CanvasWindowElement>(
+        "Brawnex.UI.TransitionOverlayCanvasWindowElement");
+    CanvasElementControllerFactory::Register<TransitionCrossFadeCanvasWindowElementController,
+                                             ITransitionWindowElementController>(
+        "Brawnex.TransitionCrossFadeCanvasWindowElementController");
+    CanvasElementControllerFactory::Register<TransitionOverlayCanvasWindowElementController,
+                                             ITransitionWindowElementController>(
+        "Brawnex.UI.TransitionOverlayCanvasWindowElementController");
+
+    // The framework's windows.
+    RegisterInjectableComponent<GameCanvasWindow, CanvasWindow>("Brawnex.UI.GameCanvasWindow");
+    RegisterInjectableComponent<StartBattleTimerCanvasWindow, AnimatedCanvasWindow>(
+        "Brawnex.UI.StartBattleTimerCanvasWindow");
+    RegisterInjectableComponent<ReviveMenuCanvasWindow, AnimatedCanvasWindow>(
+        "Brawnex.UI.ReviveMenuCanvasWindow");
+    RegisterInjectableComponent<GameResultCanvasWindow, AnimatedCanvasWindow>(
+        "Brawnex.UI.GameResultCanvasWindow");
+    RegisterInjectableComponent<ExpendableElementsCanvasWindow, CanvasWindow>(
+        "Brawnex.UI.ExpendableElementsCanvasWindow");
+    RegisterInjectableComponent<WaitingForPlayersCanvasWindow, CanvasWindow>(
+        "Brawnex.UI.WaitingForPlayersCanvasWindow");
+    RegisterInjectableComponent<AdBannerCanvasWindow, CanvasWindow>(
+        "Brawnex.UI.AdBannerCanvasWindow");
+    RegisterInjectableComponent<RouletteCanvasWindow, AnimatedCanvasWindow>(
+        "Brawnex.UI.RouletteCanvasWindow");
+    RegisterInjectableComponent<ShopCanvasWindow, AnimatedCanvasWindow>(
+        "Brawnex.UI.ShopCanvasWindow");
+
+    // Settings and installers.
+    engine::RegisterRecord<CanvasServiceScriptableInstaller, engine::ScriptableObjectInstaller>(
+        "Brawnex.UI.CanvasServiceScriptableInstaller");
+    engine::RegisterComponent<CanvasServiceInstaller, engine::MonoInstaller>(
+        "Brawnex.UI.CanvasServiceInstaller");
+}
+
+}  // namespace Brawnex::UI

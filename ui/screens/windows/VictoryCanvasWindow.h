@@ -1,0 +1,10 @@
+#pragma once
+// The victory result. A window shown through the canvas service; its parts come with its screen.
+
+#include "ui/framework/windows/GameResultCanvasWindow.h"
+
+namespace Brawnex::UI {
+
+class VictoryCanvasWindow : public GameResultCanvasWindow {};
+
+}  // namespace Brawnex::UI
