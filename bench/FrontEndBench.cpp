@@ -1,7 +1,7 @@
 // Frame time of the demo scene (data/scenes/Demo.json) with six fighters:
-// the demo's stand-in and five copies of prefabs/DemoFighter around it, each
-// 22 capsule limbs on ragdoll joints, lit by a sun with soft shadows, with the
-// title text on top.
+// the demo's copy of the fighter template and five more copies of
+// prefabs/Fighter around it, each 22 ragdoll limbs following the animated
+// twin, lit by a sun with soft shadows, with the title text on top.
 //
 //   BM_HeadlessFrame   Engine::RunFrame(1/60): what a headless run costs
 //   BM_WindowedFrame   the same frame, then building the draw lists, drawing
@@ -23,7 +23,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/EngineTypes.h"
+#include "app/GameTypes.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -47,14 +47,14 @@ constexpr int kWarmupFrames = 30;
 // The demo scene with five more fighters in a ring around the first.
 bool LoadDemo() {
     DataPath::SetRoot(std::filesystem::path(BRAWLER_SOURCE_DIR) / "data");
-    RegisterEngineTypes();
+    Brawnex::RegisterGameTypes();
     Screen::SetSize(kWidth, kHeight);
     if (!SceneManager::LoadScene("Demo").IsValid()) return false;
-    GameObject* prefab = Resources::Load<GameObject>("DemoFighter");
+    GameObject* prefab = Resources::Load<GameObject>("Fighter");
     if (!prefab) return false;
     for (int i = 1; i < kFighters; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / (kFighters - 1);
-        Object::Instantiate(prefab, Vector3(2.2f * std::sin(a), 0.0f, 2.0f + 2.2f * std::cos(a)),
+        Object::Instantiate(prefab, Vector3(2.2f * std::sin(a), 0.0f, -2.0f + 2.2f * std::cos(a)),
                             Quaternion::Euler(0.0f, 180.0f + a * 57.29578f, 0.0f));
     }
     return true;

@@ -47,7 +47,9 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 constexpr int kFrames = 60;
 constexpr const char* kScene = "Demo";
-constexpr const char* kFighterRoot = "DemoFighter";
+constexpr const char* kFighterRoot = "Fighter";
+// The look of the fighter's chest: its shadow is looked for on the floor.
+constexpr const char* kChest = "BreastVisual";
 constexpr const char* kFloor = "Floor";
 
 bool OnPath(const std::string& program) {
@@ -216,7 +218,7 @@ TEST_F(ScreenshotTest, WindowShowsTheFloorTheFighterTheirShadowAndTheTitle) {
         return (p.r + p.g + p.b) / 3.0f;
     };
     const engine::Light* sun = engine::Light::MainDirectional();
-    engine::GameObject* chest = engine::GameObject::Find("Chest");
+    engine::GameObject* chest = engine::GameObject::Find(kChest);
     ASSERT_NE(sun, nullptr);
     ASSERT_NE(chest, nullptr);
     const engine::Vector3 l = sun->transform()->forward();
