@@ -114,10 +114,22 @@ int main(int argc, char** argv) {
     }
     engine::Application::Quit();
 
-    engine::PlayerPrefs::Save();
+    const bool saved = engine::PlayerPrefs::Save();
     std::printf("brawler: %s, %ld frames, %lld physics steps, %.2f s simulated, seed %u, data %s\n",
                 headless ? "headless" : "windowed", frames,
                 static_cast<long long>(engine.physicsSteps()), engine::Time::time(), seed,
                 dataDir.c_str());
+    if (!saved) {
+        // The player's progress of this run is lost: a caller must be able to tell.
+        const auto store = engine::PlayerPrefs::Store();
+        std::fprintf(stderr,
+                     store->IsReadOnly()
+                         ? "brawler: saving to %s is off (the file cannot be written or is from a "
+                           "newer version); this run's progress is not on disk\n"
+                         : "brawler: the last save to %s failed; this run's progress is not on "
+                           "disk (see the errors above)\n",
+                     store->Path().c_str());
+        return 1;
+    }
     return ok ? 0 : 1;
 }
