@@ -14,7 +14,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/log/Debug.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
@@ -35,6 +38,29 @@ std::string DefaultDataDir(const char* argv0) {
     return BRAWLER_SOURCE_DATA_DIR;
 }
 
+// Loads the scene and writes the navigation mesh file of each of its
+// surfaces (baked at load when the file was missing or stale). 0 on success.
+int BakeNavMeshes(const std::string& sceneName) {
+    const engine::Scene scene = engine::SceneManager::LoadScene(sceneName);
+    if (!scene.IsValid()) return 1;
+    int surfaces = 0, failed = 0;
+    for (engine::GameObject* root : scene.GetRootGameObjects()) {
+        for (engine::NavMeshSurface* surface :
+             root->GetComponentsInChildren<engine::NavMeshSurface>(true)) {
+            ++surfaces;
+            if ((!surface->navMeshData() && !surface->BuildNavMesh()) ||
+                !surface->SaveNavMeshData()) {
+                ++failed;
+                continue;
+            }
+            std::printf("brawler: baked %s (%d polygons)\n", surface->navMeshDataFile().c_str(),
+                        surface->navMeshData()->polygonCount());
+        }
+    }
+    if (surfaces == 0) engine::Debug::LogError("Scene " + sceneName + " has no NavMeshSurface");
+    return surfaces > 0 && failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +70,7 @@ int main(int argc, char** argv) {
     unsigned seed = 1;
     std::string dataDir = DefaultDataDir(argv[0]);
     std::string savePath;
+    std::string bakeScene;
     std::string windowSize;
     Brawnex::App::WindowedOptions windowed;
     bool noVsync = false;
@@ -61,6 +88,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed for the game's random generator");
     cli.add_option("--data", dataDir, "Folder with the game's data");
     cli.add_option("--save", savePath, "Preference store file");
+    cli.add_option("--bake-navmesh", bakeScene,
+                   "Bake the navigation meshes of a scene into the data folder, then exit");
     CLI11_PARSE(cli, argc, argv);
 
     if (!windowSize.empty() &&
@@ -86,6 +115,7 @@ int main(int argc, char** argv) {
     Brawnex::RegisterGameTypes();
     // The global services make themselves before the first scene loads.
     Module::General::SelfInstancingMono::CreateInstances();
+    if (!bakeScene.empty()) return BakeNavMeshes(bakeScene);
     // The game scene: its context composes the windows and their services.
     // A window may start on another scene instead (the demo, until the menus
     // have their screens).
