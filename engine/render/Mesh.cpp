@@ -78,6 +78,7 @@ std::shared_ptr<Mesh> Mesh::FromJson(const Json& data, std::string_view meshName
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     vertices_ = std::move(vertices);
     RecalculateBounds();
+    ++revision_;
 }
 
 void Mesh::SetTriangles(std::vector<int> triangles) {
@@ -94,6 +95,7 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
         }
     }
     triangles_ = std::move(triangles);
+    ++revision_;
 }
 
 void Mesh::RecalculateBounds() {
@@ -119,6 +121,7 @@ void Mesh::RecalculateNormals() {
         normals_[c] += n;
     }
     for (auto& n : normals_) n = n.normalized();
+    ++revision_;
 }
 
 void Mesh::Clear() {
@@ -129,6 +132,7 @@ void Mesh::Clear() {
     boneWeights_.clear();
     bindposes_.clear();
     bounds_ = Bounds();
+    ++revision_;
 }
 
 }  // namespace engine
