@@ -1,6 +1,7 @@
 #include "services/save/PreferenceManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
@@ -23,6 +24,14 @@ constexpr size_t kCachedKeysCapacity = 200;
 std::string TypeNameOf(const engine::AnyRecord& record) {
     return record.type ? record.type->fullName : std::string("null");
 }
+
+/// Why a text of `bytes` cannot be a stored record; empty when it can.
+std::string TooLong(size_t bytes) {
+    if (bytes <= PreferenceManager::kMaxRecordBytes) return {};
+    return SafeStringFormat("it is {0} bytes long, more than the {1} a record may hold",
+                            std::to_string(bytes),
+                            std::to_string(PreferenceManager::kMaxRecordBytes));
+}
 }  // namespace
 
 PreferenceManager::PreferenceManager() {
@@ -43,18 +52,24 @@ void PreferenceManager::InitIfNeeded() {
 
     const std::string keysText = engine::PlayerPrefs::GetString(KEYS_LIST_KEY, "");
     if (!keysText.empty()) {
-        if (auto keys = serializer->Deserialize<std::vector<std::string>>(keysText)) {
+        std::string reason = TooLong(keysText.size());
+        std::optional<std::vector<std::string>> keys;
+        if (reason.empty()) {
+            keys = serializer->Deserialize<std::vector<std::string>>(keysText);
+            reason = serializer->LastError();
+        }
+        if (keys && reason.empty()) {
             for (const std::string& key : *keys) AddKey(key);
         } else {
             // The records themselves are still read when their services load them.
-            unreadable[KEYS_LIST_KEY] = {keysText, serializer->LastError()};
+            unreadable_[KEYS_LIST_KEY] = {keysText, reason};
         }
     }
-    const std::vector<std::string> keys = cacheKeys;
+    const std::vector<std::string> keys = cacheKeys_;
     for (const std::string& key : keys) ReadStoredRecord(key);
 
-    worker = std::make_unique<WorkingThreadExecuter>([this](std::exception_ptr failure) {
-        MainThreadExecutor* executor = mainThreadExecutor.get();
+    worker_ = std::make_unique<WorkingThreadExecuter>([this](std::exception_ptr failure) {
+        MainThreadExecutor* executor = mainThreadExecutor_.get();
         if (!executor) return;
         executor->Run([failure] {
             try {
@@ -66,9 +81,9 @@ void PreferenceManager::InitIfNeeded() {
             }
         });
     });
-    keysListProc = std::make_unique<SlowUpdateProc>([this] { BackgroundKeysListWrite(); },
-                                                    SERIALIZATION_COUNTDOWN);
-    recordsProc = std::make_unique<SlowUpdateProc>(
+    keysListProc_ = std::make_unique<SlowUpdateProc>([this] { BackgroundKeysListWrite(); },
+                                                     SERIALIZATION_COUNTDOWN);
+    recordsProc_ = std::make_unique<SlowUpdateProc>(
         [this] { BackgroundRecordsWrite(); }, SERIALIZATION_COUNTDOWN + SERIALIZATION_CALL_BIAS);
     inited = true;
 }
@@ -76,18 +91,34 @@ void PreferenceManager::InitIfNeeded() {
 void PreferenceManager::AddKey(const std::string& key) {
     if (cache.count(key)) return;
     cache.emplace(key, engine::AnyRecord{});
-    cacheKeys.push_back(key);
+    cacheKeys_.push_back(key);
 }
 
 void PreferenceManager::ReadStoredRecord(const std::string& key) {
     AddKey(key);
     const std::string text = engine::PlayerPrefs::GetString(key, "");
     if (text.empty()) return;
-    engine::AnyRecord record = serializer->Deserialize(text);
-    if (record)
+    std::string reason = TooLong(text.size());
+    engine::AnyRecord record;
+    if (reason.empty()) {
+        record = serializer->Deserialize(text);
+        reason = serializer->LastError();
+    }
+    // A record that comes back with an error lost a field to its default.
+    if (record && reason.empty())
         cache[key] = std::move(record);
     else
-        unreadable[key] = {text, serializer->LastError()};
+        unreadable_[key] = {text, reason};
+}
+
+void PreferenceManager::KeepBeforeReplacing(const std::string& key, const engine::AnyRecord& stored,
+                                            const engine::AnyRecord& replacement) {
+    if (unreadable_.count(key)) return;
+    std::string text = engine::PlayerPrefs::GetString(key, "");
+    if (text.empty()) return;
+    unreadable_[key] = {std::move(text),
+                        SafeStringFormat("it holds a {0}, not the {1} its caller expects",
+                                         TypeNameOf(stored), TypeNameOf(replacement))};
 }
 
 // ---- saving -----------------------------------------------------------------------
@@ -111,9 +142,9 @@ void PreferenceManager::SaveValue(const std::string& key, const engine::AnyRecor
     AddKey(key);
     cache[key] = value;
     changes[key] = value;
+    // One commit: the key list and every owed record (WriteOwed).
     WriteOwed();
     forceSave = false;
-    FlushStore();
 }
 
 void PreferenceManager::EmergencySave() {
@@ -122,52 +153,50 @@ void PreferenceManager::EmergencySave() {
 
 void PreferenceManager::WriteOwed() {
     InitIfNeeded();
-    if (!cacheKeys.empty()) {
-        const std::string keysText = serializer->Serialize(cacheKeys);
-        if (keysText.empty()) {
+    // The key list and the owed records go into the store together and are
+    // committed as one transaction (a store with nothing pending commits none).
+    if (!cacheKeys_.empty()) {
+        const std::string keysText = serializer->Serialize(cacheKeys_);
+        const std::string reason =
+            keysText.empty() ? serializer->LastError() : TooLong(keysText.size());
+        if (!reason.empty()) {
             engine::Debug::LogError(SafeStringFormat(
                 "PreferenceManager: the key list could not be written ({0}); the stored one is "
                 "kept",
-                serializer->LastError()));
+                reason));
         } else {
             KeepUnreadable(KEYS_LIST_KEY);
             engine::PlayerPrefs::SetString(KEYS_LIST_KEY, keysText);
-            FlushStore();
         }
     }
-    std::vector<std::pair<std::string, std::string>> texts;
     for (const auto& [key, record] : changes) {
         std::string text = serializer->Serialize(record);
-        if (text.empty()) {
+        const std::string reason = text.empty() ? serializer->LastError() : TooLong(text.size());
+        if (!reason.empty()) {
             engine::Debug::LogError(SafeStringFormat(
                 "PreferenceManager: the record under key \"{0}\" could not be written ({1}); the "
                 "stored text is kept",
-                key, serializer->LastError()));
+                key, reason));
             continue;
         }
-        texts.emplace_back(key, std::move(text));
+        KeepUnreadable(key);
+        engine::PlayerPrefs::SetString(key, text);
     }
-    if (!texts.empty()) {
-        for (const auto& [key, text] : texts) {
-            KeepUnreadable(key);
-            engine::PlayerPrefs::SetString(key, text);
-        }
-        FlushStore();
-    }
+    FlushStore();
     changes.clear();
     forceSave = true;
 }
 
 void PreferenceManager::KeepUnreadable(const std::string& key) {
-    auto it = unreadable.find(key);
-    if (it == unreadable.end()) return;
-    const std::string backupKey = key + UNREADABLE_SUFFIX;
+    auto it = unreadable_.find(key);
+    if (it == unreadable_.end()) return;
+    const std::string backupKey = key + kUnreadableSuffix;
     engine::PlayerPrefs::SetString(backupKey, it->second.text);
     engine::Debug::LogError(SafeStringFormat(
-        "PreferenceManager: the stored text under key \"{0}\" could not be read ({1}); it is "
+        "PreferenceManager: the stored text under key \"{0}\" cannot be used ({1}); it is "
         "kept under \"{2}\" before a new value replaces it",
         key, it->second.reason, backupKey));
-    unreadable.erase(it);
+    unreadable_.erase(it);
 }
 
 void PreferenceManager::FlushStore() {
@@ -191,6 +220,7 @@ engine::AnyRecord PreferenceManager::LoadValue(const std::string& key,
                 std::string("Type of loaded value is not the same as default at key") +
                 SafeStringFormat(" : {0}; Type {1} ", key, TypeNameOf(record)) +
                 SafeStringFormat("!= {0}", TypeNameOf(defaultValue)));
+            KeepBeforeReplacing(key, record, defaultValue);
             return defaultValue;
         }
         return record;
@@ -218,24 +248,24 @@ void PreferenceManager::OnApplicationQuit() {
 // ---- background save path ---------------------------------------------------------
 
 void PreferenceManager::Tick() {
-    if (!inited || !mainThreadExecutor) return;
+    if (!inited || !mainThreadExecutor_) return;
     if (forceSave) {
         forceSave = false;
         FlushStore();
         return;
     }
     const float deltaTime = engine::Time::deltaTime();
-    keysListProc->ProceedOnFixedUpdate(deltaTime);
-    recordsProc->ProceedOnFixedUpdate(deltaTime);
+    keysListProc_->ProceedOnFixedUpdate(deltaTime);
+    recordsProc_->ProceedOnFixedUpdate(deltaTime);
 }
 
 void PreferenceManager::BackgroundKeysListWrite() {
-    cachedKeys.assign(cacheKeys.begin(), cacheKeys.end());
+    cachedKeys.assign(cacheKeys_.begin(), cacheKeys_.end());
     std::string text = serializer->Serialize(cachedKeys);
-    if (text.empty()) return;
+    if (text.empty() || !TooLong(text.size()).empty()) return;
     engine::Ref<PreferenceManager> self(this);
-    MainThreadExecutor* executor = mainThreadExecutor.get();
-    worker->Enqueue([executor, self, text = std::move(text)] {
+    MainThreadExecutor* executor = mainThreadExecutor_.get();
+    worker_->Enqueue([executor, self, text = std::move(text)] {
         executor->RunGlobal([self, text] {
             if (!self) return;
             self->KeepUnreadable(KEYS_LIST_KEY);
@@ -250,12 +280,13 @@ void PreferenceManager::BackgroundRecordsWrite() {
     std::vector<Written> written;
     for (const auto& [key, record] : changes) {
         std::string text = serializer->Serialize(record);
-        if (!text.empty()) written.emplace_back(key, record, std::move(text));
+        if (!text.empty() && TooLong(text.size()).empty())
+            written.emplace_back(key, record, std::move(text));
     }
     if (written.empty()) return;
     engine::Ref<PreferenceManager> self(this);
-    MainThreadExecutor* executor = mainThreadExecutor.get();
-    worker->Enqueue([executor, self, written = std::move(written)] {
+    MainThreadExecutor* executor = mainThreadExecutor_.get();
+    worker_->Enqueue([executor, self, written = std::move(written)] {
         executor->RunGlobal([self, written] {
             if (!self) return;
             for (const auto& [key, record, text] : written) {

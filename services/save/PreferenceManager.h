@@ -9,16 +9,23 @@
 // memory, and each save writes the record, rewrites the key list and flushes
 // the store before it returns. Pause and quit write everything owed and flush.
 //
-// A stored text that cannot be read is never destroyed silently: before a new
+// A stored text that cannot be used is never destroyed silently: before a new
 // value replaces it, the old text is kept under "<key>.unreadable" and an error
-// names the key. A record of another type than the caller's default stays
-// untouched.
+// names the key. That covers texts that do not read cleanly (bad JSON, an
+// unknown type, any field that fails, a value out of range, a text longer than
+// kMaxRecordBytes) and records of another type than the caller's default, which
+// are left in place until the caller saves its own value there.
 //
 // The background save path (Tick with two periodic calls and a worker thread)
 // exists but runs only when something drives Tick and a MainThreadExecutor is
 // set; the composed game does neither, so the worker waits without work and
 // every write goes through the synchronous path. Records are serialised on the
 // main thread even on that path: the worker only hands finished texts back.
+//
+// The documented state keeps its documented names (cache, changes, serializer,
+// inited, forceSave, cachedKeys, KEYS_LIST_KEY, SERIALIZATION_*); the
+// manager's own additions follow the house rule (name_, kName). No call
+// throws: failures are logged and the stored data is kept.
 
 #include <functional>
 #include <map>
@@ -30,6 +37,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/di/ITickable.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "services/save/IPreferenceManager.h"
 #include "services/save/JSONSerializer.h"
 #include "services/time/MainThreadExecutor.h"
@@ -45,10 +53,14 @@ public:
     using Action = std::function<void()>;
 
     static constexpr const char* KEYS_LIST_KEY = "KeysList";
-    /// Suffix of the key that keeps an unreadable stored text.
-    static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+    /// Suffix of the key that keeps an unreadable stored text (the store's own,
+    /// so a row the store cannot read is kept under the same name).
+    static constexpr const char* kUnreadableSuffix = engine::PreferenceStore::kUnreadableSuffix;
     static constexpr float SERIALIZATION_COUNTDOWN = 30.0f;
     static constexpr float SERIALIZATION_CALL_BIAS = 1.0f;
+    /// The longest text one record may have: a longer stored text is unreadable,
+    /// and a longer record is not written (its stored text is kept).
+    static constexpr size_t kMaxRecordBytes = size_t{1} << 20;
 
     PreferenceManager();
     ~PreferenceManager() override;
@@ -72,17 +84,17 @@ public:
     /// Where the background path hands its work back: the executor's scene
     /// queue (worker failures) and global queue (store writes). Set it before
     /// anything drives Tick; it must outlive the manager.
-    void SetMainThreadExecutor(MainThreadExecutor* value) { mainThreadExecutor = value; }
+    void SetMainThreadExecutor(MainThreadExecutor* value) { mainThreadExecutor_ = value; }
 
     bool IsInited() const { return inited; }
     /// The worker, once made at first use.
-    WorkingThreadExecuter* Worker() const { return worker.get(); }
+    WorkingThreadExecuter* Worker() const { return worker_.get(); }
 
     template <class V>
     void Fields(V& v) {
         MonoBehaviour::Fields(v);
         v("serializer", serializer);
-        v("mainThreadExecutor", mainThreadExecutor);
+        v("mainThreadExecutor", mainThreadExecutor_);
     }
 
 private:
@@ -94,6 +106,10 @@ private:
     void InitIfNeeded();
     /// Reads the stored text of `key` into the cache (no record when absent or unreadable).
     void ReadStoredRecord(const std::string& key);
+    /// Remembers the stored text of `key`, a record of another type than its
+    /// caller's, so it is kept when the caller's value replaces it.
+    void KeepBeforeReplacing(const std::string& key, const engine::AnyRecord& stored,
+                             const engine::AnyRecord& replacement);
     void AddKey(const std::string& key);
     /// Write everything owed (the EmergencySave body).
     void WriteOwed();
@@ -104,19 +120,19 @@ private:
     void BackgroundRecordsWrite();
 
     // Every known key in first-seen order, with its record (empty: no record).
-    std::vector<std::string> cacheKeys;
+    std::vector<std::string> cacheKeys_;
     std::unordered_map<std::string, engine::AnyRecord> cache;
     std::map<std::string, engine::AnyRecord> changes;
-    std::unordered_map<std::string, UnreadableText> unreadable;
+    std::unordered_map<std::string, UnreadableText> unreadable_;
 
     engine::Ref<JSONSerializer> serializer;
     bool inited = false;
     bool forceSave = false;
     std::vector<std::string> cachedKeys;
-    std::unique_ptr<SlowUpdateProc> keysListProc;
-    std::unique_ptr<SlowUpdateProc> recordsProc;
-    std::unique_ptr<WorkingThreadExecuter> worker;
-    engine::Ref<MainThreadExecutor> mainThreadExecutor;
+    std::unique_ptr<SlowUpdateProc> keysListProc_;
+    std::unique_ptr<SlowUpdateProc> recordsProc_;
+    std::unique_ptr<WorkingThreadExecuter> worker_;
+    engine::Ref<MainThreadExecutor> mainThreadExecutor_;
 };
 
 }  // namespace Brawnex::Services

@@ -5,7 +5,7 @@
 // request then gives none and the game goes on without effects.
 
 #include "engine/di/MonoInstaller.h"
-#include "engine/scene/AssetRef.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "world/effects/VisualEffectsLibrary.h"
 
 namespace Brawnex {

@@ -16,7 +16,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/di/DiContainer.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/AssetRef.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "engine/scene/Resources.h"
 #include "fighters/contracts/IChainHandle.h"
 #include "fighters/contracts/IDamageDealerCollision.h"

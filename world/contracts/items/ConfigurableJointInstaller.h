@@ -18,7 +18,7 @@
 #include "engine/log/Debug.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/AssetRef.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "library/containers/SerializableDictionary.h"
 #include "world/contracts/items/TakeUpItemJointOptions.h"
 
