@@ -11,22 +11,12 @@ void PickableItemController::Construct(engine::Optional<IVisualEffectService> se
     visualEffectService = service.Get();
 }
 
-engine::Vector3 PickableItemController::Position() const {
-    std::lock_guard lock(poseMutex);
-    return position;
-}
+engine::Vector3 PickableItemController::Position() const { return pose.Load().position; }
 
-engine::Vector3 PickableItemController::Rotation() const {
-    std::lock_guard lock(poseMutex);
-    return rotation;
-}
+engine::Vector3 PickableItemController::Rotation() const { return pose.Load().rotation; }
 
 void PickableItemController::CachePose() {
-    const engine::Vector3 p = transform()->position();
-    const engine::Vector3 r = transform()->eulerAngles();
-    std::lock_guard lock(poseMutex);
-    position = p;
-    rotation = r;
+    pose.Store({transform()->position(), transform()->eulerAngles()});
 }
 
 engine::Rigidbody* PickableItemController::PartRigidbody(ItemPickablePart part) const {

@@ -6,11 +6,10 @@
 // shows the break effect and hides the item until whoever listens brings it
 // back. Its pose is cached once per frame for the AI's worker tasks.
 //
-// Main thread only, except Position and Rotation (a snapshot under a small
-// lock, written in Update).
+// Main thread only, except Position and Rotation (a snapshot written in
+// Update, which any thread may read).
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -19,6 +18,7 @@
 #include "engine/di/Optional.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/sync/Snapshot.h"
 #include "world/contracts/effects/IVisualEffectService.h"
 #include "world/contracts/items/IPickableItemController.h"
 #include "world/items/ItemWaitingHandler.h"
@@ -89,9 +89,11 @@ protected:
     bool canItemBreak = false;
 
 private:
-    mutable std::mutex poseMutex;
-    engine::Vector3 position;
-    engine::Vector3 rotation;
+    struct Pose {
+        engine::Vector3 position;
+        engine::Vector3 rotation;
+    };
+    engine::Snapshot<Pose> pose;
 };
 
 }  // namespace Brawnex::Items
