@@ -1,10 +1,11 @@
 #pragma once
-// The fighter's body parts, set on the template: per hand the take-up point's
-// rigid body and joint.
+// The fighter's body, set on the template: the ragdoll's body parts control
+// and, per hand, the take-up point's rigid body and joint.
 
 #include "engine/core/Ref.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "fighters/body/CharacterBodyPartsControl.h"
 
 namespace Brawnex::Characters {
 
@@ -23,14 +24,17 @@ struct CharacterBodyData {
         }
     };
 
+    engine::Ref<CharacterBodyPartsControl> bodyPartsControl;
     HandControlParameters rightHandParameters;
     HandControlParameters leftHandParameters;
 
+    CharacterBodyPartsControl* BodyPartsControl() const { return bodyPartsControl.get(); }
     const HandControlParameters& RightHandParameters() const { return rightHandParameters; }
     const HandControlParameters& LeftHandParameters() const { return leftHandParameters; }
 
     template <class V>
     void Fields(V& v) {
+        v("bodyPartsControl", bodyPartsControl);
         v("rightHandParameters", rightHandParameters);
         v("leftHandParameters", leftHandParameters);
     }

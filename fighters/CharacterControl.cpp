@@ -57,6 +57,11 @@ void CharacterControl::Construct(IBattleService& /*battleService*/,
 
     characterType = type;
 
+    if (CharacterBodyPartsControl* body = bodyData.BodyPartsControl()) {
+        body->Initialize();
+        body->SetBodyMode(BodyMode::Idle);
+    }
+
     Initialize();
 }
 

@@ -7,6 +7,11 @@
 #include "fighters/CharacterControl.h"
 #include "fighters/CharacterMainBoneElement.h"
 #include "fighters/ColliderParameters.h"
+#include "fighters/body/BodyTypes.h"
+#include "fighters/installers/CharacterSettingsInstaller.h"
+#include "fighters/installers/GameSettingsInstaller.h"
+#include "fighters/parameters/CharacterAiSkinsSettings.h"
+#include "fighters/parameters/PlayerParametersProgressSaveState.h"
 
 namespace Brawnex::Characters {
 
@@ -17,6 +22,17 @@ void RegisterFighterTypes() {
         "Brawnex.Characters.CharacterMainBoneElement");
     engine::RegisterRecord<CharacterBaseParameters>("Brawnex.Characters.CharacterBaseParameters");
     engine::RegisterRecord<ColliderParameters>("Brawnex.Characters.ColliderParameters");
+    engine::RegisterRecord<PlayerParametersProgressSaveState>(
+        "Brawnex.Characters.PlayerParametersProgressSaveState");
+    engine::RegisterRecord<CharacterAiSkinsSettings>("Brawnex.Characters.CharacterAiSkinsSettings");
+    engine::RegisterRecord<PlayerInstaller::Settings>(
+        "Brawnex.Characters.PlayerInstaller+Settings");
+    // Settings installers, which a scene's context lists by asset name.
+    engine::RegisterRecord<GameSettingsInstaller, engine::ScriptableObjectInstaller>(
+        "Brawnex.Characters.GameSettingsInstaller");
+    engine::RegisterRecord<CharacterSettingsInstaller, engine::ScriptableObjectInstaller>(
+        "Brawnex.Characters.CharacterSettingsInstaller");
+    RegisterBodyTypes();
 }
 
 }  // namespace Brawnex::Characters

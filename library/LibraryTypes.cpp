@@ -6,6 +6,11 @@
 #include "library/abtest/ABTest.h"
 #include "library/analytics/PerformanceAnalytics.h"
 #include "library/autoreferences/AutoReferencesManager.h"
+#include "library/autoreferences/ReferencesMap.h"
+#include "library/autoreferences/ReferencesMapContainer.h"
+#include "library/autoreferences/SceneReferencesContext.h"
+#include "library/autoreferences/SettingsAssetReferencesContext.h"
+#include "library/autoreferences/SettingsAssetReferencesContextContainer.h"
 #include "library/logs/GUILogs.h"
 #include "library/pools/ObjectPool.h"
 #include "library/save/ExampleData.h"
@@ -13,7 +18,11 @@
 #include "library/singletons/SceneUpdateService.h"
 #include "library/singletons/SelfInstancingTemplates.h"
 #include "library/singletons/UpdatableObject.h"
+#include "library/tooltips/Example.h"
+#include "library/tooltips/Tooltip.h"
+#include "library/tooltips/TooltipHandler.h"
 #include "library/tooltips/Tooltips.h"
+#include "library/tooltips/TooltipsSettings.h"
 #include "library/tutorial/TutorialBehavior.h"
 #include "library/tutorial/TutorialController.h"
 #include "library/tutorial/TutorialSettings.h"
@@ -37,6 +46,18 @@ void RegisterLibraryTypes() {
     engine::RegisterRecord<TutorialSettings>("Module.General.TutorialSettings");
     engine::RegisterRecord<TutorialBehavior>("Module.General.TutorialBehavior");
     engine::RegisterRecord<TutorialStage>("Module.General.TutorialStage");
+    engine::RegisterRecord<TooltipsSettings, engine::SettingsAsset>(
+        "Module.General.TooltipsSettings");
+
+    using namespace AutoReferences;
+    engine::RegisterRecord<ReferencesMap, engine::SettingsAsset>(
+        "Module.General.AutoReferences.ReferencesMap");
+    engine::RegisterRecord<ReferencesMapContainer, engine::SettingsAsset>(
+        "Module.General.AutoReferences.ReferencesMapContainer");
+    engine::RegisterRecord<SettingsAssetReferencesContext, engine::SettingsAsset>(
+        "Module.General.AutoReferences.SettingsAssetReferencesContext");
+    engine::RegisterRecord<SettingsAssetReferencesContextContainer, engine::SettingsAsset>(
+        "Module.General.AutoReferences.SettingsAssetReferencesContextContainer");
 
     engine::RegisterComponent<SelfInstancingMono, engine::MonoBehaviour>(
         "Module.General.SelfInstancingMono");
@@ -45,6 +66,13 @@ void RegisterLibraryTypes() {
         "Module.General.UpdatableObject");
     engine::RegisterComponent<SceneUpdateService, engine::MonoBehaviour>(
         "Module.General.SceneUpdateService");
+    engine::RegisterComponent<Tooltip, engine::MonoBehaviour>("Module.General.Tooltip");
+    engine::RegisterComponent<TooltipHandler, engine::MonoBehaviour>(
+        "Module.General.TooltipHandler");
+    engine::RegisterComponent<TooltipSamples::Example, engine::MonoBehaviour>(
+        "Module.General.TooltipSamples.Example");
+    engine::RegisterComponent<SceneReferencesContext, engine::MonoBehaviour>(
+        "Module.General.AutoReferences.SceneReferencesContext");
 }
 
 void RegisterLibrarySelfInstancing() {

@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/reflect/ReferenceTraits.h"
 
 namespace engine {
 
@@ -59,6 +60,13 @@ public:
             ptr_ = nullptr;  // not a scene object: nothing to track
     }
 
+    /// True when both handles were set to the same object, even once it is
+    /// destroyed; false for handles that were never set.
+    template <class U>
+    bool SameObject(const Ref<U>& other) const {
+        return life_ && life_ == other.life_;
+    }
+
     /// The same target as U when it is one (dynamic_cast), else null.
     template <class U>
     Ref<U> As() const {
@@ -87,5 +95,13 @@ template <class U, class T>
 Ref<U> DynamicRefCast(const Ref<T>& ref) {
     return ref.template As<U>();
 }
+
+template <class T>
+struct ReferenceTraits<Ref<T>> {
+    using Referenced = T;
+    static Ref<T> Make(const std::shared_ptr<void>& object) {
+        return Ref<T>(static_cast<T*>(object.get()));
+    }
+};
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 // in explicit registration functions called in a fixed order at start-up (no
 // static initialisers, which static libraries may drop and which run in no
 // fixed order), so `GetImplementations` answers in an order the code controls.
+// A type that declares a member table (Members.h) gets it with its entry.
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/reflect/Members.h"
 
 namespace engine {
 
@@ -33,6 +36,15 @@ struct TypeInfo {
     std::function<std::shared_ptr<void>()> factory;
     /// One pointer conversion per entry of `bases`.
     std::vector<std::shared_ptr<void> (*)(const std::shared_ptr<void>&)> upcasts;
+    /// The type's own member table, in declaration order (see Members.h).
+    std::vector<MemberInfo> members;
+
+    /// The listed member of that name and kind, or null. Bases are not searched.
+    const MemberInfo* FindMember(std::string_view memberName, MemberKind kind) const {
+        for (const auto& member : members)
+            if (member.kind == kind && member.name == memberName) return &member;
+        return nullptr;
+    }
 
     /// "<full name>, <module>", the form stored in saved records.
     std::string QualifiedName() const { return fullName + ", " + module; }
@@ -49,6 +61,7 @@ public:
     template <class T, class... Bases>
     const TypeInfo& Register(std::string_view fullName, std::string_view module = {}) {
         static_assert((std::is_base_of_v<Bases, T> && ...), "Bases must be bases of T");
+        if (const TypeInfo* existing = Find(typeid(T))) return *existing;
         TypeInfo info;
         info.fullName = std::string(fullName);
         info.cppType = typeid(T);
@@ -57,6 +70,10 @@ public:
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             info.factory = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
         info.upcasts = {UpcastStep<T, Bases>()...};
+        if constexpr (HasMembers<T>) {
+            MemberTableBuilder<T> builder(info.members);
+            T::Members(builder);
+        }
         return Add(std::move(info), module);
     }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/json/JsonCodec.h"
+#include "engine/reflect/ReferenceTraits.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ public:
 
     const std::string& name() const { return name_; }
     T* get() const { return asset_.get(); }
+    const std::shared_ptr<T>& shared() const { return asset_; }
     T* operator->() const { return asset_.get(); }
     T& operator*() const { return *asset_; }
     explicit operator bool() const { return asset_ != nullptr; }
@@ -34,6 +36,19 @@ public:
 private:
     std::string name_;
     std::shared_ptr<T> asset_;
+};
+
+/// An asset found at run time keeps its own name.
+template <class T>
+struct ReferenceTraits<AssetRef<T>> {
+    using Referenced = T;
+    static AssetRef<T> Make(const std::shared_ptr<void>& object) {
+        auto asset = std::static_pointer_cast<T>(object);
+        if constexpr (requires { asset->Name(); })
+            return AssetRef<T>(asset ? asset->Name() : std::string(), asset);
+        else
+            return AssetRef<T>(std::string(), asset);
+    }
 };
 
 template <class T>

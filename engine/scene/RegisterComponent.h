@@ -4,6 +4,7 @@
 // start-up (and by tests):
 //
 //   RegisterComponent<FloorButton, MonoBehaviour>("Brawnex.World.FloorButton");
+//   RegisterComponent<Sword, MonoBehaviour, IWeapon>("Brawnex.World.Sword");  // with interfaces
 //   RegisterComponent<LiftingPlatformController, MonoBehaviour>(
 //       "Brawnex.World.LiftingPlatformController")
 //       .EventMethod("ChangeStatus", &LiftingPlatformController::ChangeStatus)
@@ -52,12 +53,14 @@ private:
 
 /// Registers the component type T (deriving from Base) under its full name and
 /// returns its entry; registering a type again returns its first entry.
-template <class T, class Base>
+/// `Interfaces` are further direct bases the type registry should know (for
+/// lookups by base type).
+template <class T, class Base, class... Interfaces>
 ComponentTypeBuilder<T> RegisterComponent(std::string_view fullName) {
     static_assert(std::is_base_of_v<Component, T> && std::is_base_of_v<Base, T>);
     static_assert(std::is_default_constructible_v<T>, "components need a default constructor");
     // Always passed on, so a registry cleared by a test gets it back.
-    TypeRegistry::Instance().Register<T, Base>(fullName);
+    TypeRegistry::Instance().Register<T, Base, Interfaces...>(fullName);
     ComponentType type;
     type.fullName = std::string(fullName);
     type.type = typeid(T);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Ray.h"
@@ -66,6 +67,28 @@ Rect RectTransformUtility::PixelAdjustRect(const RectTransform* rect, const Came
         hi = Vector2::Max(hi, p);
     }
     return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+Bounds RectTransformUtility::CalculateRelativeRectTransformBounds(const Transform* root,
+                                                                  const Transform* child) {
+    if (!child || !child->gameObject()) return {};
+    if (root)
+        if (const RectTransform* rootRect = RectTransform::Of(root->gameObject()))
+            rootRect->ForceUpdateRectTransforms();
+    bool any = false;
+    Vector3 lo, hi;
+    for (RectTransform* rect : child->gameObject()->GetComponentsInChildren<RectTransform>()) {
+        for (const Vector3& world : rect->worldCorners()) {
+            const Vector3 p = root ? root->InverseTransformPoint(world) : world;
+            lo = any ? Vector3::Min(lo, p) : p;
+            hi = any ? Vector3::Max(hi, p) : p;
+            any = true;
+        }
+    }
+    if (!any) return {};
+    Bounds bounds;
+    bounds.SetMinMax(lo, hi);
+    return bounds;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // camera: null for screen-space overlay canvases, whose world space is the
 // screen in pixels (origin bottom left).
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 class Camera;
 class RectTransform;
+class Transform;
 
 class RectTransformUtility {
 public:
@@ -29,6 +31,11 @@ public:
     static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
     /// The screen-space rectangle covered by `rect`'s corners.
     static Rect PixelAdjustRect(const RectTransform* rect, const Camera* camera);
+    /// The box around the corners of `child` and of the rectangles under it,
+    /// in the local space of `root` (world space for a null root); a zero box
+    /// when there are no rectangles.
+    static Bounds CalculateRelativeRectTransformBounds(const Transform* root,
+                                                       const Transform* child);
 };
 
 }  // namespace engine

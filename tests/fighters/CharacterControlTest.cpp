@@ -9,13 +9,12 @@
 #include <atomic>
 #include <thread>
 
+#include "app/GameTypes.h"
 #include "engine/core/Object.h"
 #include "engine/physics/LayerMask.h"
 #include "fighters/FighterTypes.h"
-#include "app/GameTypes.h"
-#include "tests/support/fighters/NullBattleService.h"
-#include "tests/support/fighters/FakeCharacterComponents.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/FakeComponentBindings.h"
 
 namespace Brawnex::Characters::test {
 namespace {
@@ -56,48 +55,13 @@ struct FighterRig {
         }
 
         auto& c = *container;
-        c.Bind<Journal>().FromInstance(std::shared_ptr<Journal>(&journal, [](Journal*) {}));
-        c.Bind<IBattleService>().FromInstance(std::make_shared<NullBattleService>());
+        BindFakeComponents(c, journal);
         attack = std::make_shared<FakeAttack>(journal, "Attack");
         pickable = std::make_shared<FakePickable>(journal, "Pickable");
         motion = std::make_shared<FakeMotion>(journal, "Motion");
-        c.Bind<ICharacterBaseLogicComponent>().FromInstance(
-            std::make_shared<FakeBaseLogic>(journal, "BaseLogic"));
-        c.Bind<ICharacterAnimationComponent<>>().FromInstance(
-            std::make_shared<FakeAnimation>(journal, "Animation"));
-        c.Bind<ICharacterConsciousEffectComponent>().FromInstance(
-            std::make_shared<FakeConscious>(journal, "Conscious"));
-        c.Bind<ICharacterPickUpComponent>().FromInstance(
-            std::make_shared<FakePickUp>(journal, "PickUp"));
-        c.Bind<ICharacterSoundComponent<>>().FromInstance(
-            std::make_shared<FakeSound>(journal, "Sound"));
-        c.Bind<ICharacterMotionComponent>().FromInstance(motion);
-        c.Bind<ICharacterAttackComponent>().FromInstance(attack);
-        c.Bind<ICharacterNicknameComponent>().FromInstance(
-            std::make_shared<FakeNickname>(journal, "Nickname"));
-        c.Bind<ICharacterSkinComponent>().FromInstance(std::make_shared<FakeSkin>(journal, "Skin"));
-        c.Bind<ICharacterEffectsComponent<>>().FromInstance(
-            std::make_shared<FakeEffects>(journal, "Effects"));
-        c.Bind<ICharacterWeaponComponent>().FromInstance(
-            std::make_shared<FakeWeapon>(journal, "Weapon"));
-        c.Bind<ICharacterStatisticComponent>().FromInstance(
-            std::make_shared<FakeStatistic>(journal, "Statistic"));
-        c.Bind<ICharacterPickableComponent>().FromInstance(pickable);
-        c.Bind<ICharacterLiveComponent>().FromInstance(std::make_shared<FakeLive>(journal, "Live"));
-        c.Bind<ICharacterSpawnComponent>().FromInstance(
-            std::make_shared<FakeSpawn>(journal, "Spawn"));
-        c.Bind<ICharacterTossComponent>().FromInstance(std::make_shared<FakeToss>(journal, "Toss"));
-        c.Bind<ICharacterVibrationComponent>().FromInstance(
-            std::make_shared<FakeVibration>(journal, "Vibration"));
-        c.Bind<ICharacterRaycastComponent>().FromInstance(
-            std::make_shared<FakeRaycast>(journal, "Raycast"));
-        c.Bind<ICharacterSpecialAbilitiesComponent>().FromInstance(
-            std::make_shared<FakeSpecialAbilities>(journal, "SpecialAbilities"));
-        c.Bind<ICharacterCompleteBattleActionComponent>().FromInstance(
-            std::make_shared<FakeCompleteBattleAction>(journal, "CompleteBattle"));
-        c.Bind<CharacterBaseParameters>().FromInstance(CharacterBaseParameters{});
-        c.Bind<ColliderParameters>().FromInstance(ColliderParameters{});
-        c.Bind<CharacterType>().FromInstance(CharacterType::PlayerAI);
+        c.Rebind<ICharacterAttackComponent>().FromInstance(attack);
+        c.Rebind<ICharacterPickableComponent>().FromInstance(pickable);
+        c.Rebind<ICharacterMotionComponent>().FromInstance(motion);
         c.Inject(*control);
     }
 };

@@ -7,7 +7,7 @@
 
 namespace Brawnex::Characters::test {
 
-class NullBattleService final : public IBattleService {
+class NullBattleService : public IBattleService {
 public:
     engine::Event<IBattleContext&>& OnBattlePrepare() override { return prepare; }
     engine::Event<IBattleContext&>& OnBattleReady() override { return ready; }

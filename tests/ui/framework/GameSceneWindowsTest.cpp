@@ -6,6 +6,7 @@
 
 #include "engine/di/SceneContext.h"
 #include "engine/scene/SceneManager.h"
+#include "fighters/FighterTypes.h"
 #include "tests/ui/framework/FrameworkTestSupport.h"
 #include "ui/framework/TransitionCrossFadeCanvasWindowElementController.h"
 #include "ui/framework/TransitionOverlayCanvasWindowElementController.h"
@@ -20,6 +21,8 @@ namespace {
 class GameSceneWindowsTest : public FrameworkFixture {
 protected:
     void SetUp() override {
+        // The scene also carries the fighter settings.
+        Characters::RegisterFighterTypes();
         engine::SceneManager::LoadScene("Game");
         auto* context = engine::SceneContext::FindByName("Game");
         ASSERT_NE(context, nullptr);

@@ -1,0 +1,14 @@
+#include "fighters/installers/GameSettingsInstaller.h"
+
+#include "engine/di/DiContainer.h"
+
+namespace Brawnex::Characters {
+
+void GameSettingsInstaller::InstallBindings() {
+    engine::DiContainer& container = Container();
+    container.Bind<PlayerInstaller::Settings>().FromInstance(PlayerSettings);
+    container.Bind<ColliderParameters>().FromInstance(characterColliderParameters);
+    container.Bind<CharacterAiSkinsSettings>().FromInstance(characterAiSkinsSettings);
+}
+
+}  // namespace Brawnex::Characters

@@ -1,0 +1,53 @@
+#pragma once
+// PlayerInstaller: the scene installer of the fighter factories. Here only
+// its settings record, which the fighter settings asset binds: the fighter
+// template and the tuning of the five fighter kinds.
+
+#include "engine/core/Ref.h"
+#include "engine/scene/RefCodec.h"
+#include "fighters/CharacterBaseParameters.h"
+#include "fighters/CharacterControl.h"
+
+namespace Brawnex::Characters {
+
+class PlayerInstaller {
+public:
+    struct Settings {
+        engine::Ref<CharacterControl> fighterTemplate;
+        CharacterBaseParameters playerCharacterBaseParameters;
+        CharacterBaseParameters aiCharacterBaseParameters;
+        CharacterBaseParameters aiTutorialCharacterParameters;
+        CharacterBaseParameters aiWeakTutorialCharacterParameters;
+        CharacterBaseParameters aiStrongTutorialCharacterParameters;
+
+        CharacterControl* FighterTemplate() const { return fighterTemplate.get(); }
+        /// The player's (also the shark's and the robot teacher's).
+        const CharacterBaseParameters& PlayerCharacterBaseParameters() const {
+            return playerCharacterBaseParameters;
+        }
+        const CharacterBaseParameters& AiCharacterBaseParameters() const {
+            return aiCharacterBaseParameters;
+        }
+        const CharacterBaseParameters& AiTutorialCharacterParameters() const {
+            return aiTutorialCharacterParameters;
+        }
+        const CharacterBaseParameters& AiWeakTutorialCharacterParameters() const {
+            return aiWeakTutorialCharacterParameters;
+        }
+        const CharacterBaseParameters& AiStrongTutorialCharacterParameters() const {
+            return aiStrongTutorialCharacterParameters;
+        }
+
+        template <class V>
+        void Fields(V& v) {
+            v("fighterTemplate", fighterTemplate);
+            v("playerCharacterBaseParameters", playerCharacterBaseParameters);
+            v("aiCharacterBaseParameters", aiCharacterBaseParameters);
+            v("aiTutorialCharacterParameters", aiTutorialCharacterParameters);
+            v("aiWeakTutorialCharacterParameters", aiWeakTutorialCharacterParameters);
+            v("aiStrongTutorialCharacterParameters", aiStrongTutorialCharacterParameters);
+        }
+    };
+};
+
+}  // namespace Brawnex::Characters

@@ -1,0 +1,19 @@
+#pragma once
+// The computer fighters' skin odds: probability -> skin name.
+
+#include <string>
+
+#include "library/containers/SerializableDictionary.h"
+
+namespace Brawnex::Characters {
+
+struct CharacterAiSkinsSettings {
+    Module::General::SerializableDictionary<float, std::string> AiSkinsProbabilities;
+
+    template <class V>
+    void Fields(V& v) {
+        v("AiSkinsProbabilities", AiSkinsProbabilities);
+    }
+};
+
+}  // namespace Brawnex::Characters

@@ -1,0 +1,496 @@
+#!/usr/bin/env python3
+"""Writes the fighter template from the tables below: data/prefabs/Fighter.json
+(the 22-limb active ragdoll, its animated twin skeleton, the body-mode tables
+and the entity's records) and data/animators/Fighter.json with its keyframe
+clips in data/animators/clips/. Run it after changing a table; the game reads
+only the JSON.
+
+Conventions: y up, z forward, x right (the fighter's left is -x). Every limb
+starts with no rotation; its transform sits at the limb's centre and its joint
+anchor at the point where it hangs from its parent. Joint frames are x = axis
+(1, 0, 0), y = secondary axis (0, 1, 0), so a joint's angular X is the
+forward/back bend, Y the twist about the vertical and Z the sideways bend.
+The limits are those of the joint pose, the inverse of the limb's rotation:
+a knee bends the shin by +x rotation, which is angular X below zero.
+"""
+
+import json
+import os
+import sys
+
+ACTOR_LAYER = 6
+
+# ---- the limbs -------------------------------------------------------------------
+# name, BodyPart.Part, parent, centre (in the parent's space), collider, mass,
+# anchor (own space), limits (lowX, highX, Y, Z) and drive group.
+# Colliders: ("capsule", radius, height, direction 0 x / 1 y / 2 z), ("box", sx, sy, sz),
+# ("sphere", radius).
+LIMBS = [
+    ("Root", 0, None, (0, 0, 0), ("capsule", 0.13, 0.36, 0), 9.0, (0, 0, 0), None, "root"),
+    ("Body", 1, "Root", (0, 0.17, 0), ("capsule", 0.12, 0.30, 0), 8.0, (0, -0.085, 0),
+     (-40, 30, 30, 25), "spine"),
+    ("Breast", 19, "Body", (0, 0.20, 0), ("capsule", 0.14, 0.40, 0), 9.0, (0, -0.10, 0),
+     (-30, 25, 30, 20), "spine"),
+    ("Head", 2, "Breast", (0, 0.27, 0), ("capsule", 0.12, 0.30, 1), 4.0, (0, -0.16, 0),
+     (-40, 40, 50, 30), "head"),
+]
+for side, sign, parts in (("Left", -1, (3, 4, 5, 6, 21)), ("Right", 1, (7, 8, 9, 10, 20))):
+    LIMBS += [
+        (side + "Shoulder", parts[0], "Breast", (0.16 * sign, 0.08, 0),
+         ("capsule", 0.05, 0.18, 0), 2.5, (-0.07 * sign, 0, 0), (-15, 15, 15, 15), "shoulder"),
+        # Swing out (Z) is +x rotation for the right arm, -x for the left.
+        (side + "UpperArm", parts[1], side + "Shoulder", (0.10 * sign, -0.15, 0),
+         ("capsule", 0.055, 0.30, 1), 2.5, (0, 0.14, 0), (-60, 170, 70, 100), "upperArm"),
+        (side + "Forearm", parts[2], side + "UpperArm", (0, -0.28, 0),
+         ("capsule", 0.05, 0.27, 1), 1.8, (0, 0.14, 0), (-5, 150, 40, 10), "forearm"),
+        (side + "Hand", parts[3], side + "Forearm", (0, -0.19, 0), ("box", 0.08, 0.10, 0.06),
+         1.0, (0, 0.055, 0), (-60, 60, 30, 40), "hand"),
+        (side + "HandFingers", parts[4], side + "Hand", (0, -0.085, 0.005),
+         ("sphere", 0.045), 0.5, (0, 0.04, 0), (-30, 30, 10, 10), "fingers"),
+    ]
+for side, sign, parts in (("Right", 1, (11, 12, 13, 14)), ("Left", -1, (15, 16, 17, 18))):
+    LIMBS += [
+        (side + "UpperLeg", parts[0], "Root", (0.10 * sign, -0.28, 0),
+         ("capsule", 0.08, 0.44, 1), 7.0, (0, 0.22, 0), (-35, 110, 30, 40), "upperLeg"),
+        (side + "LowerLeg", parts[1], side + "UpperLeg", (0, -0.42, 0),
+         ("capsule", 0.065, 0.40, 1), 4.5, (0, 0.20, 0), (-145, 3, 10, 5), "lowerLeg"),
+        (side + "Foot", parts[2], side + "LowerLeg", (0, -0.25, 0.04), ("box", 0.10, 0.07, 0.22),
+         2.5, (0, 0.04, -0.04), (-40, 45, 15, 20), "foot"),
+        (side + "Toe", parts[3], side + "Foot", (0, -0.005, 0.15), ("box", 0.10, 0.06, 0.08), 1.0,
+         (0, 0, -0.04), (-30, 40, 5, 5), "toe"),
+    ]
+
+BODY_PARTS = ["Root", "Body", "Breast", "Head",
+              "RightUpperLeg", "RightLowerLeg", "RightFoot", "RightToe",
+              "LeftUpperLeg", "LeftLowerLeg", "LeftFoot", "LeftToe"]
+HAND_PARTS = ["LeftShoulder", "LeftUpperArm", "LeftForearm", "LeftHand", "LeftHandFingers",
+              "RightShoulder", "RightUpperArm", "RightForearm", "RightHand", "RightHandFingers"]
+
+# ---- the body modes ----------------------------------------------------------------
+# Per mode: drive (spring, damper) per drive group, the copy mode of the animated
+# limbs, the mass factor and the drag. Groups a mode leaves out take its "base".
+MAX_FORCE = 100000.0
+STANDING = {"root": (4000, 200), "spine": (3000, 80), "head": (1500, 40),
+            "shoulder": (1500, 40), "upperArm": (1200, 30), "forearm": (800, 20),
+            "hand": (400, 10), "fingers": (150, 5), "upperLeg": (4000, 100),
+            "lowerLeg": (4000, 100), "foot": (2500, 60), "toe": (600, 15)}
+STRONG_ARMS = {"shoulder": (2500, 50), "upperArm": (2500, 40), "forearm": (1800, 30),
+               "hand": (800, 15), "fingers": (300, 8)}
+# Soft drives stay well above spring * 0.02 s + damper = 5: the physics
+# layer's drive rows diverge once 1 / (0.02 s * (spring * 0.02 s + damper))
+# exceeds the limb pair's inverse inertia (about 7 for the hips). A zero drive
+# has no rows and is always safe.
+LIMP = {group: (0, 0) for group in STANDING}
+CARRIED = {"root": (0, 0), "spine": (300, 10), "head": (100, 6), "shoulder": (100, 6),
+           "upperArm": (100, 6), "forearm": (80, 5), "hand": (50, 5), "fingers": (30, 5),
+           "upperLeg": (200, 8), "lowerLeg": (200, 8), "foot": (100, 6), "toe": (50, 5)}
+CARRYING = dict(STANDING, **STRONG_ARMS, root=(5000, 250), upperLeg=(5000, 120),
+                lowerLeg=(5000, 120))
+
+MODES = [
+    # (BodyMode, drives, copy mode, mass factor, drag)
+    (1, STANDING, 1, 1.0, 0.0),                  # Idle
+    (2, LIMP, 0, 1.0, 0.1),                      # Death
+    (3, dict(STANDING, **STRONG_ARMS), 1, 1.0, 0.0),  # Fight
+    (4, dict(STANDING, **STRONG_ARMS), 1, 1.0, 0.0),  # PickUpItem
+    (5, STANDING, 1, 1.0, 0.0),                  # Walk
+    (6, CARRIED, 0, 0.4, 0.5),                   # PickedUpBySomeoneBody
+    (7, CARRYING, 1, 1.0, 0.0),                  # PickUpOtherCharacterByTailAutoRotation
+    (8, CARRYING, 1, 1.0, 0.0),                  # PickUpOtherCharacterByBody
+    (9, CARRIED, 0, 0.4, 0.5),                   # PickedUpBySomeoneTail
+    (10, CARRYING, 1, 1.0, 0.0),                 # PickUpOtherCharacterByTail
+    (11, dict(STANDING, **STRONG_ARMS), 1, 1.0, 0.0),  # PickUpItemAutoFight
+    (12, STANDING, 1, 1.0, 0.0),                 # CompleteBattle
+]
+
+ROOT_HEIGHT = None  # worked out so that the soles touch y = 0
+
+
+def vec(v):
+    return {"x": round(v[0], 5), "y": round(v[1], 5), "z": round(v[2], 5)}
+
+
+def limit(value):
+    return {"limit": value}
+
+
+def collider_component(spec, cid):
+    kind = spec[0]
+    if kind == "capsule":
+        return {"type": "Engine.CapsuleCollider", "id": cid,
+                "fields": {"radius": spec[1], "height": spec[2], "direction": spec[3]}}
+    if kind == "box":
+        return {"type": "Engine.BoxCollider", "id": cid,
+                "fields": {"size": vec(spec[1:4])}}
+    return {"type": "Engine.SphereCollider", "id": cid, "fields": {"radius": spec[1]}}
+
+
+def lowest_point(name, offset):
+    """Lowest y of a limb's collider, with the limb's centre at `offset`."""
+    limb = next(l for l in LIMBS if l[0] == name)
+    spec = limb[4]
+    if spec[0] == "box":
+        return offset - spec[2] / 2
+    if spec[0] == "sphere":
+        return offset - spec[1]
+    return offset - (spec[2] / 2 if spec[3] == 1 else spec[1])
+
+
+def world_offsets():
+    """Centre of each limb relative to Root."""
+    out = {"Root": (0.0, 0.0, 0.0)}
+    for name, _, parent, pos, *_ in LIMBS:
+        if parent is None:
+            continue
+        p = out[parent]
+        out[name] = (p[0] + pos[0], p[1] + pos[1], p[2] + pos[2])
+    return out
+
+
+def mode_row(mode, drives, copy_mode, mass_factor, drag, limb):
+    name, _, parent, _, _, mass, _, limits, group = limb
+    spring, damper = drives.get(group, STANDING[group])
+    row = {
+        "jointDriveInstaller": {"positionSpring": spring, "positionDamper": damper,
+                                "maximumForce": MAX_FORCE},
+        "animatedMode": copy_mode if parent is not None else 0,
+        "motion": 2 if parent is None else 1,
+        "bodyMass": round(mass * mass_factor, 4),
+        "needChangeBodyDrag": True,
+        "bodyDrag": drag,
+        "canChangeAngle": limits is not None,
+    }
+    if limits is not None:
+        low, high, y, z = limits
+        row["boneRotationData"] = {"lowAngularXLimit": limit(low), "highAngularXLimit": limit(high),
+                                   "angularZLimit": limit(z), "angularYLimit": limit(y)}
+    return {"key": mode, "value": row}
+
+
+def build():
+    offsets = world_offsets()
+    sole = min(lowest_point(n, offsets[n][1]) for n in ("LeftFoot", "LeftToe"))
+    root_height = round(-sole, 4)
+
+    objects = []
+    next_id = [1]
+
+    def new_id():
+        value = next_id[0]
+        next_id[0] += 1
+        return value
+
+    fighter_id, control_id, parts_id, resolver_id = new_id(), new_id(), new_id(), new_id()
+    ragdoll_id, animated_id, animator_id = new_id(), new_id(), new_id()
+
+    limb_ids = {}
+    for limb in LIMBS:
+        name = limb[0]
+        limb_ids[name] = {k: new_id() for k in ("ragdoll", "bone", "collider", "body", "joint",
+                                                  "limb", "mainBone")}
+
+    # The fighter's root and its two skeletons.
+    fighter = {"id": fighter_id, "name": "Fighter", "components": []}
+    objects.append(fighter)
+    objects.append({"id": ragdoll_id, "name": "Ragdoll", "parent": fighter_id,
+                    "layer": ACTOR_LAYER, "components": []})
+    objects.append({"id": animated_id, "name": "Animated", "parent": fighter_id, "components": [
+        {"type": "Engine.Animator", "id": animator_id,
+         "fields": {"controller": "Fighter", "updateMode": "AnimatePhysics"}}]})
+
+    ragdoll_objects, bone_objects = [], []
+    for name, part, parent, pos, collider, mass, anchor, limits, group in LIMBS:
+        ids = limb_ids[name]
+        position = (0, root_height, 0) if parent is None else pos
+        parent_ragdoll = ragdoll_id if parent is None else limb_ids[parent]["ragdoll"]
+        parent_bone = animated_id if parent is None else limb_ids[parent]["bone"]
+        components = [
+            collider_component(collider, ids["collider"]),
+            {"type": "Engine.Rigidbody", "id": ids["body"],
+             "fields": {"mass": mass, "angularDrag": 0.05, "solverIterations": 20,
+                        "maxAngularVelocity": 20}},
+        ]
+        drive = {"positionSpring": STANDING[group][0], "positionDamper": STANDING[group][1],
+                 "maximumForce": MAX_FORCE}
+        if parent is None:
+            # The hip: a joint to the world that holds the ragdoll upright and
+            # facing; it moves freely.
+            components.append({"type": "Engine.ConfigurableJoint", "id": ids["joint"], "fields": {
+                "connectedBody": None, "axis": vec((1, 0, 0)), "secondaryAxis": vec((0, 1, 0)),
+                "xMotion": "Free", "yMotion": "Free", "zMotion": "Free",
+                "angularXMotion": "Free", "angularYMotion": "Free", "angularZMotion": "Free",
+                "rotationDriveMode": "XandYZ", "angularXDrive": drive, "angularYZDrive": drive}})
+        else:
+            connected = (pos[0] + anchor[0], pos[1] + anchor[1], pos[2] + anchor[2])
+            low, high, y, z = limits
+            components.append({"type": "Engine.ConfigurableJoint", "id": ids["joint"], "fields": {
+                "connectedBody": limb_ids[parent]["body"], "anchor": vec(anchor),
+                "autoConfigureConnectedAnchor": False, "connectedAnchor": vec(connected),
+                "axis": vec((1, 0, 0)), "secondaryAxis": vec((0, 1, 0)),
+                "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked",
+                "angularXMotion": "Limited", "angularYMotion": "Limited",
+                "angularZMotion": "Limited",
+                "lowAngularXLimit": limit(low), "highAngularXLimit": limit(high),
+                "angularYLimit": limit(y), "angularZLimit": limit(z),
+                "rotationDriveMode": "XandYZ", "angularXDrive": drive, "angularYZDrive": drive}})
+            components.append({"type": "Brawnex.Characters.AnimatedLimb", "id": ids["limb"],
+                               "fields": {"updateMode": "FixedUpdate", "copyMode": "JointMode",
+                                          "targetLimb": ids["bone"], "power": 10}})
+        components.append({"type": "Brawnex.Characters.CharacterMainBoneElement",
+                           "id": ids["mainBone"], "fields": {"character": control_id}})
+        ragdoll_objects.append({"id": ids["ragdoll"], "name": name, "parent": parent_ragdoll,
+                                "layer": ACTOR_LAYER,
+                                "transform": {"position": vec(position)},
+                                "components": components})
+        bone_objects.append({"id": ids["bone"], "name": name, "parent": parent_bone,
+                             "transform": {"position": vec(position)}})
+    objects += ragdoll_objects + bone_objects
+
+    def part_data(name):
+        limb = next(l for l in LIMBS if l[0] == name)
+        ids = limb_ids[name]
+        return {"bodyPart": limb[1], "bodyElement": ids["ragdoll"], "collider": ids["collider"],
+                "bodyModes": [mode_row(m, d, c, f, drag, limb) for m, d, c, f, drag in MODES]}
+
+    joints = [limb_ids[l[0]]["joint"] for l in LIMBS if l[2] is not None]
+    anchors = [vec((l[3][0] + l[6][0], l[3][1] + l[6][1], l[3][2] + l[6][2]))
+               for l in LIMBS if l[2] is not None]
+    fighter["components"] = [
+        {"type": "Brawnex.Characters.CharacterControl", "id": control_id, "fields": {
+            "physicalData": {
+                "physicsModel": ragdoll_id, "hipJoint": limb_ids["Root"]["joint"],
+                "characterRigidbody": limb_ids["Root"]["body"],
+                "characterHead": limb_ids["Head"]["body"],
+                "groundRaycastPoint": limb_ids["Root"]["ragdoll"]},
+            "animationData": {
+                "animator": animator_id,
+                "moveAnimationName": "Walk", "punchAnimationName": "Punch",
+                "itemGrabParameterAnimationName": "ItemGrab",
+                "movementValueAnimationName": "Movement",
+                "rotationValueAnimationName": "Rotation",
+                "grabThrowPowerParameterAnimationName": "ThrowPower",
+                "itemGrabWithAutoRotationBoolName": "ItemGrabAutoRotation",
+                "itemGrabWithAutoFightBoolName": "ItemGrabAutoFight",
+                "successDanceAnimationName": "Dance", "disableDanceAnimationName": "StopDance",
+                "PunchCooldownTriggerName": "PunchStart", "PunchAnimationCooldown": 0.45,
+                "PunchAnimationCurveName": "PunchCurve", "PunchAcceptCurveValue": 0.6,
+                "HalkPunchAnimationName": "", "HandsIdleAnimationName": "ArmsIdle",
+                "TorsoGrabBoolName": "TorsoGrab", "ThrowAnimationName": "Throw",
+                "UngrabAnimationName": "Ungrab"},
+            "bodyData": {"bodyPartsControl": parts_id}}},
+        {"type": "Brawnex.Characters.CharacterBodyPartsControl", "id": parts_id, "fields": {
+            "bodyParts": [part_data(n) for n in BODY_PARTS],
+            "handParts": [part_data(n) for n in HAND_PARTS],
+            "legsParts": []}},
+        {"type": "Brawnex.Characters.JointsAnchorResolver", "id": resolver_id, "fields": {
+            "joints": joints, "connectedAnchorOneScale": anchors}},
+    ]
+    return {"objects": objects}
+
+
+# ---- the animator -------------------------------------------------------------------
+# Bone paths below the animator's object "Animated".
+def bone_paths():
+    parents = {l[0]: l[2] for l in LIMBS}
+    out = {}
+    for name in parents:
+        chain, n = [], name
+        while n is not None:
+            chain.append(n)
+            n = parents[n]
+        out[name] = "/".join(reversed(chain))
+    return out
+
+
+PATHS = bone_paths()
+
+# Limb local rotations (Euler degrees x, y, z). Signs: upper arm forward and
+# elbow bend are -x; arm out sideways is -z on the left, +z on the right
+# (likewise the legs); hip flexion -x, knee bend +x, toe down +x; a forward
+# lean +x; a torso turn that brings the right shoulder forward -y.
+GUARD = {"LeftUpperArm": (-30, 0, -15), "RightUpperArm": (-30, 0, 15),
+         "LeftForearm": (-110, 0, 0), "RightForearm": (-110, 0, 0),
+         "LeftHand": (0, 0, 0), "RightHand": (0, 0, 0),
+         "LeftShoulder": (0, 0, 0), "RightShoulder": (0, 0, 0),
+         "LeftHandFingers": (0, 0, 0), "RightHandFingers": (0, 0, 0)}
+STAND = {"Body": (3, 0, 0), "Breast": (3, 0, 0), "Head": (0, 0, 0),
+         "LeftUpperLeg": (-8, 0, -3), "RightUpperLeg": (-8, 0, 3),
+         "LeftLowerLeg": (14, 0, 0), "RightLowerLeg": (14, 0, 0),
+         "LeftFoot": (-6, 0, 3), "RightFoot": (-6, 0, -3),
+         "LeftToe": (0, 0, 0), "RightToe": (0, 0, 0)}
+
+
+def pose_keys(times_and_poses, names=None):
+    """Curves from a list of (time, {limb: euler}); limbs missing from a key
+    keep their value of the key before."""
+    names = names or sorted({n for _, pose in times_and_poses for n in pose})
+    curves = []
+    for name in names:
+        keys, last = [], (0, 0, 0)
+        for t, pose in times_and_poses:
+            last = pose.get(name, last)
+            keys.append([t] + list(last))
+        curves.append({"path": PATHS[name], "property": "localEulerAngles", "keys": keys})
+    return curves
+
+
+def mirror(pose):
+    out = {}
+    for name, (x, y, z) in pose.items():
+        other = name.replace("Left", "#").replace("Right", "Left").replace("#", "Right")
+        out[other] = (x, -y, -z)
+    return out
+
+
+def walk_leg(side, shift):
+    # One leg's cycle over 0.9 s (stance, push-off, swing), shifted by half
+    # a cycle for the other leg.
+    phases = [(0.0, (-25, 5, -10)), (0.225, (-5, 12, 0)), (0.45, (20, 15, 15)),
+              (0.675, (-5, 55, -5)), (0.9, (-25, 5, -10))]
+    out = []
+    for i in range(5):
+        t = phases[i][0]
+        hip, knee, foot = phases[(i + shift) % 4][1] if shift else phases[i][1]
+        out.append((t, {side + "UpperLeg": (hip, 0, 3 if side == "Right" else -3),
+                        side + "LowerLeg": (knee, 0, 0),
+                        side + "Foot": (foot, 0, -3 if side == "Right" else 3)}))
+    return out
+
+
+def clips():
+    out = {}
+    out["FighterIdle"] = {"loop": True, "length": 2.0, "curves": pose_keys(
+        [(0.0, STAND), (1.0, dict(STAND, Breast=(5, 0, 0), Head=(2, 0, 0))), (2.0, STAND)])}
+    right, left = walk_leg("Right", 0), walk_leg("Left", 2)
+    walk = []
+    for (t, r), (_, l) in zip(right, left):
+        sway = 5 if t in (0.0, 0.9) else (-5 if t == 0.45 else 0)
+        walk.append((t, dict(r, **l, Body=(4, sway, 0), Breast=(4, -sway, 0), Head=(0, 0, 0),
+                             LeftToe=(0, 0, 0), RightToe=(0, 0, 0))))
+    out["FighterWalk"] = {"loop": True, "length": 0.9, "curves": pose_keys(walk)}
+    out["FighterArmsIdle"] = {"loop": True, "length": 1.0,
+                              "curves": pose_keys([(0.0, GUARD), (1.0, GUARD)])}
+    strike = dict(GUARD, RightUpperArm=(-85, 0, 5), RightForearm=(-10, 0, 0),
+                  RightShoulder=(-10, -10, 0), Breast=(3, -25, 0))
+    ready = dict(GUARD, Breast=(3, 0, 0))
+    punch_curve = {"path": "", "property": "PunchCurve", "tangents": "linear",
+                   "keys": [[0, 0], [0.1, 0.3], [0.15, 1], [0.3, 1], [0.35, 0.2], [0.45, 0]]}
+    out["FighterPunchRight"] = {"length": 0.45, "curves": pose_keys(
+        [(0.0, ready), (0.15, strike), (0.3, strike), (0.45, ready)]) + [punch_curve]}
+    out["FighterPunchLeft"] = {"length": 0.45, "curves": pose_keys(
+        [(0.0, mirror(ready)), (0.15, mirror(strike)), (0.3, mirror(strike)),
+         (0.45, mirror(ready))]) + [punch_curve]}
+    grab = dict(GUARD, LeftUpperArm=(-85, 0, -10), RightUpperArm=(-85, 0, 10),
+                LeftForearm=(-20, 0, 0), RightForearm=(-20, 0, 0))
+    out["FighterGrab"] = {"length": 0.3, "curves": pose_keys([(0.0, GUARD), (0.3, grab)])}
+    carry = dict(GUARD, LeftUpperArm=(-150, 0, -10), RightUpperArm=(-150, 0, 10),
+                 LeftForearm=(-30, 0, 0), RightForearm=(-30, 0, 0))
+    out["FighterCarry"] = {"loop": True, "length": 1.0,
+                           "curves": pose_keys([(0.0, carry), (1.0, carry)])}
+    hold = dict(GUARD, RightUpperArm=(-60, 0, 10), RightForearm=(-40, 0, 0))
+    out["FighterHoldItem"] = {"loop": True, "length": 1.0,
+                              "curves": pose_keys([(0.0, hold), (1.0, hold)])}
+    spin = dict(GUARD, LeftUpperArm=(-20, 0, -80), RightUpperArm=(-20, 0, 80),
+                LeftForearm=(-10, 0, 0), RightForearm=(-10, 0, 0))
+    out["FighterHoldItemSpin"] = {"loop": True, "length": 1.0,
+                                  "curves": pose_keys([(0.0, spin), (1.0, spin)])}
+    up = dict(STAND, LeftUpperArm=(-160, 0, -30), RightUpperArm=(-140, 0, 30),
+              LeftForearm=(-30, 0, 0), RightForearm=(-50, 0, 0),
+              LeftShoulder=(0, 0, 0), RightShoulder=(0, 0, 0), LeftHand=(0, 0, 0),
+              RightHand=(0, 0, 0), LeftHandFingers=(0, 0, 0), RightHandFingers=(0, 0, 0),
+              Breast=(0, 0, 8), Head=(0, 0, 10))
+    down = dict(up, LeftUpperLeg=(-25, 0, -3), RightUpperLeg=(-25, 0, 3),
+                LeftLowerLeg=(45, 0, 0), RightLowerLeg=(45, 0, 0),
+                LeftFoot=(-20, 0, 3), RightFoot=(-20, 0, -3))
+    out["FighterDance"] = {"loop": True, "length": 1.2, "curves": pose_keys(
+        [(0.0, up), (0.3, dict(down, **mirror({"LeftUpperArm": (-160, 0, -30),
+                                                "LeftForearm": (-30, 0, 0)}),
+                               Breast=(0, 0, -8), Head=(0, 0, -10))),
+         (0.6, up), (0.9, down), (1.2, up)])}
+    slump = dict(STAND, Body=(25, 0, 0), Breast=(15, 0, 0), Head=(35, 0, 0),
+                 LeftUpperLeg=(-30, 0, -3), RightUpperLeg=(-30, 0, 3),
+                 LeftLowerLeg=(50, 0, 0), RightLowerLeg=(50, 0, 0),
+                 LeftFoot=(-20, 0, 3), RightFoot=(-20, 0, -3))
+    out["FighterKnockedOut"] = {"loop": True, "length": 1.0,
+                                "curves": pose_keys([(0.0, slump), (1.0, slump)])}
+    return out
+
+
+def controller():
+    def to(state, duration, *conditions, exit_time=None):
+        t = {"to": state, "duration": duration,
+             "conditions": [{"parameter": p, "mode": m} for p, m in conditions]}
+        if exit_time is not None:
+            t["exitTime"] = exit_time
+        return t
+
+    parameters = [("Walk", "Bool"), ("Punch", "Bool"), ("ItemGrab", "Bool"),
+                  ("ItemGrabAutoRotation", "Bool"), ("ItemGrabAutoFight", "Bool"),
+                  ("TorsoGrab", "Bool"), ("Movement", "Float"), ("Rotation", "Float"),
+                  ("ThrowPower", "Float"), ("PunchCurve", "Float"), ("PunchStart", "Trigger"),
+                  ("Dance", "Trigger"), ("StopDance", "Trigger")]
+    back = to("ArmsIdle", 0.15, ("TorsoGrab", "IfNot"), ("ItemGrab", "IfNot"),
+              ("ItemGrabAutoRotation", "IfNot"), ("ItemGrabAutoFight", "IfNot"))
+    return {
+        "parameters": [{"name": n, "type": t} for n, t in parameters],
+        "layers": [
+            {"name": "Base Layer", "defaultState": "Idle", "states": [
+                {"name": "Idle", "clip": "FighterIdle",
+                 "transitions": [to("Walk", 0.15, ("Walk", "If"))]},
+                {"name": "Walk", "clip": "FighterWalk",
+                 "transitions": [to("Idle", 0.2, ("Walk", "IfNot"))]},
+                {"name": "KnockedOut", "clip": "FighterKnockedOut",
+                 "transitions": [to("Idle", 0.3, ("Walk", "IfNot"), exit_time=1)]}]},
+            {"name": "Action", "weight": 1, "defaultState": "ArmsIdle", "states": [
+                {"name": "ArmsIdle", "clip": "FighterArmsIdle",
+                 "transitions": [to("PunchRight", 0.05, ("PunchStart", "If"))]},
+                {"name": "PunchRight", "clip": "FighterPunchRight", "transitions": [
+                    to("PunchLeft", 0.05, ("PunchStart", "If"), exit_time=0.7),
+                    to("ArmsIdle", 0.1, exit_time=1)]},
+                {"name": "PunchLeft", "clip": "FighterPunchLeft", "transitions": [
+                    to("PunchRight", 0.05, ("PunchStart", "If"), exit_time=0.7),
+                    to("ArmsIdle", 0.1, exit_time=1)]},
+                {"name": "Grab", "clip": "FighterGrab",
+                 "transitions": [to("Carry", 0.1, exit_time=1), back]},
+                {"name": "Carry", "clip": "FighterCarry", "transitions": [back]},
+                {"name": "HoldItem", "clip": "FighterHoldItem", "transitions": [back]},
+                {"name": "HoldItemSpin", "clip": "FighterHoldItemSpin", "transitions": [back]},
+                {"name": "Dance", "clip": "FighterDance",
+                 "transitions": [to("ArmsIdle", 0.3, ("StopDance", "If"))]}],
+             "anyStateTransitions": [
+                 dict(to("Dance", 0.3, ("Dance", "If")), canTransitionToSelf=False),
+                 dict(to("Grab", 0.1, ("TorsoGrab", "If")), canTransitionToSelf=False),
+                 dict(to("HoldItemSpin", 0.15, ("ItemGrabAutoRotation", "If")),
+                      canTransitionToSelf=False),
+                 dict(to("HoldItemSpin", 0.15, ("ItemGrabAutoFight", "If")),
+                      canTransitionToSelf=False),
+                 dict(to("HoldItem", 0.15, ("ItemGrab", "If"), ("ItemGrabAutoRotation", "IfNot"),
+                         ("ItemGrabAutoFight", "IfNot")), canTransitionToSelf=False)]}]}
+
+
+def write_json(path, doc):
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+def write(path, doc):
+    # One object per line keeps the file readable and its diffs small.
+    with open(path, "w") as f:
+        f.write('{"objects": [\n')
+        lines = [json.dumps(o, separators=(", ", ": ")) for o in doc["objects"]]
+        f.write(",\n".join("  " + line for line in lines))
+        f.write("\n]}\n")
+
+
+if __name__ == "__main__":
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    target = os.path.join(root, "data", "prefabs", "Fighter.json")
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    write(target, build())
+    animators = os.path.join(root, "data", "animators")
+    os.makedirs(os.path.join(animators, "clips"), exist_ok=True)
+    write_json(os.path.join(animators, "Fighter.json"), controller())
+    for name, clip in clips().items():
+        write_json(os.path.join(animators, "clips", name + ".json"), dict(name=name, **clip))
+    print("wrote", os.path.relpath(target, root), "and data/animators/Fighter*", file=sys.stderr)

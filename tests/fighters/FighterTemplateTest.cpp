@@ -1,0 +1,248 @@
+// The fighter template (data/prefabs/Fighter.json) as the game builds it:
+// loaded through the prefab loader, injected with its components (the real
+// animation, fakes for the rest), and simulated. It must stand, collapse and
+// get up again, walk along a line by its walk animation, punch, and stay
+// stable six at a time.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "app/GameTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/scene/Resources.h"
+#include "fighters/CharacterControl.h"
+#include "fighters/FighterTypes.h"
+#include "fighters/animation/CharacterAnimationComponent.h"
+#include "fighters/body/JointsAnchorResolver.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/FakeComponentBindings.h"
+
+namespace Brawnex::Characters::test {
+namespace {
+
+using engine::Vector3;
+using Action = FighterCharacterAnimationType::Action;
+
+/// What the motion component does each physics step: a horizontal velocity
+/// on the main rigid body, its vertical velocity kept.
+class LineWalker : public engine::MonoBehaviour {
+public:
+    engine::Rigidbody* body = nullptr;
+    Vector3 velocity;
+    void FixedUpdate() override {
+        const Vector3 v = body->velocity();
+        body->SetVelocity({velocity.x, v.y, velocity.z});
+    }
+};
+
+/// A fighter made from the template, injected the way its sub-container
+/// injects it.
+struct TemplateFighter {
+    Journal journal;
+    NullBattleService battle;
+    engine::GameObject* root = nullptr;
+    CharacterControl* control = nullptr;
+    std::shared_ptr<CharacterAnimationComponent> animation;
+
+    explicit TemplateFighter(const Vector3& at) {
+        engine::GameObject* prefab = engine::Resources::Load<engine::GameObject>("Fighter");
+        if (!prefab) return;
+        root = engine::Object::Instantiate(prefab, at, engine::Quaternion::identity());
+        control = root->GetComponent<CharacterControl>();
+        animation = std::make_shared<CharacterAnimationComponent>(battle, *control);
+        engine::DiContainer c;
+        BindFakeComponents(c, journal);
+        c.Rebind<IBattleService>().FromInstance(
+            std::shared_ptr<IBattleService>(&battle, [](IBattleService*) {}));
+        c.Rebind<ICharacterAnimationComponent<>>().FromInstance(animation);
+        c.Inject(*control);
+    }
+
+    CharacterBodyPartsControl& Body() const { return *control->bodyData.BodyPartsControl(); }
+    float HeadHeight() const { return control->CharacterHead()->transform()->position().y; }
+    engine::Transform* Hips() const { return control->CharacterRigidbody()->transform(); }
+    float Tilt() const { return Vector3::Angle(Hips()->up(), Vector3::up()); }
+    engine::Transform* Limb(const std::string& name) const {
+        for (auto* t : root->GetComponentsInChildren<engine::Transform>())
+            if (t->name() == name && t->GetComponent<engine::Rigidbody>()) return t;
+        return nullptr;
+    }
+    void Walk(const Vector3& velocity) {
+        Body().SetBodyMode(BodyMode::Walk);
+        animation->PlayAnimation(Action::Move, true);
+        auto* walker = root->AddComponent<LineWalker>();
+        walker->body = control->CharacterRigidbody();
+        walker->velocity = velocity;
+    }
+};
+
+class FighterTemplateTest : public engine::test::EngineFixture {
+protected:
+    FighterTemplateTest() {
+        RegisterGameTypes();
+        RegisterFighterTypes();
+        engine::GameObject* floor = engine::GameObject::Create("Floor");
+        floor->transform()->SetPosition({0, -0.5f, 0});
+        floor->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
+    }
+    void Seconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
+};
+
+TEST_F(FighterTemplateTest, TheTemplateIsTheTwentyTwoLimbRagdollWithItsTwin) {
+    TemplateFighter f({0, 0, 0});
+    ASSERT_NE(f.control, nullptr);
+    EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
+    EXPECT_TRUE(log().Texts(engine::LogLevel::Warning).empty());
+    const auto bodies =
+        f.control->physicalData.PhysicsModel()->GetComponentsInChildren<engine::Rigidbody>();
+    EXPECT_EQ(bodies.size(), 22u);
+    const int actor = engine::LayerMask::NameToLayer("Actor");
+    for (engine::Rigidbody* body : bodies) EXPECT_EQ(body->gameObject()->layer(), actor);
+
+    std::set<BodyPart::Part> parts;
+    for (auto* list : {&f.Body().bodyParts, &f.Body().handParts}) {
+        for (CharacterBodyPartData& part : *list) {
+            EXPECT_TRUE(parts.insert(part.BodyPart()).second) << engine::EnumName(part.BodyPart());
+            for (int mode = 1; mode <= 12; ++mode)
+                EXPECT_NE(part.GetBodyDataByBodyMode(static_cast<BodyMode>(mode)), nullptr)
+                    << engine::EnumName(part.BodyPart()) << " mode " << mode;
+            engine::ConfigurableJoint* joint = part.ElementJoint();
+            ASSERT_NE(joint, nullptr);
+            AnimatedLimb* limb = part.AnimatedLimb();
+            if (part.BodyPart() == BodyPart::Part::Root) {
+                // The hip holds to the world and is steered by the motion.
+                EXPECT_EQ(joint, f.control->physicalData.HipJoint());
+                EXPECT_EQ(joint->connectedBody(), nullptr);
+                EXPECT_EQ(limb, nullptr);
+                continue;
+            }
+            ASSERT_NE(limb, nullptr);
+            ASSERT_NE(limb->targetLimb.get(), nullptr);
+            EXPECT_EQ(limb->targetLimb->name(), part.BodyElement()->name());
+            // Jointed neighbours stay within a mass ratio the solver handles.
+            const float ratio = part.Mass() / joint->connectedBody()->mass();
+            EXPECT_LE(std::max(ratio, 1 / ratio), 5.0f) << part.BodyElement()->name();
+        }
+    }
+    EXPECT_EQ(parts.size(), 22u);
+    EXPECT_EQ(f.Body().LastMode(), BodyMode::Idle);
+
+    auto* resolver = f.root->GetComponent<JointsAnchorResolver>();
+    ASSERT_NE(resolver, nullptr);
+    ASSERT_EQ(resolver->joints.size(), 21u);
+    for (size_t i = 0; i < resolver->joints.size(); ++i)
+        EXPECT_EQ(resolver->joints[i]->connectedAnchor(), resolver->connectedAnchorOneScale[i]);
+}
+
+TEST_F(FighterTemplateTest, StandsInIdleCollapsesInDeathAndGetsUpByDegrees) {
+    TemplateFighter f({0, 0, 0});
+    ASSERT_NE(f.control, nullptr);
+    float lowest = f.HeadHeight();
+    for (int second = 0; second < 10; ++second) {
+        Seconds(1);
+        lowest = std::min(lowest, f.HeadHeight());
+    }
+    EXPECT_GT(lowest, 1.5f);
+    EXPECT_LT(f.Tilt(), 5.0f);
+
+    f.Body().SetBodyMode(BodyMode::Death);
+    Seconds(3);
+    EXPECT_LT(f.HeadHeight(), 0.5f);
+
+    f.Body().SetBodyMode(BodyMode::Idle, true);
+    Seconds(3);
+    EXPECT_GT(f.HeadHeight(), 1.5f);
+    EXPECT_LT(f.Tilt(), 5.0f);
+    EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
+}
+
+TEST_F(FighterTemplateTest, WalksAlongALineByItsWalkAnimation) {
+    TemplateFighter f({0, 0, 0});
+    ASSERT_NE(f.control, nullptr);
+    Seconds(0.5f);
+    f.Walk({0, 0, 1.5f});
+    engine::Transform* right = f.Limb("RightFoot");
+    engine::Transform* left = f.Limb("LeftFoot");
+    float lowest = f.HeadHeight();
+    bool rightAhead = false, leftAhead = false;
+    for (int step = 0; step < 300; ++step) {
+        RunFrames(1);
+        lowest = std::min(lowest, f.HeadHeight());
+        const float lead = right->position().z - left->position().z;
+        rightAhead |= lead > 0.2f;
+        leftAhead |= lead < -0.2f;
+    }
+    EXPECT_GT(f.Hips()->position().z, 7.0f);  // 6 s at 1.5 m/s
+    EXPECT_LT(std::fabs(f.Hips()->position().x), 0.5f);
+    EXPECT_GT(lowest, 1.4f);
+    EXPECT_TRUE(rightAhead && leftAhead);  // it steps, it does not slide
+}
+
+TEST_F(FighterTemplateTest, PunchesWithTheFightAnimation) {
+    TemplateFighter f({0, 0, 0});
+    ASSERT_NE(f.control, nullptr);
+    Seconds(0.5f);
+    f.Body().SetBodyMode(BodyMode::Fight);
+    engine::Transform* fist = f.Limb("RightHandFingers");
+    float reach = 0;
+    bool released = false;
+    for (int step = 0; step < 100; ++step) {
+        f.animation->PlayAnimation(Action::Punch, true);
+        RunFrames(1);
+        reach = std::max(reach, fist->position().z - f.Hips()->position().z);
+        released |= f.animation->IsAnimationPunchReleased();
+    }
+    EXPECT_GT(reach, 0.45f);
+    EXPECT_TRUE(released);
+    EXPECT_LT(f.Tilt(), 10.0f);
+    EXPECT_GT(f.HeadHeight(), 1.45f);
+}
+
+TEST_F(FighterTemplateTest, SixCopiesStayStableForAMinute) {
+    std::vector<std::unique_ptr<TemplateFighter>> fighters;
+    for (int i = 0; i < 6; ++i) {
+        fighters.push_back(std::make_unique<TemplateFighter>(Vector3(2.0f * i, 0, 0)));
+        ASSERT_NE(fighters.back()->control, nullptr);
+    }
+    // Two stand, two walk along lines, one punches, one dances.
+    const Vector3 walking(0, 0, 0.6f);
+    for (int i : {2, 3}) fighters[i]->Walk(walking);
+    fighters[4]->Body().SetBodyMode(BodyMode::Fight);
+    fighters[5]->Body().SetBodyMode(BodyMode::CompleteBattle);
+    fighters[5]->animation->PlayAnimation(Action::VictoryDance, true);
+    for (int second = 0; second < 60; ++second) {
+        for (int step = 0; step < 50; ++step) {
+            fighters[4]->animation->PlayAnimation(Action::Punch, true);
+            RunFrames(1);
+        }
+        for (size_t i = 0; i < fighters.size(); ++i) {
+            const TemplateFighter& f = *fighters[i];
+            const Vector3 hips = f.Hips()->position();
+            ASSERT_TRUE(std::isfinite(hips.x) && std::isfinite(hips.y) && std::isfinite(hips.z));
+            ASSERT_GT(f.HeadHeight(), 1.3f) << "fighter " << i << " at " << second << " s";
+            ASSERT_LT(f.HeadHeight(), 1.9f) << "fighter " << i << " at " << second << " s";
+            const Vector3 start(2.0f * i, 0, 0);
+            if (i == 2 || i == 3) {
+                // Walkers keep their lane and move on at about their speed
+                // (the gait's push adds to the set velocity).
+                const float travelled = hips.z - start.z, t = second + 1.0f;
+                ASSERT_LT(std::fabs(hips.x - start.x), 1.0f) << "fighter " << i << " at " << hips;
+                ASSERT_GT(travelled, 0.5f * walking.z * t) << "fighter " << i << " at " << hips;
+                ASSERT_LT(travelled, 2.0f * walking.z * t) << "fighter " << i << " at " << hips;
+            } else {
+                // Standing fighters stay put; punching and dancing shuffle the feet.
+                ASSERT_LT(Vector3::Distance({hips.x, 0, hips.z}, start), i < 2 ? 0.3f : 1.5f)
+                    << "fighter " << i << " drifted at " << second << " s to " << hips;
+            }
+        }
+    }
+    EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
+}
+
+}  // namespace
+}  // namespace Brawnex::Characters::test
