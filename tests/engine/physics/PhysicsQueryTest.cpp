@@ -56,6 +56,15 @@ TEST_F(PhysicsQuery, RaycastReportsTheNearestHitWithItsData) {
     EXPECT_NEAR(hit.distance(), 9.5f, 1e-3f);
     EXPECT_FALSE(crate->GetComponent<Collider>()->Raycast(Ray({0, 0, 0}, {1, 0, 0}), hit, 5.0f));
 
+    // A ray exactly as long as the way to a surface reaches it.
+    const auto Ignore = QueryTriggerInteraction::Ignore;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 4.5f, Physics::AllLayers, Ignore));
+    EXPECT_FLOAT_EQ(hit.distance(), 4.5f);
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 4.5f, Physics::AllLayers, Ignore).size(),
+              1u);
+    EXPECT_TRUE(crate->GetComponent<Collider>()->Raycast(Ray({0, 0, 0}, {1, 0, 0}), hit, 9.5f));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 4.499f, Physics::AllLayers, Ignore));
+
     // Too short, wrong way, or starting inside: nothing.
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 1.0f));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {-1, 0, 0}));
