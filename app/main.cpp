@@ -13,7 +13,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/log/Debug.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
@@ -33,6 +36,29 @@ std::string DefaultDataDir(const char* argv0) {
     return BRAWLER_SOURCE_DATA_DIR;
 }
 
+// Loads the scene and writes the navigation mesh file of each of its
+// surfaces (baked at load when the file was missing or stale). 0 on success.
+int BakeNavMeshes(const std::string& sceneName) {
+    const engine::Scene scene = engine::SceneManager::LoadScene(sceneName);
+    if (!scene.IsValid()) return 1;
+    int surfaces = 0, failed = 0;
+    for (engine::GameObject* root : scene.GetRootGameObjects()) {
+        for (engine::NavMeshSurface* surface :
+             root->GetComponentsInChildren<engine::NavMeshSurface>(true)) {
+            ++surfaces;
+            if ((!surface->navMeshData() && !surface->BuildNavMesh()) ||
+                !surface->SaveNavMeshData()) {
+                ++failed;
+                continue;
+            }
+            std::printf("brawler: baked %s (%d polygons)\n", surface->navMeshDataFile().c_str(),
+                        surface->navMeshData()->polygonCount());
+        }
+    }
+    if (surfaces == 0) engine::Debug::LogError("Scene " + sceneName + " has no NavMeshSurface");
+    return surfaces > 0 && failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,12 +68,15 @@ int main(int argc, char** argv) {
     unsigned seed = 1;
     std::string dataDir = DefaultDataDir(argv[0]);
     std::string savePath;
+    std::string bakeScene;
     cli.add_flag("--headless", headless, "Run without a window (the default when no display)");
     cli.add_option("--frames", frames, "Number of frames to run headless")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", seed, "Seed for the game's random generator");
     cli.add_option("--data", dataDir, "Folder with the game's data");
     cli.add_option("--save", savePath, "Preference store file");
+    cli.add_option("--bake-navmesh", bakeScene,
+                   "Bake the navigation meshes of a scene into the data folder, then exit");
     CLI11_PARSE(cli, argc, argv);
 
     const char* display = std::getenv("DISPLAY");
@@ -63,6 +92,7 @@ int main(int argc, char** argv) {
     Brawnex::RegisterGameTypes();
     // The global services make themselves before the first scene loads.
     Module::General::SelfInstancingMono::CreateInstances();
+    if (!bakeScene.empty()) return BakeNavMeshes(bakeScene);
     // The game scene: its context composes the windows and their services.
     if (engine::SceneManager::sceneCountInBuildSettings() > 0) engine::SceneManager::LoadScene(0);
 
@@ -71,10 +101,22 @@ int main(int argc, char** argv) {
         engine.RunFrame(kFrameTime);
     engine::Application::Quit();
 
-    engine::PlayerPrefs::Save();
+    const bool saved = engine::PlayerPrefs::Save();
     std::printf("brawler: %s, %ld frames, %lld physics steps, %.2f s simulated, seed %u, data %s\n",
                 headless ? "headless" : "windowed", frames,
                 static_cast<long long>(engine.physicsSteps()), engine::Time::time(), seed,
                 dataDir.c_str());
+    if (!saved) {
+        // The player's progress of this run is lost: a caller must be able to tell.
+        const auto store = engine::PlayerPrefs::Store();
+        std::fprintf(stderr,
+                     store->IsReadOnly()
+                         ? "brawler: saving to %s is off (the file cannot be written or is from a "
+                           "newer version); this run's progress is not on disk\n"
+                         : "brawler: the last save to %s failed; this run's progress is not on "
+                           "disk (see the errors above)\n",
+                     store->Path().c_str());
+        return 1;
+    }
     return 0;
 }
