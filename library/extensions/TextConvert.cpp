@@ -1,5 +1,6 @@
 #include "library/extensions/TextConvert.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -56,15 +57,6 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 // from_chars takes a leading '-' but no '+'.
 std::string_view SkipPlus(std::string_view text) {
     if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+')
@@ -92,11 +84,16 @@ bool TryParseInt32(std::string_view text, int& value) {
 
 bool TryParseBoolean(std::string_view text, bool& value) {
     text = Trim(text);
-    if (EqualsIgnoreCase(text, "true")) {
+    const auto is = [text](std::string_view word) {
+        return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == b;
+        });
+    };
+    if (is("true")) {
         value = true;
         return true;
     }
-    if (EqualsIgnoreCase(text, "false")) {
+    if (is("false")) {
         value = false;
         return true;
     }

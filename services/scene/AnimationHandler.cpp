@@ -62,37 +62,33 @@ bool AnimationHandler::TryGetEventData(const std::string& eventData, EventData& 
     return true;
 }
 
-void AnimationHandler::OnAnimationEventSetInt(const std::string& eventData) {
+template <class T>
+void AnimationHandler::SetParameter(const std::string& eventData,
+                                    bool (*parse)(std::string_view, T&), const char* parseError,
+                                    void (engine::Animator::*set)(std::string_view, T)) {
     EventData data;
     if (!TryGetEventData(eventData, data)) return;
-    int value = 0;
-    if (!Module::General::TryParseInt32(data.value, value)) {
-        engine::Debug::LogError("Can't parse Int32 from Event Data!");
+    T value{};
+    if (!parse(data.value, value)) {
+        engine::Debug::LogError(parseError);
         return;
     }
-    data.animator->SetInteger(data.parameter, value);
+    (data.animator->*set)(data.parameter, value);
+}
+
+void AnimationHandler::OnAnimationEventSetInt(const std::string& eventData) {
+    SetParameter<int>(eventData, &Module::General::TryParseInt32,
+                      "Can't parse Int32 from Event Data!", &engine::Animator::SetInteger);
 }
 
 void AnimationHandler::OnAnimationEventSetBool(const std::string& eventData) {
-    EventData data;
-    if (!TryGetEventData(eventData, data)) return;
-    bool value = false;
-    if (!Module::General::TryParseBoolean(data.value, value)) {
-        engine::Debug::LogError("Can't parse Boolean from Event Data!");
-        return;
-    }
-    data.animator->SetBool(data.parameter, value);
+    SetParameter<bool>(eventData, &Module::General::TryParseBoolean,
+                       "Can't parse Boolean from Event Data!", &engine::Animator::SetBool);
 }
 
 void AnimationHandler::OnAnimationEventSetFloat(const std::string& eventData) {
-    EventData data;
-    if (!TryGetEventData(eventData, data)) return;
-    float value = 0;
-    if (!Module::General::TryParseSingle(data.value, value)) {
-        engine::Debug::LogError("Can't parse Single from Event Data!");
-        return;
-    }
-    data.animator->SetFloat(data.parameter, value);
+    SetParameter<float>(eventData, &Module::General::TryParseSingle,
+                        "Can't parse Single from Event Data!", &engine::Animator::SetFloat);
 }
 
 void AnimationHandler::OnAnimationEventSetTrigger(const std::string& eventData) {

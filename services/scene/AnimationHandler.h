@@ -11,6 +11,7 @@
 // parameter each); code may call the methods directly too.
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +54,11 @@ private:
     /// The three parts and the key's animator; false (logged) when the text
     /// is malformed or the key maps no animator.
     bool TryGetEventData(const std::string& eventData, EventData& out) const;
+    /// Parses the text's value with `parse` and sets it with `set`; a value
+    /// that does not parse logs `parseError`.
+    template <class T>
+    void SetParameter(const std::string& eventData, bool (*parse)(std::string_view, T&),
+                      const char* parseError, void (engine::Animator::*set)(std::string_view, T));
 
     std::unordered_map<std::string, engine::Ref<engine::Animator>> animators;
 };
