@@ -244,27 +244,36 @@ TEST_F(AnimationEvents, EventTextsSetParametersOrLogTheirError) {
     EXPECT_TRUE(body->GetBool("Grounded"));
     EXPECT_EQ(log().Count(LogLevel::Error), 0u);
 
+    using Set = void (*)(AnimationHandler&, const std::string&);
+    const Set setInt = [](AnimationHandler& h, const std::string& t) {
+        h.OnAnimationEventSetInt(t);
+    };
+    const Set setBool = [](AnimationHandler& h, const std::string& t) {
+        h.OnAnimationEventSetBool(t);
+    };
+    const Set setFloat = [](AnimationHandler& h, const std::string& t) {
+        h.OnAnimationEventSetFloat(t);
+    };
+    const Set setTrigger = [](AnimationHandler& h, const std::string& t) {
+        h.OnAnimationEventSetTrigger(t);
+    };
     struct Case {
-        void (AnimationHandler::*set)(const std::string&);
+        Set set;
         const char* text;
         const char* error;
     };
     const Case cases[] = {
-        {&AnimationHandler::OnAnimationEventSetBool, "Body_Grounded", "Incorrect event data!"},
-        {&AnimationHandler::OnAnimationEventSetInt, "Body_Level_1_2", "Incorrect event data!"},
-        {&AnimationHandler::OnAnimationEventSetTrigger, "Body_Hit", "Incorrect event data!"},
-        {&AnimationHandler::OnAnimationEventSetInt, "Head_Level_1",
-         "AnimationHandler does not contains animator Head"},
-        {&AnimationHandler::OnAnimationEventSetInt, "Body_Level_x",
-         "Can't parse Int32 from Event Data!"},
-        {&AnimationHandler::OnAnimationEventSetBool, "Body_Grounded_yes",
-         "Can't parse Boolean from Event Data!"},
-        {&AnimationHandler::OnAnimationEventSetFloat, "Body_Speed_2,5",
-         "Can't parse Single from Event Data!"},
+        {setBool, "Body_Grounded", "Incorrect event data!"},
+        {setInt, "Body_Level_1_2", "Incorrect event data!"},
+        {setTrigger, "Body_Hit", "Incorrect event data!"},
+        {setInt, "Head_Level_1", "AnimationHandler does not contains animator Head"},
+        {setInt, "Body_Level_x", "Can't parse Int32 from Event Data!"},
+        {setBool, "Body_Grounded_yes", "Can't parse Boolean from Event Data!"},
+        {setFloat, "Body_Speed_2,5", "Can't parse Single from Event Data!"},
     };
     for (const Case& c : cases) {
         log().Clear();
-        (handler->*c.set)(c.text);
+        c.set(*handler, c.text);
         EXPECT_EQ(log().Count(LogLevel::Error), 1u) << c.text;
         EXPECT_TRUE(log().Contains(LogLevel::Error, c.error)) << c.text;
     }
