@@ -12,6 +12,7 @@
 #include "services/save/SaveTypes.h"
 #include "services/scene/SceneUtilityTypes.h"
 #include "services/time/TimeTypes.h"
+#include "services/version/VersionTypes.h"
 #include "services/wardrobe/WardrobeTypes.h"
 #include "ui/UiTypes.h"
 #include "world/audio/AudioTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
     Services::RegisterEconomyTypes();
     Services::RegisterLeagueTypes();
     RegisterSceneUtilityTypes();
+    Services::RegisterVersionTypes();
 
     // 4. The self-instancing services, in the order the bootstrap makes them:
     //    the game's own module (the scheduler), the developer panel (only in

@@ -49,6 +49,7 @@ ENGINE_MODULES = [
     "core",
     "prefs",
     "platform",
+    "net",
     "assets",
     "scene",
     "di",

@@ -17,6 +17,7 @@ PACKAGES=(
   nlohmann-json3-dev
   libsqlite3-dev
   libbullet-dev
+  libcurl4-openssl-dev
   fonts-dejavu-core
 )
 
