@@ -9,6 +9,7 @@
 #include "services/league/LeagueTypes.h"
 #include "services/nicknames/NicknamesTypes.h"
 #include "services/options/OptionsTypes.h"
+#include "services/roulette/RouletteTypes.h"
 #include "services/save/SaveTypes.h"
 #include "services/scene/SceneUtilityTypes.h"
 #include "services/time/TimeTypes.h"
@@ -50,9 +51,10 @@ void RegisterGameTypes() {
     Module::General::RegisterABTestSelfInstancing();
 
     // 5. The player's progress: options (found through IOption in this
-    //    order), wardrobe, weapon stock, sound libraries.
+    //    order), wardrobe, roulette rewards, weapon stock, sound libraries.
     Options::RegisterOptionsTypes();
     Services::Wardrobe::RegisterWardrobeTypes();
+    Roulette::RegisterRouletteTypes();
     Items::RegisterItemsTypes();
     Audio::RegisterNicknamesTypes();
 
