@@ -17,8 +17,17 @@ PACKAGES=(
   nlohmann-json3-dev
   libsqlite3-dev
   libbullet-dev
+  librecast-dev
   libcurl4-openssl-dev
   fonts-dejavu-core
+  fonts-dejavu-extra
+  libsdl2-dev
+  libepoxy-dev
+  libimgui-dev
+  libstb-dev
+  libgl1-mesa-dri
+  xvfb
+  xauth
 )
 
 missing=()
