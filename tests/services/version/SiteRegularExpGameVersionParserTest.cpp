@@ -14,9 +14,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "engine/core/Application.h"
+#include "engine/di/BindingBuilder.h"
+#include "engine/di/DiContainer.h"
 #include "engine/net/UrlEscape.h"
 #include "library/version/VersionHandler.h"
+#include "services/installers/GameVersionParserInstaller.h"
 #include "services/version/SiteRegularExpGameVersionParser.h"
 #include "tests/support/EngineFixture.h"
 
@@ -63,6 +67,8 @@ engine::WebResponse Page(std::string text) {
 
 class StoreVersionTest : public engine::test::EngineFixture {
 protected:
+    StoreVersionTest() { RegisterGameTypes(); }
+
     std::unique_ptr<SiteRegularExpGameVersionParser> MakeParser() {
         auto parser = std::make_unique<SiteRegularExpGameVersionParser>(client, settings);
         parser->Construct();
@@ -198,6 +204,18 @@ TEST_F(StoreVersionTest, ASecondCallWhileReadingIsSkippedAndTheParserStopsTheRea
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
     EXPECT_LE(client->Urls().size(), 1u);
     EXPECT_EQ(log().Count(engine::LogLevel::Warning), 1u);
+}
+
+TEST_F(StoreVersionTest, InstallerBuildsTheParserWithTheContainer) {
+    engine::Application::SetVersion("1.5.0");
+    auto container = std::make_shared<engine::DiContainer>();
+    GameVersionParserInstaller installer;
+    container->InstallInstance(installer);
+    container->ResolveRoots();
+    auto parser = container->Resolve<IGameVersionStoreParser>();
+    EXPECT_EQ(parser->ApplicationCurrentVersion(), 1005000);
+    EXPECT_FALSE(parser->IsParsed());
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);  // its settings loaded
 }
 
 }  // namespace
