@@ -1,6 +1,7 @@
 #pragma once
 // Small fakes for the battle tests: a recording results controller, a
-// preprocessor and an arena rotation; the fighter is the shared FakeFighter.
+// preprocessor, an arena rotation and a statistic component that keeps what
+// it is told; the fighter is the shared FakeFighter.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "services/battle/IBattleContext.h"
 #include "services/battle/IBattlePreprocessor.h"
 #include "services/battle/ICharacterBattleResultController.h"
+#include "tests/support/fighters/FakeCharacterComponents.h"
 #include "tests/support/fighters/FakeFighter.h"
 #include "world/contracts/locations/ILocationsService.h"
 
@@ -38,6 +40,30 @@ public:
 };
 
 class FakePreprocessor final : public IBattlePreprocessor {};
+
+/// Keeps score, place and kills as the fighter's statistic component does
+/// (the carried base score is the test's to set).
+struct KeptStatistic final : Characters::test::Fake<Characters::ICharacterStatisticComponent> {
+    int BattlePlace() const override { return place; }
+    int Kills() const override { return kills; }
+    int Deaths() const override { return deaths; }
+    int Score() const override { return score; }
+    void SetScore(int value) override { score = value; }
+    int BaseScore() const override { return baseScore; }
+    int TotalScore() const override { return baseScore + score; }
+    void AddKill() override { ++kills; }
+    void AddDeath(Characters::ICharacterStatisticComponent* killer) override {
+        ++deaths;
+        if (killer) killer->AddKill();
+    }
+    void SetPlace(int value) override { place = value; }
+
+    int score = -1;
+    int baseScore = 0;
+    int place = 0;
+    int kills = 0;
+    int deaths = 0;
+};
 
 /// An arena rotation whose head the test sets.
 class FakeLocations final : public ILocationsService {
