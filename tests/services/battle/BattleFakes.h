@@ -3,12 +3,16 @@
 // preprocessor, an arena rotation and a statistic component that keeps what
 // it is told; the fighter is the shared FakeFighter.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "services/battle/BattleContext.h"
 #include "services/battle/IBattleContext.h"
 #include "services/battle/IBattlePreprocessor.h"
+#include "services/battle/IBattleService.h"
 #include "services/battle/ICharacterBattleResultController.h"
 #include "tests/support/fighters/FakeCharacterComponents.h"
 #include "tests/support/fighters/FakeFighter.h"
@@ -87,5 +91,33 @@ public:
     Module::General::SerializableDictionary<LocationTypes, LocationData> all;
     std::vector<LocationTypes> unlocked;
 };
+
+/// Begins and starts a one-stage battle of `count` fighters, the player first,
+/// each with a statistic component appended to `statistics` (with the given
+/// carried scores); the fighters in building order.
+inline std::vector<FakeFighter*> StartRankedBattle(IBattleService& service, int count,
+                                                   std::deque<KeptStatistic>& statistics,
+                                                   const std::vector<int>& baseScores = {}) {
+    auto context = std::make_shared<BattleContext>();
+    context->SetStagesCount(1);
+    context->SetStagesCountRemaining(1);
+    service.BeginBattle(context);
+    FakePreprocessor spawner;
+    service.RequestPreprocessorExecution(spawner);
+    service.OtherFighters().clear();  // as the fighter spawner does
+    std::vector<FakeFighter*> fighters;
+    for (int i = 0; i < count; ++i) {
+        auto* f =
+            engine::GameObject::Create("Fighter " + std::to_string(i))->AddComponent<FakeFighter>();
+        f->type = i == 0 ? Characters::CharacterType::Player : Characters::CharacterType::PlayerAI;
+        KeptStatistic& statistic = statistics.emplace_back();
+        if (i < static_cast<int>(baseScores.size())) statistic.baseScore = baseScores[i];
+        f->statistic = &statistic;
+        fighters.push_back(f);
+        service.AuthorizePlayer(*f);
+    }
+    service.CompletePreprocessor(spawner);
+    return fighters;
+}
 
 }  // namespace Brawnex::test

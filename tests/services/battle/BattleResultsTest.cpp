@@ -266,24 +266,7 @@ protected:
     }
 
     /// Begins a battle of the player and `others` computer fighters.
-    void StartBattle(int others) {
-        auto context = std::make_shared<BattleContext>();
-        context->SetStagesCount(1);
-        context->SetStagesCountRemaining(1);
-        service->BeginBattle(context);
-        FakePreprocessor spawner;
-        service->RequestPreprocessorExecution(spawner);
-        fighters.clear();
-        service->OtherFighters().clear();
-        for (int i = 0; i <= others; ++i) {
-            auto* f = engine::GameObject::Create("Fighter")->AddComponent<FakeFighter>();
-            f->type = i == 0 ? CharacterType::Player : CharacterType::PlayerAI;
-            f->statistic = &kept.emplace_back();
-            fighters.push_back(f);
-            service->AuthorizePlayer(*f);
-        }
-        service->CompletePreprocessor(spawner);
-    }
+    void StartBattle(int others) { fighters = StartRankedBattle(*service, others + 1, kept); }
     KeptStatistic& StatisticOf(int fighter) {
         return static_cast<KeptStatistic&>(*fighters[fighter]->statistic);
     }

@@ -43,23 +43,7 @@ public:
 
     /// Starts a battle of `count` fighters, the player first.
     void Start(int count, std::vector<int> baseScores = {}) {
-        auto context = std::make_shared<BattleContext>();
-        context->SetStagesCount(1);
-        context->SetStagesCountRemaining(1);
-        service->BeginBattle(context);
-        FakePreprocessor spawner;
-        service->RequestPreprocessorExecution(spawner);
-        for (int i = 0; i < count; ++i) {
-            auto* f = engine::GameObject::Create("Fighter " + std::to_string(i))
-                          ->AddComponent<FakeFighter>();
-            f->type = i == 0 ? CharacterType::Player : CharacterType::PlayerAI;
-            KeptStatistic& statistic = statistics.emplace_back();
-            if (i < static_cast<int>(baseScores.size())) statistic.baseScore = baseScores[i];
-            f->statistic = &statistic;
-            fighters.push_back(f);
-            service->AuthorizePlayer(*f);
-        }
-        service->CompletePreprocessor(spawner);
+        fighters = StartRankedBattle(*service, count, statistics, baseScores);
     }
 
     Places Ranking() const {
