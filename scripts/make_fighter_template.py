@@ -108,6 +108,22 @@ MODES = [
 
 ROOT_HEIGHT = None  # worked out so that the soles touch y = 0
 
+# The origin of the ground ray (0.3 m long), on the hip between the legs at
+# this height above the soles when standing: ground up to 0.15 m below the
+# soles still counts, so a walking fighter keeps its footing and one thrown
+# or falling loses it.
+GROUND_POINT_HEIGHT = 0.15
+
+# ---- the looks -----------------------------------------------------------------------
+# Until the skins exist, every ragdoll limb shows the primitive of its collider
+# (a child "<Limb>Visual" with a mesh filter and renderer), in the material of
+# its group: data/materials/Fighter<Group>.json.
+LOOKS = {"Shirt": ("Body", "Breast", "LeftShoulder", "RightShoulder", "LeftUpperArm",
+                   "RightUpperArm", "LeftForearm", "RightForearm"),
+         "Skin": ("Head", "LeftHand", "RightHand", "LeftHandFingers", "RightHandFingers"),
+         "Trousers": ("Root", "LeftUpperLeg", "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg"),
+         "Shoes": ("LeftFoot", "RightFoot", "LeftToe", "RightToe")}
+
 
 def vec(v):
     return {"x": round(v[0], 5), "y": round(v[1], 5), "z": round(v[2], 5)}
@@ -126,6 +142,26 @@ def collider_component(spec, cid):
         return {"type": "Engine.BoxCollider", "id": cid,
                 "fields": {"size": vec(spec[1:4])}}
     return {"type": "Engine.SphereCollider", "id": cid, "fields": {"radius": spec[1]}}
+
+
+def visual_object(name, spec, oid, parent):
+    """The limb's look: its collider's primitive, sized and turned to match."""
+    kind = spec[0]
+    euler = (0, 0, 0)
+    if kind == "capsule":
+        radius, height, direction = spec[1], max(spec[2], 2 * spec[1]), spec[3]
+        mesh, scale = "Capsule", (2 * radius, height / 2, 2 * radius)
+        euler = {0: (0, 0, 90), 1: (0, 0, 0), 2: (90, 0, 0)}[direction]
+    elif kind == "box":
+        mesh, scale = "Cube", spec[1:4]
+    else:
+        mesh, scale = "Sphere", (2 * spec[1],) * 3
+    material = next(group for group, limbs in LOOKS.items() if name in limbs)
+    return {"id": oid, "name": name + "Visual", "parent": parent, "layer": ACTOR_LAYER,
+            "transform": {"euler": vec(euler), "scale": vec(scale)},
+            "components": [
+                {"type": "Engine.MeshFilter", "fields": {"mesh": mesh}},
+                {"type": "Engine.MeshRenderer", "fields": {"materials": ["Fighter" + material]}}]}
 
 
 def lowest_point(name, offset):
@@ -191,6 +227,7 @@ def build():
         name = limb[0]
         limb_ids[name] = {k: new_id() for k in ("ragdoll", "bone", "collider", "body", "joint",
                                                   "limb", "mainBone")}
+    ground_point_id = new_id()
 
     # The fighter's root and its two skeletons.
     fighter = {"id": fighter_id, "name": "Fighter", "components": []}
@@ -248,6 +285,9 @@ def build():
         bone_objects.append({"id": ids["bone"], "name": name, "parent": parent_bone,
                              "transform": {"position": vec(position)}})
     objects += ragdoll_objects + bone_objects
+    objects.append({"id": ground_point_id, "name": "GroundRaycastPoint",
+                    "parent": limb_ids["Root"]["ragdoll"], "layer": ACTOR_LAYER,
+                    "transform": {"position": vec((0, GROUND_POINT_HEIGHT - root_height, 0))}})
 
     def part_data(name):
         limb = next(l for l in LIMBS if l[0] == name)
@@ -264,7 +304,7 @@ def build():
                 "physicsModel": ragdoll_id, "hipJoint": limb_ids["Root"]["joint"],
                 "characterRigidbody": limb_ids["Root"]["body"],
                 "characterHead": limb_ids["Head"]["body"],
-                "groundRaycastPoint": limb_ids["Root"]["ragdoll"]},
+                "groundRaycastPoint": ground_point_id},
             "animationData": {
                 "animator": animator_id,
                 "moveAnimationName": "Walk", "punchAnimationName": "Punch",
@@ -288,6 +328,9 @@ def build():
         {"type": "Brawnex.Characters.JointsAnchorResolver", "id": resolver_id, "fields": {
             "joints": joints, "connectedAnchorOneScale": anchors}},
     ]
+    # The looks take ids after everything else, so the other ids stay as they were.
+    for limb in LIMBS:
+        objects.append(visual_object(limb[0], limb[4], new_id(), limb_ids[limb[0]]["ragdoll"]))
     return {"objects": objects}
 
 

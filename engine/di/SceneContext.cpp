@@ -6,6 +6,7 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneInjectors.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "engine/scene/RegisterComponent.h"
 
 namespace engine {
