@@ -65,6 +65,11 @@ ENGINE_MODULES = [
     "ui",
     "localization",
     "overlay",
+    # The windowed front end: CPU-side draw lists, the OpenGL renderer, and
+    # the SDL window with its devices on top.
+    "draw",
+    "gl",
+    "window",
 ]
 
 # Includes of detail/ headers from outside their module that are known and

@@ -105,6 +105,16 @@ MODES = [
 
 ROOT_HEIGHT = None  # worked out so that the soles touch y = 0
 
+# ---- the looks -----------------------------------------------------------------------
+# Until the skins exist, every ragdoll limb shows the primitive of its collider
+# (a child "<Limb>Visual" with a mesh filter and renderer), in the material of
+# its group: data/materials/Fighter<Group>.json.
+LOOKS = {"Shirt": ("Body", "Breast", "LeftShoulder", "RightShoulder", "LeftUpperArm",
+                   "RightUpperArm", "LeftForearm", "RightForearm"),
+         "Skin": ("Head", "LeftHand", "RightHand", "LeftHandFingers", "RightHandFingers"),
+         "Trousers": ("Root", "LeftUpperLeg", "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg"),
+         "Shoes": ("LeftFoot", "RightFoot", "LeftToe", "RightToe")}
+
 
 def vec(v):
     return {"x": round(v[0], 5), "y": round(v[1], 5), "z": round(v[2], 5)}
@@ -123,6 +133,26 @@ def collider_component(spec, cid):
         return {"type": "Engine.BoxCollider", "id": cid,
                 "fields": {"size": vec(spec[1:4])}}
     return {"type": "Engine.SphereCollider", "id": cid, "fields": {"radius": spec[1]}}
+
+
+def visual_object(name, spec, oid, parent):
+    """The limb's look: its collider's primitive, sized and turned to match."""
+    kind = spec[0]
+    euler = (0, 0, 0)
+    if kind == "capsule":
+        radius, height, direction = spec[1], max(spec[2], 2 * spec[1]), spec[3]
+        mesh, scale = "Capsule", (2 * radius, height / 2, 2 * radius)
+        euler = {0: (0, 0, 90), 1: (0, 0, 0), 2: (90, 0, 0)}[direction]
+    elif kind == "box":
+        mesh, scale = "Cube", spec[1:4]
+    else:
+        mesh, scale = "Sphere", (2 * spec[1],) * 3
+    material = next(group for group, limbs in LOOKS.items() if name in limbs)
+    return {"id": oid, "name": name + "Visual", "parent": parent, "layer": ACTOR_LAYER,
+            "transform": {"euler": vec(euler), "scale": vec(scale)},
+            "components": [
+                {"type": "Engine.MeshFilter", "fields": {"mesh": mesh}},
+                {"type": "Engine.MeshRenderer", "fields": {"materials": ["Fighter" + material]}}]}
 
 
 def lowest_point(name, offset):
@@ -285,6 +315,9 @@ def build():
         {"type": "Brawnex.Characters.JointsAnchorResolver", "id": resolver_id, "fields": {
             "joints": joints, "connectedAnchorOneScale": anchors}},
     ]
+    # The looks take ids after everything else, so the other ids stay as they were.
+    for limb in LIMBS:
+        objects.append(visual_object(limb[0], limb[4], new_id(), limb_ids[limb[0]]["ragdoll"]))
     return {"objects": objects}
 
 

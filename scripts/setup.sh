@@ -19,6 +19,14 @@ PACKAGES=(
   libbullet-dev
   librecast-dev
   fonts-dejavu-core
+  fonts-dejavu-extra
+  libsdl2-dev
+  libepoxy-dev
+  libimgui-dev
+  libstb-dev
+  libgl1-mesa-dri
+  xvfb
+  xauth
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "engine/di/SceneInjectors.h"
 #include "engine/di/detail/SceneContextParents.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "engine/scene/RegisterComponent.h"
 
 namespace engine {

@@ -20,18 +20,8 @@ public:
 
 std::shared_ptr<Mesh> ReadMesh(std::string_view name) {
     const std::string relative = "meshes/" + std::string(name) + ".json";
-    std::filesystem::path file;
-    if (!DataPath::Resolve(relative, file, "Mesh")) return nullptr;
-    std::ifstream in(file);
-    if (!in) {
-        Debug::LogError("Mesh " + relative + " not found");
-        return nullptr;
-    }
-    const Json data = Json::parse(in, nullptr, false);
-    if (data.is_discarded()) {
-        Debug::LogError("Mesh " + relative + " is not valid JSON");
-        return nullptr;
-    }
+    Json data;
+    if (!DataPath::ReadJson(relative, "Mesh", data)) return nullptr;
     return Mesh::FromJson(data, name);
 }
 
@@ -88,6 +78,7 @@ std::shared_ptr<Mesh> Mesh::FromJson(const Json& data, std::string_view meshName
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     vertices_ = std::move(vertices);
     RecalculateBounds();
+    ++revision_;
 }
 
 void Mesh::SetTriangles(std::vector<int> triangles) {
@@ -104,6 +95,7 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
         }
     }
     triangles_ = std::move(triangles);
+    ++revision_;
 }
 
 void Mesh::RecalculateBounds() {
@@ -129,6 +121,7 @@ void Mesh::RecalculateNormals() {
         normals_[c] += n;
     }
     for (auto& n : normals_) n = n.normalized();
+    ++revision_;
 }
 
 void Mesh::Clear() {
@@ -139,6 +132,7 @@ void Mesh::Clear() {
     boneWeights_.clear();
     bindposes_.clear();
     bounds_ = Bounds();
+    ++revision_;
 }
 
 }  // namespace engine

@@ -57,4 +57,41 @@ std::string DoubleToText(double value) {
     return ShortestText(value, 15);
 }
 
+std::string FixedPointText(double value, int decimals) {
+    if (!std::isfinite(value)) return DoubleToText(value);
+    if (decimals < 0) decimals = 0;
+    auto print = [](double v, int digits) {
+        std::string text(static_cast<size_t>(std::snprintf(nullptr, 0, "%.*f", digits, v)), '\0');
+        std::snprintf(text.data(), text.size() + 1, "%.*f", digits, v);
+        return text;
+    };
+    // An exact half at the first dropped digit is a finite binary fraction, so
+    // its decimal expansion ends right there: a 5 followed only by zeros
+    // (printed digits past the double's own are exact zeros, never rounding).
+    constexpr int kExtraDigits = 40;
+    const std::string exact = print(std::fabs(value), decimals + kExtraDigits);
+    const size_t point = exact.find('.');
+    const size_t dropped = point + 1 + static_cast<size_t>(decimals);
+    const bool half =
+        exact[dropped] == '5' && exact.find_first_not_of('0', dropped + 1) == std::string::npos;
+    if (!half) {
+        // No tie: the C library's rounding to the nearest is the answer.
+        return print(value, decimals);
+    }
+    // Keep the digits before the dropped one and add one unit in the last place.
+    std::string digits = exact.substr(0, dropped);
+    if (decimals == 0) digits.pop_back();  // the point
+    int i = static_cast<int>(digits.size()) - 1;
+    for (; i >= 0; --i) {
+        if (digits[static_cast<size_t>(i)] == '.') continue;
+        if (digits[static_cast<size_t>(i)] != '9') {
+            ++digits[static_cast<size_t>(i)];
+            break;
+        }
+        digits[static_cast<size_t>(i)] = '0';
+    }
+    if (i < 0) digits.insert(digits.begin(), '1');
+    return value < 0 ? "-" + digits : digits;
+}
+
 }  // namespace Module::General

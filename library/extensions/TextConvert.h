@@ -14,6 +14,11 @@ namespace Module::General {
 
 std::string FloatToText(float value);
 std::string DoubleToText(double value);
+/// `value` with exactly `decimals` digits after the point, rounded to the
+/// nearest and an exact half away from zero, as the standard numeric formats
+/// round ("F2": 0.125 -> "0.13", -0.125 -> "-0.13"; 2.675, stored just below,
+/// -> "2.67"). NaN and the infinities as DoubleToText writes them.
+std::string FixedPointText(double value, int decimals);
 
 template <class T>
 std::string ToText(const T& value) {
