@@ -257,6 +257,14 @@ def yaw_towards(point, target):
     return round(math.degrees(math.atan2(dx, dz)) % 360.0, 1)
 
 
+def renderer(b):
+    fields = {"materials": [b["material"]]}
+    # Nothing lies below a floor slab: it needs no shadow of its own.
+    if b["layer"] == LAYER_GROUND:
+        fields["shadowCastingMode"] = "Off"
+    return fields
+
+
 def build(name, arena):
     s = Scene()
     context_id = s.new_id()
@@ -281,7 +289,7 @@ def build(name, arena):
                "components": [
                    {"type": "Engine.BoxCollider", "fields": {"sharedMaterial": b["physic"]}},
                    {"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}},
-                   {"type": "Engine.MeshRenderer", "fields": {"materials": [b["material"]]}}]})
+                   {"type": "Engine.MeshRenderer", "fields": renderer(b)}]})
 
     spawns_id = s.new_id()
     s.add({"id": spawns_id, "name": "CharacterSpawnPoints"})
