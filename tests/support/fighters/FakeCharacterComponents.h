@@ -232,7 +232,10 @@ struct FakeRaycast : Fake<ICharacterRaycastComponent> {
     float GroundFriction() const override { return 0; }
     bool IsRaycastActive() const override { return true; }
     void SetIsRaycastActive(bool) override {}
-    std::vector<engine::Collider*> GetOverlapHitColliders(int) override { return {}; }
+    std::vector<engine::Collider*> GetOverlapHitColliders(int& hitsCount) override {
+        hitsCount = 0;
+        return {};
+    }
 };
 
 struct FakeSpecialAbilities : Fake<ICharacterSpecialAbilitiesComponent> {
