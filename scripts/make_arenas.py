@@ -2,7 +2,7 @@
 """Writes the arena scenes data/scenes/<Arena>.json from the tables below.
 
 Every arena is built from boxes: floor slabs (their tops at y = 0, on the
-"Ground" layer, with the arena's physic material), walls and props (static,
+"Ground" layer, with the arena's physic material and grip), walls and props (static,
 so the navigation mesh goes around them), the fighter spawn points, the
 weapon spawn points of the item spawner, and the kill zones: trigger boxes
 tagged "KillZone" on the "Trap" layer where a thrown fighter lands (pits,
@@ -49,10 +49,11 @@ RENDER_MATERIALS = {
 
 
 def box(name, center, size, material="ArenaWall", physic="Physics/ArenaWall",
-        layer=LAYER_DEFAULT):
-    """A static solid box: centre and size in metres."""
+        layer=LAYER_DEFAULT, grip=1.0):
+    """A static solid box: centre and size in metres; `grip` is what the
+    fighters' feet feel on it (1 normal, lower slippery)."""
     return {"kind": "solid", "name": name, "center": center, "size": size,
-            "material": material, "physic": physic, "layer": layer}
+            "material": material, "physic": physic, "layer": layer, "grip": grip}
 
 
 def floor_with_hole(prefix, x_range, z_range, hole, physic, thickness=0.5):
@@ -289,7 +290,8 @@ def build(name, arena):
                "components": [
                    {"type": "Engine.BoxCollider", "fields": {"sharedMaterial": b["physic"]}},
                    {"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}},
-                   {"type": "Engine.MeshRenderer", "fields": renderer(b)}]})
+                   {"type": "Engine.MeshRenderer", "fields": renderer(b)},
+                   {"type": "Brawnex.CustomPhysicalMaterial", "fields": {"Friction": b["grip"]}}]})
 
     spawns_id = s.new_id()
     s.add({"id": spawns_id, "name": "CharacterSpawnPoints"})

@@ -32,6 +32,7 @@
 #include "services/league/LeagueProgressInstaller.h"
 #include "services/league/LeagueReward.h"
 #include "services/league/LeagueTypes.h"
+#include "services/scene/SceneUtilityTypes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
 #include "world/contracts/locations/LocationsDataInstaller.h"
@@ -56,6 +57,7 @@ protected:
     ArenaScenesTest() {
         engine::RegisterEngineTypes();
         Services::RegisterLeagueTypes();
+        RegisterSceneUtilityTypes();
         Characters::RegisterFighterTypes();
         RegisterLocationsTypes();
         engine::RegisterComponent<ThrownBody, engine::MonoBehaviour>("Tests.Arenas.ThrownBody");
