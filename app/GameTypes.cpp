@@ -15,6 +15,8 @@
 #include "services/wardrobe/WardrobeTypes.h"
 #include "ui/UiTypes.h"
 #include "world/audio/AudioTypes.h"
+#include "world/effects/EffectsTypes.h"
+#include "world/items/WorldItemsTypes.h"
 #include "world/locations/LocationsTypes.h"
 #ifdef BRAWLER_DEVTOOLS
 #include "devtools/DevToolsTypes.h"
@@ -58,6 +60,8 @@ void RegisterGameTypes() {
     // 6. The layers above the services.
     Characters::RegisterFighterTypes();
     Audio::RegisterAudioTypes();
+    RegisterEffectsTypes();
+    Items::RegisterWorldItemsTypes();
     Locations::RegisterLocationsTypes();
     UI::RegisterUiTypes();
 }
