@@ -4,7 +4,7 @@
 Every arena is built from boxes: floor slabs (their tops at y = 0, on the
 "Ground" layer, with the arena's physic material and grip), walls and props (static,
 so the navigation mesh goes around them), the fighter spawn points, the
-weapon spawn points of the item spawner, and the kill zones: trigger boxes
+item spawner with its weapon spawn points, and the kill zones: trigger boxes
 tagged "KillZone" on the "Trap" layer where a thrown fighter lands (pits,
 the drop beyond an open edge, and one catch-all volume under the arena).
 The fighter is about 1.8 m tall and walks 3 m/s.
@@ -269,8 +269,8 @@ def renderer(b):
 def build(name, arena):
     s = Scene()
     context_id = s.new_id()
-    s.add({"id": context_id, "name": "SceneContext",
-           "components": [{"type": "Engine.SceneContext"}]})
+    context = s.add({"id": context_id, "name": "SceneContext",
+                     "components": [{"type": "Engine.SceneContext"}]})
     nav_id = s.new_id()
     s.add({"id": nav_id, "name": "Navigation",
            "components": [{"type": "Engine.NavMeshSurface",
@@ -304,11 +304,25 @@ def build(name, arena):
                                "fields": {"spawnPoint": oid, "spawnRotationY": yaw}}]})
 
     if arena["weapons"]:
-        points_id = s.new_id()
-        s.add({"id": points_id, "name": "WeaponSpawnPoints"})
+        # The item spawner with its points as children, and its installer,
+        # which the context runs.
+        spawner_id, spawner_component = s.new_id(), s.new_id()
+        spawner = s.add({"id": spawner_id, "name": "ItemSpawner",
+                         "components": [{"type": "Brawnex.Items.ItemSpawner",
+                                         "id": spawner_component,
+                                         "fields": {"itemSpawnPoints": [],
+                                                    "weaponSpawnPoints": []}}]})
         for i, (x, z) in enumerate(arena["weapons"], 1):
-            s.add({"id": s.new_id(), "name": "WeaponPoint%d" % i, "parent": points_id,
+            point_id = s.new_id()
+            s.add({"id": point_id, "name": "WeaponPoint%d" % i, "parent": spawner_id,
                    "transform": {"position": vec((x, 0.8, z))}})
+            spawner["components"][0]["fields"]["weaponSpawnPoints"].append(point_id)
+        installer_id, installer_component = s.new_id(), s.new_id()
+        s.add({"id": installer_id, "name": "Installers",
+               "components": [{"type": "Brawnex.Items.SceneWeaponInstaller",
+                               "id": installer_component,
+                               "fields": {"itemSpawner": spawner_component}}]})
+        context["components"][0]["fields"] = {"monoInstallers": [installer_component]}
 
     zones_id = s.new_id()
     s.add({"id": zones_id, "name": "KillZones"})

@@ -32,11 +32,11 @@
 #include "services/league/LeagueProgressInstaller.h"
 #include "services/league/LeagueReward.h"
 #include "services/league/LeagueTypes.h"
-#include "services/scene/SceneUtilityTypes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
+#include "tests/world/locations/ArenaGameFixture.h"
 #include "world/contracts/locations/LocationsDataInstaller.h"
-#include "world/locations/LocationsTypes.h"
+#include "world/items/ItemSpawner.h"
 
 namespace Brawnex::Locations::test {
 namespace {
@@ -52,22 +52,12 @@ public:
     std::set<std::string> zones;
 };
 
-class ArenaScenesTest : public engine::test::EngineFixture {
+class ArenaScenesTest : public ArenaGameFixture {
 protected:
     ArenaScenesTest() {
-        engine::RegisterEngineTypes();
-        Services::RegisterLeagueTypes();
-        RegisterSceneUtilityTypes();
-        Characters::RegisterFighterTypes();
-        RegisterLocationsTypes();
         engine::RegisterComponent<ThrownBody, engine::MonoBehaviour>("Tests.Arenas.ThrownBody");
-        savedRoot_ = engine::DataPath::Root();
-        engine::DataPath::SetRoot(engine::test::DataDir());
-        engine::SceneManager::CreateScene("ArenaTestGame");
-        table_ = engine::Assets::Load<LocationsDataInstaller>("LocationsDataInstaller");
-        container_ = std::make_shared<engine::DiContainer>();
+        Compose(0);
     }
-    ~ArenaScenesTest() override { engine::DataPath::SetRoot(savedRoot_); }
 
     /// The arenas the active season grants below the fourth league, and the tutorial room.
     std::vector<LocationTypes> ShippedArenas() {
@@ -86,16 +76,6 @@ protected:
             for (LocationTypes arena : reward->RewardLocations()) arenas.push_back(arena);
         }
         return arenas;
-    }
-
-    /// Loads the arena's scene as the arena service does; its scene.
-    engine::Scene Load(const std::string& sceneName) {
-        engine::ContextSceneLoader loader(*container_);
-        auto op = loader.LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive,
-                                        engine::LoadSceneRelationship::Child);
-        EXPECT_NE(op, nullptr) << sceneName;
-        RunFrames(5);
-        return engine::SceneManager::GetSceneByName(sceneName);
     }
 
     template <class T>
@@ -156,15 +136,11 @@ protected:
         RunFrames(1);
         return zones;
     }
-
-    std::filesystem::path savedRoot_;
-    std::shared_ptr<LocationsDataInstaller> table_;
-    std::shared_ptr<engine::DiContainer> container_;
 };
 
 TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
-    ASSERT_NE(table_, nullptr);
-    LocationsDataInstaller::LocationsData& arenas = table_->locationsData;
+    LocationsDataInstaller::LocationsData& arenas =
+        *container_->Resolve<LocationsDataInstaller::LocationsData>();
     const std::vector<LocationTypes> shipped = ShippedArenas();
     ASSERT_GE(shipped.size(), 3u);  // the tutorial room and two leagues' arenas at least
     const int trapLayer = engine::LayerMask::NameToLayer("Trap");
@@ -175,7 +151,10 @@ TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
         std::string sceneName;
         ASSERT_TRUE(arenas.TryGetSceneBySceneType(type, sceneName));
         log().Clear();
-        engine::Scene scene = Load(sceneName);
+        Begin(type);  // the battle names the arena: it loads whatever the cups
+        RunFrames(5);
+        EXPECT_EQ(Locations().LastLocationType(), type);
+        engine::Scene scene = engine::SceneManager::GetSceneByName(sceneName);
         ASSERT_TRUE(scene.isLoaded());
         // No load error, and the stored navigation mesh is the current one.
         EXPECT_EQ(log().Texts(engine::LogLevel::Error), std::vector<std::string>{});
@@ -194,15 +173,26 @@ TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
                     << spawns[i]->name() << " and " << spawns[j]->name();
         }
 
-        const auto weaponPoints = Children(scene, "WeaponSpawnPoints");
-        if (type != LocationTypes::TutorialRoom) {
-            EXPECT_GE(weaponPoints.size(), 3u);
+        // Weapon points every fighter can walk to, a weapon waiting at each.
+        const auto spawners = InScene<Items::ItemSpawner>(scene);
+        ASSERT_EQ(spawners.size(), type == LocationTypes::TutorialRoom ? 0u : 1u);
+        for (Items::ItemSpawner* spawner : spawners) {
+            EXPECT_GE(spawner->weaponSpawnPoints.size(), 3u);
+            EXPECT_EQ(WeaponHolder().Container(), spawner);
+            std::set<engine::Transform*> taken;
+            for (const auto& weapon : spawner->Weapons()) {
+                ASSERT_NE(weapon, nullptr);
+                taken.insert(weapon->WeaponTransform()->parent());
+            }
+            EXPECT_EQ(taken.size(), spawner->weaponSpawnPoints.size());
+            for (const auto& point : spawner->weaponSpawnPoints) {
+                ASSERT_NE(point, nullptr);
+                EXPECT_EQ(taken.count(point.get()), 1u) << point->gameObject()->name();
+                for (auto* spawn : spawns)
+                    EXPECT_TRUE(Walkable(spawn->SpawnPoint()->position(), point->position()))
+                        << spawn->name() << " to " << point->gameObject()->name();
+            }
         }
-        for (engine::GameObject* point : weaponPoints)
-            for (auto* spawn : spawns)
-                EXPECT_TRUE(
-                    Walkable(spawn->SpawnPoint()->position(), point->transform()->position()))
-                    << spawn->name() << " to " << point->name();
 
         const auto zones = Children(scene, "KillZones");
         ASSERT_FALSE(zones.empty());
@@ -217,8 +207,9 @@ TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
             EXPECT_EQ(ThrowInto(*zone).count(zone->name()), 1u);
         }
 
-        engine::SceneManager::UnloadSceneAsync(scene);
+        Locations().UnloadScene();
         RunFrames(2);
+        EXPECT_FALSE(scene.isLoaded());
     }
 }
 
