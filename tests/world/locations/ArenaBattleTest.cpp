@@ -41,14 +41,6 @@ protected:
         Battle().CompletePreprocessor(spawner_);
     }
 
-    template <class T>
-    static std::vector<T*> InScene(const engine::Scene& scene) {
-        std::vector<T*> out;
-        for (engine::GameObject* root : scene.GetRootGameObjects())
-            for (T* c : root->GetComponentsInChildren<T>(true)) out.push_back(c);
-        return out;
-    }
-
     Brawnex::test::FakePreprocessor spawner_;
     Characters::test::FakeFighter* player_ = nullptr;
 };

@@ -108,6 +108,15 @@ protected:
         return *container_->Resolve<ILocationCharacterWeaponHolder>();
     }
 
+    /// Every T of the scene, inactive ones included.
+    template <class T>
+    static std::vector<T*> InScene(const engine::Scene& scene) {
+        std::vector<T*> out;
+        for (engine::GameObject* root : scene.GetRootGameObjects())
+            for (T* c : root->GetComponentsInChildren<T>(true)) out.push_back(c);
+        return out;
+    }
+
     /// Begins a battle in `arena` (None: the queue's next) as the match search does.
     std::shared_ptr<BattleContext> Begin(LocationTypes arena,
                                          GameMode mode = GameMode::DeathMatch) {

@@ -78,14 +78,6 @@ protected:
         return arenas;
     }
 
-    template <class T>
-    static std::vector<T*> InScene(const engine::Scene& scene) {
-        std::vector<T*> out;
-        for (engine::GameObject* root : scene.GetRootGameObjects())
-            for (T* c : root->GetComponentsInChildren<T>(true)) out.push_back(c);
-        return out;
-    }
-
     static std::vector<engine::GameObject*> Children(const engine::Scene& scene,
                                                      const std::string& parent) {
         std::vector<engine::GameObject*> out;
