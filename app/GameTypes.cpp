@@ -19,6 +19,7 @@
 #include "world/audio/AudioTypes.h"
 #include "world/effects/EffectsTypes.h"
 #include "world/items/WorldItemsTypes.h"
+#include "world/locations/LocationsTypes.h"
 #ifdef BRAWLER_DEVTOOLS
 #include "devtools/DevToolsTypes.h"
 #endif
@@ -65,6 +66,7 @@ void RegisterGameTypes() {
     Audio::RegisterAudioTypes();
     RegisterEffectsTypes();
     Items::RegisterWorldItemsTypes();
+    Locations::RegisterLocationsTypes();
     UI::RegisterUiTypes();
 }
 
