@@ -73,7 +73,7 @@ struct KeptStatistic final : Characters::test::Fake<Characters::ICharacterStatis
 class FakeLocations final : public ILocationsService {
 public:
     engine::Event<LocationTypes>& OnLocationLoaded() override { return loaded; }
-    LocationTypes LastLocationType() const override { return LocationTypes::None; }
+    LocationTypes LastLocationType() const override { return last; }
     const Module::General::SerializableDictionary<LocationTypes, LocationData>& AllLocations()
         const override {
         return all;
@@ -87,6 +87,7 @@ public:
     void RemoveLocationFromList() override {}
 
     LocationTypes current = LocationTypes::Factory;
+    LocationTypes last = LocationTypes::None;
     engine::Event<LocationTypes> loaded;
     Module::General::SerializableDictionary<LocationTypes, LocationData> all;
     std::vector<LocationTypes> unlocked;
