@@ -19,6 +19,7 @@
 #include "services/notifications/RareRouletteAccessNotificationTrigger.h"
 #include "services/notifications/SpecialTimeNotificationTrigger.h"
 #include "services/save/IPreferenceManager.h"
+#include "services/time/RealtimeTimersInstaller.h"
 #include "ui/screens/contracts/ILeagueAvailableRewards.h"
 
 namespace Brawnex::MobileNotifications {
@@ -71,7 +72,7 @@ void MobileNotificationService::Construct(
     const MobileNotificationMessages& notificationMessages,
     const StoreButtonsDataInstaller::RouletteTable& storeRouletteSettings,
     const League::LeagueProgressInstaller::LeagueProgress& leagues,
-    const INotificationTimers& timers,
+    const Services::RealtimeTimersControl& timers,
     engine::Optional<UI::ILeagueAvailableRewards> leagueRewards) {
     currencyService = &currency;
     preferenceManager = &preferences;
@@ -183,8 +184,11 @@ void MobileNotificationService::SendNotification(const MobileNotificationMessage
                 TodayAt(now, league->HoursTimeNotification(), league->MinutesTimeNotification()),
                 league->RepeatHoursDelay());
     } else if (dynamic_cast<const FreeRouletteAccessNotificationTrigger*>(trigger)) {
-        if (const auto finish = realtimeTimers->ActiveTimerFinish(ROULETTES_TIMER_KEY))
-            ScheduleNotification(message, now + (*finish - engine::DateTime::UtcNow()), 0);
+        const auto* timer =
+            realtimeTimers->GetRealtimeTimer(Services::RealtimeTimersInstaller::ROULETTES_TIMER);
+        if (timer && timer->IsTimerActive())
+            ScheduleNotification(message, now + (timer->FinishTime() - engine::DateTime::UtcNow()),
+                                 0);
     } else if (dynamic_cast<const GameUpdateNotificationTrigger*>(trigger)) {
         // Never scheduled.
     } else if (const auto* cups = dynamic_cast<const NeedCupsNotificationTrigger*>(trigger)) {

@@ -22,13 +22,13 @@
 #include "services/economy/StoreButtonsDataInstaller.h"
 #include "services/league/LeagueProgressInstaller.h"
 #include "services/notifications/IMobileNotificationService.h"
-#include "services/notifications/INotificationTimers.h"
 #include "services/notifications/MobileNotificationMessageData.h"
 #include "services/notifications/MobileNotificationOptions.h"
 #include "services/notifications/MobileNotificationProvider.h"
 #include "services/notifications/MobileNotificationSaveData.h"
 #include "services/notifications/SentNotificationsSaveData.h"
 #include "services/save/IPreferenceManager.h"
+#include "services/time/RealtimeTimersControl.h"
 #include "ui/screens/contracts/ILeagueAvailableRewards.h"
 
 namespace Brawnex::Services::Analytics {
@@ -39,8 +39,6 @@ namespace Brawnex::MobileNotifications {
 
 class MobileNotificationService : public engine::MonoBehaviour, public IMobileNotificationService {
 public:
-    /// The timer of the free roulette.
-    static constexpr const char* ROULETTES_TIMER_KEY = "roulettes_timer";
     /// How long after the start a revoked permission counts as a refusal.
     static constexpr double REFUSAL_CHECK_MINUTES = 10.0;
 
@@ -56,7 +54,7 @@ public:
                    const MobileNotificationMessages& messages,
                    const StoreButtonsDataInstaller::RouletteTable& storeRouletteSettings,
                    const League::LeagueProgressInstaller::LeagueProgress& leagueProgress,
-                   const INotificationTimers& realtimeTimers,
+                   const Services::RealtimeTimersControl& realtimeTimers,
                    engine::Optional<UI::ILeagueAvailableRewards> leagueAvailableRewards);
 
     engine::Event<>& OnSetNotificationState() override { return onSetNotificationState; }
@@ -100,7 +98,7 @@ private:
     const MobileNotificationOptions* options = nullptr;
     const MobileNotificationMessages* messages = nullptr;
     const League::LeagueProgressInstaller::LeagueProgress* leagueProgress = nullptr;
-    const INotificationTimers* realtimeTimers = nullptr;
+    const Services::RealtimeTimersControl* realtimeTimers = nullptr;
     std::shared_ptr<UI::ILeagueAvailableRewards> leagueAvailableRewards;
     /// None when the store settings have no price for it.
     std::optional<int32_t> rareRouletteGemsCost;

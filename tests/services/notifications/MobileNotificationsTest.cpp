@@ -24,6 +24,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "services/economy/CurrencyService.h"
 #include "services/league/LeagueProgressInstaller.h"
 #include "services/notifications/ActiveLeagueRewardsNotificationTrigger.h"
@@ -38,6 +39,9 @@
 #include "services/notifications/RareRouletteAccessNotificationTrigger.h"
 #include "services/notifications/SpecialTimeNotificationTrigger.h"
 #include "services/save/SaveKeys.h"
+#include "services/time/RealtimeService.h"
+#include "services/time/RealtimeTimersControl.h"
+#include "services/time/RealtimeTimersInstaller.h"
 #include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -51,15 +55,6 @@ template <class T>
 std::shared_ptr<T> Unowned(T& object) {
     return std::shared_ptr<T>(&object, [](T*) {});
 }
-
-class FakeTimers final : public INotificationTimers {
-public:
-    std::optional<DateTime> ActiveTimerFinish(const std::string& key) const override {
-        auto it = finishes.find(key);
-        return it == finishes.end() ? std::nullopt : std::optional<DateTime>(it->second);
-    }
-    std::map<std::string, DateTime> finishes;
-};
 
 class FakeLeagueRewards final : public UI::ILeagueAvailableRewards {
 public:
@@ -126,6 +121,13 @@ public:
         RegisterGameTypes();
         engine::LocalTime::SetUtcOffsetForTests(TimeSpan::FromHours(2));
         DateTime::SetClockForTests([this] { return utcNow; });
+        engine::PlayerPrefs::UseStore(nullptr);
+        realtimeService = engine::GameObject::Create("RealtimeService")
+                              ->AddComponent<Services::RealtimeService>();
+        Services::RealtimeTimersData table;
+        table.Add(Services::RealtimeTimersInstaller::ROULETTES_TIMER,
+                  Services::RealtimeTimerData{4});
+        timers = std::make_unique<Services::RealtimeTimersControl>(*realtimeService, table);
         options.androidChannelDatas.push_back({});
         options.androidChannelDatas[0].channelId = "reminders";
         options.androidChannelDatas[0].channelName = "Reminders";
@@ -157,7 +159,8 @@ public:
         container->Bind<MobileNotificationProviders>().FromInstance(providers);
         container->Bind<MobileNotificationOptions>().FromInstance(options);
         container->Bind<MobileNotificationMessages>().FromInstance(messages);
-        container->Bind<INotificationTimers>().FromInstance(Unowned<INotificationTimers>(timers));
+        container->Bind<Services::RealtimeTimersControl>().FromInstance(
+            Unowned<Services::RealtimeTimersControl>(*timers));
         container->Bind<UI::ILeagueAvailableRewards>().FromInstance(
             Unowned<UI::ILeagueAvailableRewards>(leagueRewards));
         container->Inject(*service);
@@ -185,7 +188,8 @@ public:
     Tests::FakePreferenceManager prefs;
     Currency::CurrencyService currency{prefs};
     RecordingAnalytics analytics;
-    FakeTimers timers;
+    Services::RealtimeService* realtimeService = nullptr;
+    std::unique_ptr<Services::RealtimeTimersControl> timers;
     FakeLeagueRewards leagueRewards;
     MobileNotificationOptions options;
     MobileNotificationMessages messages;
@@ -213,8 +217,11 @@ TEST_F(MobileNotificationsTest, EachTriggerSchedulesAtItsLocalTimeOrNotAtAll) {
     };
     const auto roulette = [](std::optional<TimeSpan> left) {
         return [left](MobileNotificationsTest& t) {
-            t.timers.finishes.clear();
-            if (left) t.timers.finishes["roulettes_timer"] = t.utcNow + *left;
+            auto* timer = t.timers->GetRealtimeTimer("roulettes_timer");
+            if (left)
+                timer->Start(static_cast<float>(left->TotalSeconds()));
+            else
+                timer->Stop();
         };
     };
     const auto balance = [](Currency::CurrencyType type, float value) {
@@ -471,7 +478,7 @@ TEST_F(MobileNotificationsTest, TheShippedMessagesSchedule) {
     options = installer->options;
     ASSERT_TRUE(engine::LocalizationManager::Get().SetCurrentLanguage("English"));
     leagueRewards.count = 1;
-    timers.finishes["roulettes_timer"] = utcNow + TimeSpan::FromHours(4);
+    timers->GetRealtimeTimer("roulettes_timer")->StartWithSettedTime();
     currency.SetCurrencyValue({{Currency::CurrencyType::Gems, 100}});
     Start(installer->notificationDatas);
     ASSERT_EQ(center.channels().size(), 1u);
