@@ -1,31 +1,10 @@
 #pragma once
 // A new version is out. Authored with a time window, but never scheduled.
 
-#include <cstdint>
-
-#include "services/notifications/MobileNotificationTrigger.h"
+#include "services/notifications/DrawnTimeNotificationTrigger.h"
 
 namespace Brawnex::MobileNotifications {
 
-class GameUpdateNotificationTrigger : public MobileNotificationTrigger {
-public:
-    int32_t StartHoursTimeNotification() const { return startHoursTimeNotification; }
-    int32_t StartMinutesTimeNotification() const { return startMinutesTimeNotification; }
-    int32_t EndHoursTimeNotification() const { return endHoursTimeNotification; }
-    int32_t EndMinutesTimeNotification() const { return endMinutesTimeNotification; }
-
-    template <class V>
-    void Fields(V& v) {
-        v("startHoursTimeNotification", startHoursTimeNotification);
-        v("startMinutesTimeNotification", startMinutesTimeNotification);
-        v("endHoursTimeNotification", endHoursTimeNotification);
-        v("endMinutesTimeNotification", endMinutesTimeNotification);
-    }
-
-    int32_t startHoursTimeNotification = 0;
-    int32_t startMinutesTimeNotification = 0;
-    int32_t endHoursTimeNotification = 0;
-    int32_t endMinutesTimeNotification = 0;
-};
+class GameUpdateNotificationTrigger : public DrawnTimeNotificationTrigger {};
 
 }  // namespace Brawnex::MobileNotifications

@@ -47,10 +47,8 @@ engine::DateTime TodayAt(engine::DateTime now, int32_t hour, int32_t minute) {
     return time > now ? time : time + engine::TimeSpan::FromDays(1);
 }
 
-/// Today at an hour of [startHours, endHours) and a minute of
-/// [startMinutes, endMinutes); equal bounds give the start.
-template <class Trigger>
-engine::DateTime DrawnTimeToday(engine::DateTime now, const Trigger& trigger) {
+/// Today at an hour and a minute drawn from the trigger's window.
+engine::DateTime DrawnTimeToday(engine::DateTime now, const DrawnTimeNotificationTrigger& trigger) {
     const int hour = engine::Random::Range(trigger.StartHoursTimeNotification(),
                                            trigger.EndHoursTimeNotification());
     const int minute = engine::Random::Range(trigger.StartMinutesTimeNotification(),

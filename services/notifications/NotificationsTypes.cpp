@@ -30,15 +30,17 @@ void RegisterNotificationsTypes() {
         "Brawnex.MobileNotifications.ActiveLeagueRewardsNotificationTrigger");
     RegisterRecord<FreeRouletteAccessNotificationTrigger, MobileNotificationTrigger>(
         "Brawnex.MobileNotifications.FreeRouletteAccessNotificationTrigger");
-    RegisterRecord<GameUpdateNotificationTrigger, MobileNotificationTrigger>(
+    RegisterRecord<DrawnTimeNotificationTrigger, MobileNotificationTrigger>(
+        "Brawnex.MobileNotifications.DrawnTimeNotificationTrigger");
+    RegisterRecord<GameUpdateNotificationTrigger, DrawnTimeNotificationTrigger>(
         "Brawnex.MobileNotifications.GameUpdateNotificationTrigger");
     RegisterRecord<HoursAfterGameNotificationTrigger, MobileNotificationTrigger>(
         "Brawnex.MobileNotifications.HoursAfterGameNotificationTrigger");
-    RegisterRecord<NeedCupsNotificationTrigger, MobileNotificationTrigger>(
+    RegisterRecord<NeedCupsNotificationTrigger, DrawnTimeNotificationTrigger>(
         "Brawnex.MobileNotifications.NeedCupsNotificationTrigger");
-    RegisterRecord<RareRouletteAccessNotificationTrigger, MobileNotificationTrigger>(
+    RegisterRecord<RareRouletteAccessNotificationTrigger, DrawnTimeNotificationTrigger>(
         "Brawnex.MobileNotifications.RareRouletteAccessNotificationTrigger");
-    RegisterRecord<SpecialTimeNotificationTrigger, MobileNotificationTrigger>(
+    RegisterRecord<SpecialTimeNotificationTrigger, DrawnTimeNotificationTrigger>(
         "Brawnex.MobileNotifications.SpecialTimeNotificationTrigger");
     RegisterRecord<MobileNotificationMessageData, SettingsAsset>(
         "Brawnex.MobileNotifications.MobileNotificationMessageData");
