@@ -7,7 +7,10 @@
 #include "fighters/CharacterControl.h"
 #include "fighters/CharacterMainBoneElement.h"
 #include "fighters/ColliderParameters.h"
+#include "fighters/attack/AttackTypes.h"
 #include "fighters/body/BodyTypes.h"
+#include "fighters/damage/DamageCollisionsControl.h"
+#include "fighters/damage/DamageTypes.h"
 #include "fighters/installers/CharacterSettingsInstaller.h"
 #include "fighters/installers/GameSettingsInstaller.h"
 #include "fighters/parameters/CharacterAiSkinsSettings.h"
@@ -33,6 +36,8 @@ void RegisterFighterTypes() {
     engine::RegisterRecord<CharacterSettingsInstaller, engine::ScriptableObjectInstaller>(
         "Brawnex.Characters.CharacterSettingsInstaller");
     RegisterBodyTypes();
+    RegisterDamageTypes();
+    RegisterAttackTypes();
 }
 
 }  // namespace Brawnex::Characters

@@ -51,8 +51,9 @@ struct FakeBaseLogic : Fake<ICharacterBaseLogicComponent> {
 
 struct FakeAnimation : Fake<ICharacterAnimationComponent<>> {
     using Fake::Fake;
-    bool IsAnimationPunchReleased() const override { return false; }
+    bool IsAnimationPunchReleased() const override { return punchReleased; }
     void SetAnimatorActive(bool) override {}
+    bool punchReleased = false;
 };
 
 struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
@@ -63,7 +64,7 @@ struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
     engine::Event<ICharacterEntity&, float>& OnPlayerUnconsciousTimeUpdate() override {
         return onTimeUpdate;
     }
-    bool IsConscious() const override { return true; }
+    bool IsConscious() const override { return conscious; }
     bool IsWakeUpLocked() const override { return false; }
     float ConsciousTimeProgress() const override { return 0; }
     void SetConscious(bool) override {}
@@ -73,6 +74,7 @@ struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
     void LockWakeUp() override {}
     void UnlockWakeUp() override {}
 
+    bool conscious = true;
     engine::Event<ICharacterEntity&> onConscious, onUnconscious;
     engine::Event<ICharacterEntity&, float> onTimeUpdate;
 };
@@ -194,14 +196,24 @@ struct FakeLive : Fake<ICharacterLiveComponent> {
     void SetIsImmortal(bool) override {}
     float Health() const override { return alive ? 100.0f : 0.0f; }
     float HealthMax() const override { return 100; }
-    bool TrySetDamage(int, engine::Transform*, ICharacterEntity*, bool, bool) override {
-        return false;
+    /// Records every hit offered; takes it when `acceptsDamage`.
+    bool TrySetDamage(int damage, engine::Transform* point, ICharacterEntity* attacker, bool,
+                      bool) override {
+        hits.push_back({damage, point, attacker});
+        return acceptsDamage;
     }
     void TriggerDeath(DeathType::Type, DeathSounds) override {}
     void TriggerAlive() override {}
     void SetHealth(float) override {}
 
+    struct Hit {
+        int damage;
+        engine::Transform* point;
+        ICharacterEntity* attacker;
+    };
     bool alive = true;
+    bool acceptsDamage = false;
+    std::vector<Hit> hits;
     engine::Event<ICharacterEntity&> onDeath, onAlive, onDamage, onWeapon;
     engine::Event<> onHealth;
 };
@@ -227,12 +239,13 @@ struct FakeVibration : Fake<ICharacterVibrationComponent> {
 
 struct FakeRaycast : Fake<ICharacterRaycastComponent> {
     using Fake::Fake;
-    bool IsOnGround() const override { return true; }
+    bool IsOnGround() const override { return onGround; }
     bool IsOnAnotherFighter() const override { return false; }
     float GroundFriction() const override { return 0; }
     bool IsRaycastActive() const override { return true; }
     void SetIsRaycastActive(bool) override {}
     std::vector<engine::Collider*> GetOverlapHitColliders(int) override { return {}; }
+    bool onGround = true;
 };
 
 struct FakeSpecialAbilities : Fake<ICharacterSpecialAbilitiesComponent> {

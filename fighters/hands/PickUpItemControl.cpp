@@ -1,0 +1,17 @@
+#include "fighters/hands/PickUpItemControl.h"
+
+namespace Brawnex::Characters {
+
+engine::Transform* PickUpItemControl::PointTransform() const {
+    engine::Rigidbody* point = takeUpPointRigidbody.get();
+    return point ? point->transform() : nullptr;
+}
+
+void PickUpItemControl::Initialize(ICharacterEntity& owner, engine::Rigidbody* takeUpPoint,
+                                   engine::ConfigurableJoint* joint) {
+    characterEntityOwner = &owner;
+    takeUpPointRigidbody = takeUpPoint;
+    SetPointJoint(joint);
+}
+
+}  // namespace Brawnex::Characters
