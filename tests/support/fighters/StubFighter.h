@@ -31,7 +31,7 @@ struct StubFighter {
     /// `bind` may rebind more before the entity is injected.
     explicit StubFighter(const std::string& name, const engine::Vector3& at = {},
                          CharacterType type = CharacterType::PlayerAI,
-                         const std::function<void(engine::DiContainer&)>& bind = {}) {
+                         const std::function<void(engine::DiContainer&, StubFighter&)>& bind = {}) {
         root = engine::GameObject::Create(name);
         root->transform()->SetPosition(at);
         body = root->AddComponent<engine::Rigidbody>();
@@ -47,7 +47,7 @@ struct StubFighter {
         c.Rebind<ICharacterRaycastComponent>().FromInstance(raycast);
         c.Rebind<ICharacterAttackComponent>().FromInstance(attack);
         c.Rebind<CharacterType>().FromInstance(type);
-        if (bind) bind(c);
+        if (bind) bind(c, *this);
         c.Inject(*control);
     }
 
