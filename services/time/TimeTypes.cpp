@@ -1,8 +1,10 @@
 #include "services/time/TimeTypes.h"
 
+#include "engine/json/RegisterRecord.h"
 #include "engine/scene/RegisterComponent.h"
 #include "library/singletons/RegisterSelfInstancing.h"
 #include "library/singletons/SelfInstancingMono.h"
+#include "services/time/GameTimeServiceInstaller.h"
 #include "services/time/MainThreadExecutor.h"
 #include "services/time/Scheduler.h"
 
@@ -13,6 +15,9 @@ void RegisterTimeTypes() {
         "Brawnex.Services.Scheduler");
     engine::RegisterComponent<MainThreadExecutor, Module::General::UpdatableObject>(
         "Brawnex.Services.MainThreadExecutor");
+    engine::RegisterRecord<GameTimeService::Options>("Brawnex.Services.GameTimeService+Options");
+    engine::RegisterComponent<GameTimeServiceInstaller, engine::MonoInstaller>(
+        "Brawnex.Services.GameTimeServiceInstaller");
 }
 
 }  // namespace Brawnex::Services
