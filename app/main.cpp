@@ -8,15 +8,20 @@
 #include <string>
 
 #include "app/GameTypes.h"
+#include "app/WindowedLoop.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/log/Debug.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/window/Window.h"
 #include "library/singletons/SelfInstancingMono.h"
 
 namespace {
@@ -33,6 +38,29 @@ std::string DefaultDataDir(const char* argv0) {
     return BRAWLER_SOURCE_DATA_DIR;
 }
 
+// Loads the scene and writes the navigation mesh file of each of its
+// surfaces (baked at load when the file was missing or stale). 0 on success.
+int BakeNavMeshes(const std::string& sceneName) {
+    const engine::Scene scene = engine::SceneManager::LoadScene(sceneName);
+    if (!scene.IsValid()) return 1;
+    int surfaces = 0, failed = 0;
+    for (engine::GameObject* root : scene.GetRootGameObjects()) {
+        for (engine::NavMeshSurface* surface :
+             root->GetComponentsInChildren<engine::NavMeshSurface>(true)) {
+            ++surfaces;
+            if ((!surface->navMeshData() && !surface->BuildNavMesh()) ||
+                !surface->SaveNavMeshData()) {
+                ++failed;
+                continue;
+            }
+            std::printf("brawler: baked %s (%d polygons)\n", surface->navMeshDataFile().c_str(),
+                        surface->navMeshData()->polygonCount());
+        }
+    }
+    if (surfaces == 0) engine::Debug::LogError("Scene " + sceneName + " has no NavMeshSurface");
+    return surfaces > 0 && failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,18 +70,42 @@ int main(int argc, char** argv) {
     unsigned seed = 1;
     std::string dataDir = DefaultDataDir(argv[0]);
     std::string savePath;
+    std::string bakeScene;
+    std::string windowSize;
+    Brawnex::App::WindowedOptions windowed;
+    bool noVsync = false;
     cli.add_flag("--headless", headless, "Run without a window (the default when no display)");
-    cli.add_option("--frames", frames, "Number of frames to run headless")
+    cli.add_option("--frames", frames,
+                   "Number of frames to run (headless: 600; windowed: until the window closes)")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--windowed", windowSize, "Window size, e.g. 1280x720");
+    cli.add_flag("--fullscreen", windowed.fullscreen, "Fill the screen at the desktop's resolution");
+    cli.add_flag("--no-vsync", noVsync, "Present frames without waiting for the display");
+    cli.add_option("--screenshot", windowed.screenshot,
+                   "After --frames frames, write the window's picture to this PNG and quit");
+    cli.add_option("--scene", windowed.scene,
+                   "Scene the window starts on (Demo by default; \"\" for the game's first scene)");
     cli.add_option("--seed", seed, "Seed for the game's random generator");
     cli.add_option("--data", dataDir, "Folder with the game's data");
     cli.add_option("--save", savePath, "Preference store file");
+    cli.add_option("--bake-navmesh", bakeScene,
+                   "Bake the navigation meshes of a scene into the data folder, then exit");
     CLI11_PARSE(cli, argc, argv);
 
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) headless = true;
-    // Only the headless loop exists so far.
-    headless = true;
+    if (!windowSize.empty() &&
+        !Brawnex::App::ParseWindowSize(windowSize, windowed.width, windowed.height)) {
+        std::fprintf(stderr, "brawler: --windowed needs a size such as 1280x720, not '%s'\n",
+                     windowSize.c_str());
+        return 2;
+    }
+    windowed.vsync = !noVsync;
+    windowed.frames = cli.count("--frames") ? frames : -1;
+    if (!windowed.screenshot.empty() && windowed.frames <= 0) windowed.frames = 1;
+    if (!engine::Window::DisplayAvailable()) headless = true;
+    if (headless && !windowed.screenshot.empty()) {
+        std::fprintf(stderr, "brawler: --screenshot needs a window; no display is available\n");
+        return 2;
+    }
 
     engine::DataPath::SetRoot(dataDir);
     engine::PlayerPrefs::Open(savePath.empty() ? engine::PreferenceStore::DefaultPath()
@@ -63,18 +115,51 @@ int main(int argc, char** argv) {
     Brawnex::RegisterGameTypes();
     // The global services make themselves before the first scene loads.
     Module::General::SelfInstancingMono::CreateInstances();
+    if (!bakeScene.empty()) return BakeNavMeshes(bakeScene);
     // The game scene: its context composes the windows and their services.
-    if (engine::SceneManager::sceneCountInBuildSettings() > 0) engine::SceneManager::LoadScene(0);
+    // A window may start on another scene instead (the demo, until the menus
+    // have their screens).
+    if (!headless && !windowed.scene.empty())
+        engine::SceneManager::LoadScene(windowed.scene);
+    else if (engine::SceneManager::sceneCountInBuildSettings() > 0)
+        engine::SceneManager::LoadScene(0);
 
-    constexpr float kFrameTime = 1.0f / 60.0f;
-    for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i)
-        engine.RunFrame(kFrameTime);
+    bool ok = true;
+    if (!headless) {
+        long ran = 0;
+        if (Brawnex::App::RunWindowed(windowed, ran)) {
+            frames = ran;
+        } else if (!windowed.screenshot.empty()) {
+            ok = false;
+            frames = ran;
+        } else {
+            std::fprintf(stderr, "brawler: no window could be opened; running headless\n");
+            headless = true;
+        }
+    }
+    if (headless) {
+        constexpr float kFrameTime = 1.0f / 60.0f;
+        for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i)
+            engine.RunFrame(kFrameTime);
+    }
     engine::Application::Quit();
 
-    engine::PlayerPrefs::Save();
+    const bool saved = engine::PlayerPrefs::Save();
     std::printf("brawler: %s, %ld frames, %lld physics steps, %.2f s simulated, seed %u, data %s\n",
                 headless ? "headless" : "windowed", frames,
                 static_cast<long long>(engine.physicsSteps()), engine::Time::time(), seed,
                 dataDir.c_str());
-    return 0;
+    if (!saved) {
+        // The player's progress of this run is lost: a caller must be able to tell.
+        const auto store = engine::PlayerPrefs::Store();
+        std::fprintf(stderr,
+                     store->IsReadOnly()
+                         ? "brawler: saving to %s is off (the file cannot be written or is from a "
+                           "newer version); this run's progress is not on disk\n"
+                         : "brawler: the last save to %s failed; this run's progress is not on "
+                           "disk (see the errors above)\n",
+                     store->Path().c_str());
+        return 1;
+    }
+    return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/RegisterAudioComponents.h"
 #include "engine/di/SceneContext.h"
 #include "engine/fx/RegisterEffectsComponents.h"
+#include "engine/navigation/RegisterNavigationComponents.h"
 #include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -20,6 +21,7 @@ void RegisterEngineTypes() {
     RegisterDiComponents();
     RegisterUiComponents();
     RegisterPhysicsComponents();
+    RegisterNavigationComponents();
 }
 
 }  // namespace engine

@@ -103,29 +103,23 @@ void CharacterControl::CachePose() {
     engine::Rigidbody* body = physicalData.CharacterRigidbody();
     if (!body) return;
     const engine::Transform* t = body->transform();
-    PoseSnapshot next{t->position(), t->eulerAngles(), t->right(), t->forward()};
-    std::lock_guard lock(poseMutex);
-    pose = next;
+    pose.Store(PoseSnapshot{t->position(), t->eulerAngles(), t->right(), t->forward()});
 }
 
 engine::Vector3 CharacterControl::Position() const {
-    std::lock_guard lock(poseMutex);
-    return pose.position;
+    return pose.Load().position;
 }
 
 engine::Vector3 CharacterControl::Rotation() const {
-    std::lock_guard lock(poseMutex);
-    return pose.rotation;
+    return pose.Load().rotation;
 }
 
 engine::Vector3 CharacterControl::RightDirection() const {
-    std::lock_guard lock(poseMutex);
-    return pose.rightDirection;
+    return pose.Load().rightDirection;
 }
 
 engine::Vector3 CharacterControl::ForwardDirection() const {
-    std::lock_guard lock(poseMutex);
-    return pose.forwardDirection;
+    return pose.Load().forwardDirection;
 }
 
 engine::Vector3 CharacterControl::CameraTargetPosition() const {

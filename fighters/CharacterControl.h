@@ -19,19 +19,19 @@
 // Threads: injection, the frame callback, swaps and destruction run on the
 // main thread. Other threads (the AI worker tasks) may read Position,
 // Rotation, RightDirection and ForwardDirection, which copy a per-frame
-// snapshot under a small lock, and the component getters, which are atomic
-// pointer reads. A component read just before a swap stays alive until the
+// tear-free snapshot (engine/sync/Snapshot.h), and the component getters,
+// which are atomic pointer reads. A component read just before a swap stays alive until the
 // fighter is destroyed (the sub-container or this entity owns it).
 
 #include <array>
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <tuple>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/sync/Snapshot.h"
 #include "fighters/CharacterAnimationData.h"
 #include "fighters/CharacterBaseParameters.h"
 #include "fighters/CharacterBodyData.h"
@@ -215,8 +215,8 @@ private:
     std::vector<std::shared_ptr<ICharacterComponent>> injectedComponents;
     Characters::CharacterType characterType = Characters::CharacterType::Player;
 
-    mutable std::mutex poseMutex;
-    PoseSnapshot pose;
+    /// Written once per frame here, read whole from any thread.
+    engine::Snapshot<PoseSnapshot> pose;
 
     Characters::CharacterBaseParameters characterBaseParameters;
 

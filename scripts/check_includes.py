@@ -46,7 +46,9 @@ ENGINE_MODULES = [
     "math",
     "calendar",
     "json",
+    "sync",
     "core",
+    "jobs",
     "prefs",
     "platform",
     "assets",
@@ -56,12 +58,18 @@ ENGINE_MODULES = [
     "anim",
     "render",
     "physics",
+    "navigation",
     "audio",
     "fx",
     "input",
     "ui",
     "localization",
     "overlay",
+    # The windowed front end: CPU-side draw lists, the OpenGL renderer, and
+    # the SDL window with its devices on top.
+    "draw",
+    "gl",
+    "window",
 ]
 
 # Includes of detail/ headers from outside their module that are known and

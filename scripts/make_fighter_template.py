@@ -132,6 +132,16 @@ IGNORE_RAYCAST_LAYER = 2
 HIT_BOX = {"center": (0, 0.18, 0), "radius": 0.3, "height": 1.35, "minimalMagnitude": 2}
 CHARACTER_TYPES = range(7)
 
+# ---- the looks -----------------------------------------------------------------------
+# Until the skins exist, every ragdoll limb shows the primitive of its collider
+# (a child "<Limb>Visual" with a mesh filter and renderer), in the material of
+# its group: data/materials/Fighter<Group>.json.
+LOOKS = {"Shirt": ("Body", "Breast", "LeftShoulder", "RightShoulder", "LeftUpperArm",
+                   "RightUpperArm", "LeftForearm", "RightForearm"),
+         "Skin": ("Head", "LeftHand", "RightHand", "LeftHandFingers", "RightHandFingers"),
+         "Trousers": ("Root", "LeftUpperLeg", "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg"),
+         "Shoes": ("LeftFoot", "RightFoot", "LeftToe", "RightToe")}
+
 
 def vec(v):
     return {"x": round(v[0], 5), "y": round(v[1], 5), "z": round(v[2], 5)}
@@ -150,6 +160,26 @@ def collider_component(spec, cid):
         return {"type": "Engine.BoxCollider", "id": cid,
                 "fields": {"size": vec(spec[1:4])}}
     return {"type": "Engine.SphereCollider", "id": cid, "fields": {"radius": spec[1]}}
+
+
+def visual_object(name, spec, oid, parent):
+    """The limb's look: its collider's primitive, sized and turned to match."""
+    kind = spec[0]
+    euler = (0, 0, 0)
+    if kind == "capsule":
+        radius, height, direction = spec[1], max(spec[2], 2 * spec[1]), spec[3]
+        mesh, scale = "Capsule", (2 * radius, height / 2, 2 * radius)
+        euler = {0: (0, 0, 90), 1: (0, 0, 0), 2: (90, 0, 0)}[direction]
+    elif kind == "box":
+        mesh, scale = "Cube", spec[1:4]
+    else:
+        mesh, scale = "Sphere", (2 * spec[1],) * 3
+    material = next(group for group, limbs in LOOKS.items() if name in limbs)
+    return {"id": oid, "name": name + "Visual", "parent": parent, "layer": ACTOR_LAYER,
+            "transform": {"euler": vec(euler), "scale": vec(scale)},
+            "components": [
+                {"type": "Engine.MeshFilter", "fields": {"mesh": mesh}},
+                {"type": "Engine.MeshRenderer", "fields": {"materials": ["Fighter" + material]}}]}
 
 
 def lowest_point(name, offset):
@@ -356,6 +386,9 @@ def build():
          "fields": {"characterControl": control_id, "hitBoxes": {"list": [
              {"Key": t, "Value": hit_box_collider_id} for t in CHARACTER_TYPES]}}},
     ]
+    # The looks take ids after everything else, so the other ids stay as they were.
+    for limb in LIMBS:
+        objects.append(visual_object(limb[0], limb[4], new_id(), limb_ids[limb[0]]["ragdoll"]))
     return {"objects": objects}
 
 

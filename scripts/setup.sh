@@ -17,7 +17,16 @@ PACKAGES=(
   nlohmann-json3-dev
   libsqlite3-dev
   libbullet-dev
+  librecast-dev
   fonts-dejavu-core
+  fonts-dejavu-extra
+  libsdl2-dev
+  libepoxy-dev
+  libimgui-dev
+  libstb-dev
+  libgl1-mesa-dri
+  xvfb
+  xauth
 )
 
 missing=()

@@ -37,12 +37,22 @@ void GameObject::SetTag(std::string tag) {
     tag_ = std::move(tag);
 }
 
+namespace {
+uint64_t g_layerChanges = 0;  // main thread
+}  // namespace
+
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) {
         Debug::LogError("A game object's layer must be from 0 to 31, got " + std::to_string(layer));
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    ++g_layerChanges;
+}
+
+uint64_t GameObject::layerChanges() {
+    return g_layerChanges;
 }
 
 bool GameObject::AttachComponent(std::unique_ptr<Component> component, uint8_t frameCallbacks) {

@@ -53,6 +53,9 @@ public:
     /// 0..31; other values are refused with an error.
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    /// Grows with every change of any object's layer, so that a module that
+    /// mirrors layers (physics) polls them only after one.
+    static uint64_t layerChanges();
 
     /// Adds a new T. On an object active in the hierarchy its Awake and
     /// OnEnable run before this returns; Start runs before its first update.

@@ -1,11 +1,9 @@
 #include "engine/core/Time.h"
 
-#include <atomic>
-#include <cstdint>
 #include <string>
-#include <thread>
 
 #include "engine/log/Debug.h"
+#include "engine/sync/Snapshot.h"
 
 namespace engine {
 
@@ -16,57 +14,20 @@ Time::State& Time::S() {
 
 namespace {
 
-// A sequence lock: one writer (the main thread) that never waits, readers
-// that retry while a write is under way. The fields are atomics (relaxed),
-// so a reader that races a write reads no torn float, only a mix that the
-// sequence check rejects. Cheaper for the writer than a mutex and needs no
-// second buffer.
-struct SnapshotCell {
-    std::atomic<uint32_t> sequence{0};
-    std::atomic<float> time{0.0f};
-    std::atomic<float> unscaledTime{0.0f};
-    std::atomic<float> fixedTime{0.0f};
-    std::atomic<float> timeScale{1.0f};
-    std::atomic<int> frameCount{0};
-};
-
-SnapshotCell& Cell() {
-    static SnapshotCell cell;
+// Published by the main thread, copied whole by workers (see Snapshot.h).
+engine::Snapshot<TimeSnapshot>& Cell() {
+    static engine::Snapshot<TimeSnapshot> cell;
     return cell;
 }
 
 }  // namespace
 
 void Time::Publish() {
-    SnapshotCell& c = Cell();
-    const uint32_t s = c.sequence.load(std::memory_order_relaxed);
-    c.sequence.store(s + 1, std::memory_order_relaxed);  // odd: writing
-    std::atomic_thread_fence(std::memory_order_release);
-    c.time.store(time(), std::memory_order_relaxed);
-    c.unscaledTime.store(unscaledTime(), std::memory_order_relaxed);
-    c.fixedTime.store(fixedTime(), std::memory_order_relaxed);
-    c.timeScale.store(timeScale(), std::memory_order_relaxed);
-    c.frameCount.store(frameCount(), std::memory_order_relaxed);
-    c.sequence.store(s + 2, std::memory_order_release);
+    Cell().Store(TimeSnapshot{time(), unscaledTime(), fixedTime(), timeScale(), frameCount()});
 }
 
 TimeSnapshot Time::Snapshot() {
-    const SnapshotCell& c = Cell();
-    for (;;) {
-        const uint32_t before = c.sequence.load(std::memory_order_acquire);
-        if (before & 1u) {
-            std::this_thread::yield();
-            continue;
-        }
-        TimeSnapshot out;
-        out.time = c.time.load(std::memory_order_relaxed);
-        out.unscaledTime = c.unscaledTime.load(std::memory_order_relaxed);
-        out.fixedTime = c.fixedTime.load(std::memory_order_relaxed);
-        out.timeScale = c.timeScale.load(std::memory_order_relaxed);
-        out.frameCount = c.frameCount.load(std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_acquire);
-        if (c.sequence.load(std::memory_order_relaxed) == before) return out;
-    }
+    return Cell().Load();
 }
 
 float Time::deltaTime() {

@@ -12,8 +12,81 @@ namespace engine {
 
 // ---- change tracking --------------------------------------------------------
 
+namespace {
+
+struct BatchState {
+    int depth = 0;
+    // Transforms written in the batch whose descendants are not marked yet.
+    std::vector<Transform*> pending;
+    // Marks membership of `pending`; a new value empties it at once.
+    uint32_t pendingStamp = 1;
+    uint32_t flushStamp = 0;
+};
+
+// Constant-initialised: the write path reads it without a guard.
+constinit BatchState g_batch;
+
+BatchState& Batch() {
+    return g_batch;
+}
+
+}  // namespace
+
+Transform::WriteBatch::WriteBatch() {
+    ++Batch().depth;
+}
+
+Transform::WriteBatch::~WriteBatch() {
+    if (--Batch().depth == 0) FlushPendingWrites();
+}
+
+Transform::~Transform() {
+    BatchState& b = Batch();
+    if (pendingStamp_ == b.pendingStamp) std::erase(b.pending, this);
+}
+
 void Transform::Changed() {
-    MarkSubtreeDirty();
+    BatchState& b = Batch();
+    if (b.depth == 0) {
+        MarkSubtreeDirty();
+        return;
+    }
+    dirty_ = true;
+    hasChanged_ = true;
+    ++version_;
+    if (pendingStamp_ != b.pendingStamp && !children_.empty()) {
+        pendingStamp_ = b.pendingStamp;
+        b.pending.push_back(this);
+    }
+}
+
+void Transform::FlushPendingWrites() {
+    BatchState& b = Batch();
+    if (b.pending.empty()) return;
+    const uint32_t flush = ++b.flushStamp;
+    for (Transform* t : b.pending) {
+        if (t->flushStamp_ == flush) continue;  // below an earlier one: done
+        for (Transform* child : t->children_) child->MarkSubtreeDirtyOnce(flush);
+    }
+    b.pending.clear();
+    ++b.pendingStamp;
+}
+
+void Transform::MarkSubtreeDirtyOnce(uint32_t flush) {
+    // Marked by this flush: so is everything below.
+    if (flushStamp_ == flush) return;
+    flushStamp_ = flush;
+    dirty_ = true;
+    hasChanged_ = true;
+    ++version_;
+    for (Transform* child : children_) child->MarkSubtreeDirtyOnce(flush);
+}
+
+bool Transform::HasPendingAncestor() const {
+    const uint32_t stamp = Batch().pendingStamp;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        if (p->pendingStamp_ == stamp) return true;
+    return false;
 }
 
 void Transform::MarkSubtreeDirty() {
@@ -27,10 +100,15 @@ void Transform::MarkSubtreeDirty() {
 }
 
 void Transform::UpdateWorld() const {
+    if (!Batch().pending.empty() && HasPendingAncestor()) FlushPendingWrites();
+    UpdateWorldCache();
+}
+
+void Transform::UpdateWorldCache() const {
     if (!dirty_) return;
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) {
-        parent_->UpdateWorld();
+        parent_->UpdateWorldCache();
         localToWorld_ = parent_->localToWorld_ * local;
         worldRotation_ = parent_->worldRotation_ * localRotation_;
     } else {

@@ -9,6 +9,10 @@
 // (set on this transform or an ancestor, or reparented): the physics module
 // compares it with the version it saw after its own writes to learn that code
 // moved a body.
+//
+// A WriteBatch defers the descendant half of that marking for many writes
+// (the physics write-back of every limb of every ragdoll): each written
+// subtree is marked once when the batch ends, not once per write below it.
 
 #include <cstdint>
 #include <string_view>
@@ -30,6 +34,20 @@ constexpr auto EnumEntries(Space) {
 class Transform final : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
+
+    /// While one lives, a local pose write marks its own transform at once
+    /// and its descendants when the outermost batch ends, each subtree once.
+    /// World poses read inside the batch stay exact (a read below a pending
+    /// write completes the marking first); descendants' hasChanged() and
+    /// changeVersion() catch up when it ends. Main thread; batches nest.
+    class WriteBatch {
+    public:
+        WriteBatch();
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+    };
 
     // ---- local pose ----------------------------------------------------------
     const Vector3& localPosition() const { return localPosition_; }
@@ -122,7 +140,13 @@ private:
 
     void Changed();  // local values changed: dirty this subtree
     void MarkSubtreeDirty();
-    void UpdateWorld() const;
+    /// MarkSubtreeDirty, skipping subtrees this flush has marked already.
+    void MarkSubtreeDirtyOnce(uint32_t flush);
+    /// Marks the subtrees of every write pending in the batch.
+    static void FlushPendingWrites();
+    bool HasPendingAncestor() const;
+    void UpdateWorld() const;  // exact also inside a WriteBatch
+    void UpdateWorldCache() const;
     const std::vector<Transform*>& Siblings() const;
     std::vector<Transform*>& SiblingsMutable();
     // Hierarchy edits without pose or activation work (the object system).
@@ -140,6 +164,8 @@ private:
     mutable bool dirty_ = true;
     bool hasChanged_ = true;
     uint64_t version_ = 0;
+    uint32_t pendingStamp_ = 0;  // the batch's stamp while its subtree waits to be marked
+    uint32_t flushStamp_ = 0;    // the last flush that marked this subtree
 };
 
 }  // namespace engine

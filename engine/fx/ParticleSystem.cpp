@@ -5,6 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/fx/EffectsSystem.h"
 
 namespace engine {
@@ -20,7 +22,7 @@ ParticleSystem::~ParticleSystem() {
 }
 
 void ParticleSystem::OnComponentAwake() {
-    rng_.InitState(seed_);
+    SetRandomSeed(seed_);
 }
 
 void ParticleSystem::OnComponentEnable() {
@@ -119,7 +121,74 @@ void ParticleSystem::Spawn(int count) {
         if (p.lifetime <= 0.0f) continue;
         p.color = main_.startColor.Evaluate(t, rng_.value());
         p.size = main_.startSize.Evaluate(t, rng_.value());
+        const float speed = main_.startSpeed.Evaluate(t, shapeRng_.value());
+        PlaceOnShape(p);
+        p.velocity = p.velocity * speed;
         particles_.push_back(p);
+    }
+}
+
+void ParticleSystem::PlaceOnShape(Particle& p) {
+    // Local start point and unit direction, then into world space.
+    Vector3 point = Vector3::zero();
+    Vector3 dir = Vector3::forward();
+    const float r = shape_.enabled ? shape_.radius : 0.0f;
+    auto unitSphere = [this] {
+        for (int guard = 0; guard < 16; ++guard) {
+            const Vector3 v(shapeRng_.Range(-1.0f, 1.0f), shapeRng_.Range(-1.0f, 1.0f),
+                            shapeRng_.Range(-1.0f, 1.0f));
+            const float m = v.sqrMagnitude();
+            if (m > 1e-4f && m <= 1.0f) return v / std::sqrt(m);
+        }
+        return Vector3::up();
+    };
+    if (shape_.enabled) {
+        switch (shape_.shapeType) {
+            case ParticleSystemShapeType::Sphere:
+            case ParticleSystemShapeType::Hemisphere:
+            case ParticleSystemShapeType::Mesh:
+            case ParticleSystemShapeType::MeshRenderer:
+            case ParticleSystemShapeType::SkinnedMeshRenderer: {
+                dir = unitSphere();
+                if (shape_.shapeType == ParticleSystemShapeType::Hemisphere && dir.z < 0.0f)
+                    dir.z = -dir.z;
+                point = dir * (r * std::cbrt(shapeRng_.value()));
+                break;
+            }
+            case ParticleSystemShapeType::Cone:
+            case ParticleSystemShapeType::Circle: {
+                const float a = shapeRng_.Range(0.0f, 2.0f * Mathf::PI);
+                const float d = r * std::sqrt(shapeRng_.value());
+                const Vector3 radial(std::cos(a), std::sin(a), 0.0f);
+                if (shape_.shapeType == ParticleSystemShapeType::Circle) {
+                    point = radial * d;
+                    dir = radial;
+                } else {
+                    point = radial * d;
+                    const float spread = std::tan(shape_.angle * Mathf::Deg2Rad) * (d / std::max(r, 1e-4f));
+                    dir = (Vector3::forward() + radial * spread).normalized();
+                }
+                break;
+            }
+            case ParticleSystemShapeType::Box:
+            case ParticleSystemShapeType::Rectangle:
+                point = Vector3(shapeRng_.Range(-0.5f, 0.5f), shapeRng_.Range(-0.5f, 0.5f),
+                                shape_.shapeType == ParticleSystemShapeType::Box
+                                    ? shapeRng_.Range(-0.5f, 0.5f)
+                                    : 0.0f);
+                break;
+            case ParticleSystemShapeType::Edge:
+                point = Vector3(shapeRng_.Range(-r, r), 0.0f, 0.0f);
+                dir = Vector3::up();
+                break;
+        }
+    }
+    if (const Transform* t = transform()) {
+        p.position = t->TransformPoint(point);
+        p.velocity = t->TransformDirection(dir);
+    } else {
+        p.position = point;
+        p.velocity = dir;
     }
 }
 
@@ -138,7 +207,10 @@ void ParticleSystem::Advance(float dt) {
     if (state_ == State::Stopped || state_ == State::Paused || !(dt > 0.0f)) return;
     dt *= main_.simulationSpeed;
 
-    for (auto& p : particles_) p.age += dt;
+    for (auto& p : particles_) {
+        p.age += dt;
+        p.position += p.velocity * dt;
+    }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
     if (state_ == State::Playing && !emissionDone_) {

@@ -4,7 +4,8 @@
 // stopped states, the system clock over its duration (looping or not), start
 // delay, emission by rate and bursts, and each particle's lifetime, so
 // particleCount, isPlaying, isEmitting and isStopped behave as on a device.
-// Positions and drawing come with the windowed front end.
+// Particles also move from where the shape emitted them at their start
+// speed, in world space, which is what the front end draws.
 //
 // Simulated once per frame after the scene's Update callbacks, on scaled time
 // (or unscaled with main().useUnscaledTime) times main().simulationSpeed.
@@ -20,6 +21,7 @@
 #include "engine/fx/MinMaxCurve.h"
 #include "engine/fx/MinMaxGradient.h"
 #include "engine/reflect/EnumNames.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -145,6 +147,9 @@ public:
         float lifetime = 0.0f;
         Color color;
         float size = 1.0f;
+        /// World space: emitted from the shape, moving at startSpeed.
+        Vector3 position;
+        Vector3 velocity;
     };
 
     ~ParticleSystem() override;
@@ -185,6 +190,7 @@ public:
     void SetRandomSeed(uint32_t seed) {
         seed_ = seed;
         rng_.InitState(seed);
+        shapeRng_.InitState(seed ^ 0x9E3779B9u);
     }
 
     /// Raised when the system has stopped and its last particle died
@@ -213,6 +219,7 @@ private:
     template <class F>
     void ForEach(bool withChildren, F&& f);
     void Spawn(int count);
+    void PlaceOnShape(Particle& p);
     void Finish();
 
     MainModule main_;
@@ -220,6 +227,9 @@ private:
     ShapeModule shape_;
     uint32_t seed_ = 1;
     Rng rng_{1};
+    // Emission points draw from their own stream, so where particles start
+    // never changes their lifetimes, colours or sizes.
+    Rng shapeRng_{1};
     State state_ = State::Stopped;
     float time_ = 0.0f;  // into the current cycle
     float delayLeft_ = 0.0f;

@@ -11,7 +11,9 @@
 // - enums are written as their integer values (read also from member names);
 // - floats as the shortest text that reads back to the same float (when the tree
 //   is printed with JsonText::Write; nlohmann's dump() may print more digits);
-//   NaN and the infinities as the texts "NaN", "Infinity", "-Infinity";
+//   NaN and the infinities as the texts "NaN", "Infinity", "-Infinity" (refused
+//   both ways, with enum values that name no member, when the context has
+//   strictValues: saved records);
 // - DateTime as ISO 8601 UTC text;
 // - maps with text keys and with named-enum keys are objects (enum keys by member
 //   name); maps with other keys are lists of {"Key": k, "Value": v}; std::pair is
@@ -297,16 +299,20 @@ template <class T>
 bool ReadFloating(const Json& j, T& value, JsonReadContext& ctx) {
     if (j.is_string()) {
         const auto& s = j.template get_ref<const std::string&>();
-        if (s == "NaN")
-            value = std::numeric_limits<T>::quiet_NaN();
-        else if (s == "Infinity")
-            value = std::numeric_limits<T>::infinity();
-        else if (s == "-Infinity")
-            value = -std::numeric_limits<T>::infinity();
-        else {
+        if (s != "NaN" && s != "Infinity" && s != "-Infinity") {
             Mismatch(ctx, "a number", j);
             return false;
         }
+        if (ctx.strictValues) {
+            ctx.Error("expected a finite number, found \"" + s + "\"" +
+                      std::string(KeptDefault(ctx)));
+            return false;
+        }
+        if (s == "NaN")
+            value = std::numeric_limits<T>::quiet_NaN();
+        else
+            value = s == "Infinity" ? std::numeric_limits<T>::infinity()
+                                    : -std::numeric_limits<T>::infinity();
         return true;
     }
     if (!j.is_number()) {
@@ -323,13 +329,22 @@ bool ReadFloating(const Json& j, T& value, JsonReadContext& ctx) {
         }
         value = f;
     } else {
+        if (ctx.strictValues && (!std::isfinite(d) || !std::isfinite(static_cast<T>(d)))) {
+            ctx.Error("expected a finite number" + std::string(KeptDefault(ctx)));
+            return false;
+        }
         value = static_cast<T>(d);
     }
     return true;
 }
 
 template <class T>
-void WriteFloating(Json& j, T value) {
+void WriteFloating(Json& j, T value, JsonWriteContext& ctx) {
+    if (ctx.strictValues && !std::isfinite(value)) {
+        ctx.Error("the number is not finite and cannot be written; written as null");
+        j = nullptr;
+        return;
+    }
     if (std::isnan(value))
         j = "NaN";
     else if (std::isinf(value))
@@ -367,6 +382,11 @@ struct JsonCodec {
             j = value;
         } else if constexpr (std::is_enum_v<T>) {
             using U = std::underlying_type_t<T>;
+            if constexpr (NamedEnum<T>) {
+                if (ctx.strictValues && !IsValidValue(value))
+                    ctx.Error(EnumName(value) + " is not a member of " + detail::TypeLabel<T>() +
+                              " and cannot be read back");
+            }
             if constexpr (std::is_signed_v<U>)
                 j = static_cast<int64_t>(static_cast<U>(value));
             else
@@ -377,7 +397,7 @@ struct JsonCodec {
             else
                 j = static_cast<uint64_t>(value);
         } else if constexpr (std::is_floating_point_v<T>) {
-            detail::WriteFloating(j, value);
+            detail::WriteFloating(j, value, ctx);
         } else if constexpr (HasFields<T>) {
             if constexpr (requires(T & t) { t.OnBeforeSerialize(); })
                 const_cast<T&>(value).OnBeforeSerialize();
@@ -405,7 +425,8 @@ struct JsonCodec {
             if constexpr (NamedEnum<T>) {
                 if (j.is_string()) {
                     T parsed{};
-                    if (!TryParseEnum(j.template get_ref<const std::string&>(), parsed)) {
+                    if (!TryParseEnum(j.template get_ref<const std::string&>(), parsed) ||
+                        (ctx.strictValues && !IsValidValue(parsed))) {
                         ctx.Error("\"" + j.template get<std::string>() + "\" is not a member of " +
                                   detail::TypeLabel<T>() + std::string(detail::KeptDefault(ctx)));
                         return false;
@@ -416,6 +437,13 @@ struct JsonCodec {
             }
             U raw{};
             if (!detail::ReadInteger(j, raw, ctx)) return false;
+            if constexpr (NamedEnum<T>) {
+                if (ctx.strictValues && !IsValidValue(static_cast<T>(raw))) {
+                    ctx.Error(EnumName(static_cast<T>(raw)) + " is not a member of " +
+                              detail::TypeLabel<T>() + std::string(detail::KeptDefault(ctx)));
+                    return false;
+                }
+            }
             value = static_cast<T>(raw);
             return true;
         } else if constexpr (std::is_integral_v<T>) {
@@ -654,10 +682,14 @@ struct MapCodec {
             WriteTypeName<M>(j, ctx);
             for (const auto& [k, v] : value) {
                 std::string key;
-                if constexpr (kTextKey<K>)
+                if constexpr (kTextKey<K>) {
                     key = k;
-                else
+                } else {
                     key = EnumName(k);
+                    if (ctx.strictValues && !IsValidValue(k))
+                        ctx.Error("key " + key + " is not a member of " + TypeLabel<K>() +
+                                  " and cannot be read back");
+                }
                 JsonContext::Scope scope(ctx, key);
                 JsonCodec<V>::Write(j[key], v, ctx);
             }
@@ -686,7 +718,7 @@ struct MapCodec {
                 K k{};
                 if constexpr (kTextKey<K>) {
                     k = key;
-                } else if (!TryParseEnum(key, k)) {
+                } else if (!TryParseEnum(key, k) || (ctx.strictValues && !IsValidValue(k))) {
                     ctx.Error("\"" + key + "\" is not a member of " + TypeLabel<K>() +
                               "; the entry is skipped");
                     continue;

@@ -44,6 +44,10 @@ public:
     /// Owned by the caller; codecs specialised by the caller cast it back.
     void* extension = nullptr;
     JsonTypeNames typeNames = JsonTypeNames::None;
+    /// For texts kept outside the game (saved records): a number that is not
+    /// finite, or an enum value that names no member, is an error both ways, so
+    /// nothing is written that would not read back.
+    bool strictValues = false;
 
     template <class T>
     T* Extension() const {

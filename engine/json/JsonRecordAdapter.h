@@ -1,8 +1,9 @@
 #pragma once
 // The one implementation behind both saved-record adapters, parameterised by
 // where type names go. Texts are compact; members in declaration order; the
-// top-level type name is the first member. See TypeNamesAllAdapter and
-// TypeNamesAutoAdapter for the two modes.
+// top-level type name is the first member; values are checked both ways
+// (JsonContext::strictValues). See TypeNamesAllAdapter and TypeNamesAutoAdapter
+// for the two modes.
 
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@ private:
     Context MakeContext() const {
         Context ctx(source_, typeNames_);
         ctx.errorSink = sink_;
+        ctx.strictValues = true;
         return ctx;
     }
 

@@ -3,11 +3,20 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <set>
 
 #include "engine/log/Debug.h"
+#include "engine/prefs/StoreBackup.h"
 #include "engine/prefs/StoreFiles.h"
+#include "engine/prefs/detail/SqliteStatement.h"
 
 namespace engine {
 
@@ -15,26 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql)
-        : rc_(sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr)) {}
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool Prepared() const { return rc_ == SQLITE_OK; }
-    int PrepareResult() const { return rc_; }
-    sqlite3_stmt* get() const { return stmt_; }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-    int rc_;
-};
-
-int Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-}
+using Statement = detail::SqliteStatement;
+using detail::SqliteExec;
+using detail::SqliteQueryFirst;
 
 // Only these mean the bytes on disk are not a store we can use; anything else
 // (busy, I/O, permissions, full disk) may pass, so the file is left alone.
@@ -43,20 +35,62 @@ bool MeansUnreadable(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-// Runs a statement whose first row's first column is the answer.
-int QueryFirst(sqlite3* db, const char* sql, sqlite3_int64* asInt, std::string* asText) {
-    Statement stmt(db, sql);
-    if (!stmt.Prepared()) return stmt.PrepareResult();
-    const int rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_ROW) {
-        if (asInt) *asInt = sqlite3_column_int64(stmt.get(), 0);
-        if (asText) {
-            const auto* text = sqlite3_column_text(stmt.get(), 0);
-            *asText = text ? reinterpret_cast<const char*>(text) : "";
+// Why the file, or the folder its companions go to, cannot be written; empty when both can.
+std::string WhyNotWritable(const fs::path& path) {
+    // As the process acts (effective ids), not as who started it.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        return fmt::format("the file cannot be written: {}", std::strerror(errno));
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return fmt::format("its folder cannot be written: {}", std::strerror(errno));
+    return {};
+}
+
+// "file:" URI of a path, for the URI-only open parameters.
+std::string FileUri(const fs::path& path, const char* query) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : fs::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
         }
-        return SQLITE_OK;
     }
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    return uri + "?" + query;
+}
+
+// A column's value as bytes: texts and blobs as they are, numbers as SQLite prints them.
+std::string ColumnBytes(sqlite3_stmt* row, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    const int size = sqlite3_column_bytes(row, column);
+    return bytes ? std::string(bytes, static_cast<size_t>(size)) : std::string();
+}
+
+const char* StorageName(int type) {
+    switch (type) {
+        case SQLITE_INTEGER:
+            return "an integer";
+        case SQLITE_FLOAT:
+            return "a real number";
+        case SQLITE_TEXT:
+            return "a text";
+        case SQLITE_BLOB:
+            return "binary data";
+        default:
+            return "no value";
+    }
+}
+
+bool SameValue(const std::variant<std::string, std::int32_t, float>& a,
+               const std::variant<std::string, std::int32_t, float>& b) {
+    if (a.index() != b.index()) return false;
+    // Bitwise, so -0 replaces 0 and a NaN matches itself.
+    if (const float* f = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
 }
 
 }  // namespace
@@ -73,6 +107,8 @@ PreferenceStore::PreferenceStore(fs::path path, PreferenceStoreOptions options)
 }
 
 PreferenceStore::~PreferenceStore() {
+    // The copy reads the file through a connection of its own, closed first.
+    backup_.reset();
     CloseDb();
 }
 
@@ -82,6 +118,7 @@ fs::path PreferenceStore::DefaultPath() {
 
 void PreferenceStore::OpenFile() {
     const std::string where = path_.string();
+    const fs::path backup = StoreBackup::PathFor(path_);
     std::error_code ec;
     if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
     if (ec) {
@@ -90,18 +127,75 @@ void PreferenceStore::OpenFile() {
             ec.message()));
         return;
     }
-    // The second attempt runs on the fresh file left after moving the bad one aside.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    bool restored = false;
+    if (!fs::exists(fs::symlink_status(path_, ec)) && fs::exists(backup, ec) &&
+        WhyNotWritable(path_).empty()) {
+        std::string error;
+        restored = StoreBackup::Restore(backup, path_, error);
+        if (restored)
+            Debug::LogError(fmt::format(
+                "Preference store at {} is missing; restored from the last good copy {}.", where,
+                backup.string()));
+        else
+            Debug::LogError(fmt::format(
+                "Preference store at {} is missing and the last good copy {} could not be "
+                "restored ({}).",
+                where, backup.string(), error));
+    }
+    if (fs::exists(path_, ec)) {
+        if (std::string why = WhyNotWritable(path_); !why.empty()) {
+            OpenReadOnly(
+                fmt::format("Preference store at {} cannot be written ({}); its values "
+                            "are shown but saving is off.",
+                            where, why));
+            return;
+        }
+    }
+    // Up to three files: the one found, the last good copy put in its place,
+    // and a fresh store when that copy is unreadable too.
+    for (int attempt = 0; attempt < 3; ++attempt) {
         std::string reason;
-        const OpenResult result = TryOpen(reason);
-        if (result == OpenResult::Ok) return;
+        // An empty file where a store was: its last good copy shows there was one.
+        const bool emptyIsUnreadable = attempt == 0 && fs::exists(backup, ec);
+        const OpenResult result = TryOpen(emptyIsUnreadable, reason);
+        if (result == OpenResult::Ok) {
+            backup_ =
+                std::make_unique<StoreBackup>(path_, options_.backupInterval, options_.busyTimeout);
+            backup_->Request();
+            return;
+        }
         CloseDb();
         values_.clear();
-        if (result == OpenResult::Failed || attempt > 0) {
+        unreadable_.clear();
+        if (result == OpenResult::Newer) {
+            OpenReadOnly(fmt::format(
+                "Preference store at {} was written by a newer version of the game ({}); its "
+                "values are used but nothing is saved until the game is updated.",
+                where, reason));
+            return;
+        }
+        if (result == OpenResult::ReadOnly) {
+            OpenReadOnly(
+                fmt::format("Preference store at {} cannot be written ({}); its values "
+                            "are shown but saving is off.",
+                            where, reason));
+            return;
+        }
+        if (result == OpenResult::Failed || attempt == 2) {
             Debug::LogError(fmt::format(
                 "Preference store at {} could not be opened ({}); changes will not be saved.",
                 where, reason));
             return;
+        }
+        if (restored) {
+            // A byte copy of the last good copy: dropping it loses nothing.
+            StoreFiles::RemoveWithCompanions(path_);
+            restored = false;
+            Debug::LogError(fmt::format(
+                "Preference store at {}: the last good copy {} is unreadable too ({}); a fresh "
+                "store is started.",
+                where, backup.string(), reason));
+            continue;
         }
         const fs::path aside = StoreFiles::AsidePath(path_, std::chrono::system_clock::now());
         std::string error;
@@ -112,12 +206,28 @@ void PreferenceStore::OpenFile() {
                 where, reason, error));
             return;
         }
-        Debug::LogError(fmt::format("Preference store at {} is unreadable ({}); moved aside to {}.",
-                                    where, reason, aside.string()));
+        StoreFiles::PruneAside(path_);
+        if (!fs::exists(backup, ec)) {
+            Debug::LogError(
+                fmt::format("Preference store at {} is unreadable ({}); moved aside to {}.", where,
+                            reason, aside.string()));
+            continue;
+        }
+        restored = StoreBackup::Restore(backup, path_, error);
+        if (restored)
+            Debug::LogError(fmt::format(
+                "Preference store at {} is unreadable ({}); moved aside to {} and restored from "
+                "the last good copy {}.",
+                where, reason, aside.string(), backup.string()));
+        else
+            Debug::LogError(fmt::format(
+                "Preference store at {} is unreadable ({}); moved aside to {}; the last good copy "
+                "{} could not be restored ({}).",
+                where, reason, aside.string(), backup.string(), error));
     }
 }
 
-PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& reason) {
+PreferenceStore::OpenResult PreferenceStore::TryOpen(bool emptyIsUnreadable, std::string& reason) {
     auto failure = [&](int rc) {
         reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         return MeansUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
@@ -133,57 +243,114 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& reason) {
     // and its companions must reach their aside names byte for byte. Closing
     // would otherwise checkpoint and delete a write-ahead log found next to it.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_int64 version = 0;
-    if ((rc = QueryFirst(db_, "PRAGMA user_version", &version, nullptr)) != SQLITE_OK)
-        return failure(rc);
-    if (version > kSchemaVersion) {
-        reason = fmt::format("its schema version {} is newer than {}", version, kSchemaVersion);
-        return OpenResult::Unreadable;
+    // SQLite falls back to reading a file it may not write (an immutable one).
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        reason = "the file cannot be written";
+        return OpenResult::ReadOnly;
     }
-    const bool fresh = version == 0;
+    bool fresh = false;
+    if (const OpenResult checked = Inspect(emptyIsUnreadable, reason, fresh);
+        checked != OpenResult::Ok)
+        return checked;
+
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    std::string mode;
+    if ((rc = SqliteQueryFirst(db_, "PRAGMA journal_mode=WAL", nullptr, &mode)) != SQLITE_OK)
+        return failure(rc);
+    if (mode != "wal")
+        Debug::LogWarning(fmt::format(
+            "Preference store at {} cannot use write-ahead logging; it keeps the {} journal.",
+            path_.string(), mode));
+    if ((rc = SqliteExec(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return failure(rc);
+
+    if (fresh && !CreateSchema(reason)) return OpenResult::Failed;
+    return LoadValues(reason);
+}
+
+PreferenceStore::OpenResult PreferenceStore::Inspect(bool emptyIsUnreadable, std::string& reason,
+                                                     bool& fresh) {
+    auto failure = [&](int rc) {
+        reason = sqlite3_errmsg(db_);
+        return MeansUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
+    };
+    int rc = SQLITE_OK;
+    sqlite3_int64 version = 0;
+    if ((rc = SqliteQueryFirst(db_, "PRAGMA user_version", &version, nullptr)) != SQLITE_OK)
+        return failure(rc);
+    const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
+    // Left in place for the newer game, whatever it holds.
+    if (version > kSchemaVersion && !readOnly) {
+        reason = fmt::format("its schema version {} is newer than {}", version, kSchemaVersion);
+        return OpenResult::Newer;
+    }
+    fresh = version == 0;
     if (fresh) {
         sqlite3_int64 objects = 0;
-        if ((rc = QueryFirst(db_, "SELECT count(*) FROM sqlite_master", &objects, nullptr)) !=
+        if ((rc = SqliteQueryFirst(db_, "SELECT count(*) FROM sqlite_master", &objects, nullptr)) !=
             SQLITE_OK)
             return failure(rc);
         if (objects > 0) {
             reason = "it is an SQLite database of another kind";
             return OpenResult::Unreadable;
         }
-    } else {
-        std::set<std::string> columns;
-        Statement info(db_, "SELECT name FROM pragma_table_info('prefs')");
-        if (!info.Prepared()) return failure(info.PrepareResult());
-        while ((rc = sqlite3_step(info.get())) == SQLITE_ROW)
-            columns.insert(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0)));
-        if (rc != SQLITE_DONE) return failure(rc);
-        if (version < 0 || !columns.contains("key") || !columns.contains("kind") ||
-            !columns.contains("value")) {
-            reason = "it has no prefs table with key, kind and value columns";
+        if (emptyIsUnreadable) {
+            reason = "the file is empty";
             return OpenResult::Unreadable;
         }
-        // Writing into a damaged b-tree spreads the damage, so check before use.
-        std::string check;
-        if ((rc = QueryFirst(db_, "PRAGMA quick_check", nullptr, &check)) != SQLITE_OK)
-            return failure(rc);
-        if (check != "ok") {
-            reason = fmt::format("integrity check failed: {}", check);
-            return OpenResult::Unreadable;
-        }
+        return OpenResult::Ok;
     }
-
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    std::string mode;
-    if ((rc = QueryFirst(db_, "PRAGMA journal_mode=WAL", nullptr, &mode)) != SQLITE_OK)
+    std::set<std::string> columns;
+    Statement info(db_, "SELECT name FROM pragma_table_info('prefs')");
+    if (!info.Prepared()) return failure(info.PrepareResult());
+    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW)
+        columns.insert(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0)));
+    if (rc != SQLITE_DONE) return failure(rc);
+    if (version < 0 || !columns.contains("key") || !columns.contains("kind") ||
+        !columns.contains("value")) {
+        reason = "it has no prefs table with key, kind and value columns";
+        return OpenResult::Unreadable;
+    }
+    if (readOnly) return OpenResult::Ok;
+    // Writing into a damaged b-tree spreads the damage, so check before use.
+    std::string check;
+    if ((rc = SqliteQueryFirst(db_, "PRAGMA quick_check", nullptr, &check)) != SQLITE_OK)
         return failure(rc);
-    if (mode != "wal")
-        Debug::LogWarning(fmt::format(
-            "Preference store at {} cannot use write-ahead logging; it keeps the {} journal.",
-            path_.string(), mode));
-    if ((rc = Exec(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return failure(rc);
+    if (check != "ok") {
+        reason = fmt::format("integrity check failed: {}", check);
+        return OpenResult::Unreadable;
+    }
+    return OpenResult::Ok;
+}
 
-    if (fresh && !CreateSchema(reason)) return OpenResult::Failed;
-    return LoadValues(reason);
+void PreferenceStore::OpenReadOnly(const std::string& message) {
+    std::string reason;
+    // A read-only folder may not take the shared-memory file that reading a
+    // write-ahead-logged file needs; then the file is read as it stands.
+    for (const bool immutable : {false, true}) {
+        const std::string uri = FileUri(path_, immutable ? "mode=ro&immutable=1" : "mode=ro");
+        int rc =
+            sqlite3_open_v2(uri.c_str(), &db_,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db_, static_cast<int>(options_.busyTimeout.count()));
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            bool fresh = false;
+            if (Inspect(false, reason, fresh) == OpenResult::Ok &&
+                (fresh || LoadValues(reason) == OpenResult::Ok)) {
+                readOnly_ = true;
+                Debug::LogError(message);
+                return;
+            }
+        } else {
+            reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        }
+        CloseDb();
+        values_.clear();
+        unreadable_.clear();
+    }
+    Debug::LogError(
+        fmt::format("Preference store at {} could not be opened ({}); changes will not be saved.",
+                    path_.string(), reason));
 }
 
 bool PreferenceStore::CreateSchema(std::string& reason) {
@@ -195,9 +362,9 @@ bool PreferenceStore::CreateSchema(std::string& reason) {
         "PRAGMA user_version={};"
         "COMMIT;",
         kSchemaVersion);
-    if (Exec(db_, sql.c_str()) == SQLITE_OK) return true;
+    if (SqliteExec(db_, sql.c_str()) == SQLITE_OK) return true;
     reason = sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    if (!sqlite3_get_autocommit(db_)) SqliteExec(db_, "ROLLBACK");
     return false;
 }
 
@@ -207,30 +374,24 @@ PreferenceStore::OpenResult PreferenceStore::LoadValues(std::string& reason) {
     if (select.Prepared()) {
         sqlite3_stmt* row = select.get();
         while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-            std::string key = keyText ? std::string(keyText, sqlite3_column_bytes(row, 0)) : "";
-            const auto kind = static_cast<Kind>(sqlite3_column_int(row, 1));
-            const int type = sqlite3_column_type(row, 2);
-            std::optional<Value> value;
-            if (kind == Kind::String && type == SQLITE_TEXT) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-                value = std::string(text, sqlite3_column_bytes(row, 2));
-            } else if (kind == Kind::Int && type == SQLITE_INTEGER) {
-                const sqlite3_int64 v = sqlite3_column_int64(row, 2);
-                if (v >= std::numeric_limits<std::int32_t>::min() &&
-                    v <= std::numeric_limits<std::int32_t>::max())
-                    value = static_cast<std::int32_t>(v);
-            } else if (kind == Kind::Float && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-                value = static_cast<float>(sqlite3_column_double(row, 2));
-            } else if (kind == Kind::Float && type == SQLITE_NULL) {
-                // SQLite stores a NaN as NULL.
-                value = std::numeric_limits<float>::quiet_NaN();
-            }
-            if (!keyText || !value) {
-                // The row stays in the file untouched; only this key reads as missing.
+            if (sqlite3_column_type(row, 0) == SQLITE_NULL) {
                 Debug::LogError(fmt::format(
-                    "Preference store at {} holds an unreadable value for key '{}'; it is ignored.",
-                    path_.string(), key));
+                    "Preference store at {} holds a value without a key; it is ignored.",
+                    path_.string()));
+                continue;
+            }
+            std::string key = ColumnBytes(row, 0);
+            std::string unreadable;
+            std::optional<Value> value = ReadValue(row, unreadable);
+            if (!value) {
+                // The row stays in the file until the key is set or deleted;
+                // then its text is kept under the copy key first.
+                const std::string copyKey = key + kUnreadableSuffix;
+                Debug::LogError(fmt::format(
+                    "Preference store at {} holds an unreadable value for key '{}' ({}); it is "
+                    "kept under '{}' before a new value replaces it.",
+                    path_.string(), key, unreadable, copyKey));
+                unreadable_.insert_or_assign(std::move(key), ColumnBytes(row, 2));
                 continue;
             }
             values_.insert_or_assign(std::move(key), std::move(*value));
@@ -241,6 +402,49 @@ PreferenceStore::OpenResult PreferenceStore::LoadValues(std::string& reason) {
     return MeansUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
 }
 
+std::optional<PreferenceStore::Value> PreferenceStore::ReadValue(sqlite3_stmt* row,
+                                                                 std::string& reason) {
+    const sqlite3_int64 kind = sqlite3_column_int64(row, 1);
+    const int type = sqlite3_column_type(row, 2);
+    switch (kind) {
+        case static_cast<sqlite3_int64>(Kind::String):
+            if (type == SQLITE_TEXT) return ColumnBytes(row, 2);
+            reason = fmt::format("a text holds {}", StorageName(type));
+            return std::nullopt;
+        case static_cast<sqlite3_int64>(Kind::Int): {
+            if (type != SQLITE_INTEGER) {
+                reason = fmt::format("an integer holds {}", StorageName(type));
+                return std::nullopt;
+            }
+            const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+            if (v >= std::numeric_limits<std::int32_t>::min() &&
+                v <= std::numeric_limits<std::int32_t>::max())
+                return static_cast<std::int32_t>(v);
+            reason = fmt::format("the integer {} does not fit in 32 bits", v);
+            return std::nullopt;
+        }
+        case static_cast<sqlite3_int64>(Kind::Float):
+            if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+                return static_cast<float>(sqlite3_column_double(row, 2));
+            // SQLite stores a NaN as NULL.
+            if (type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+            reason = fmt::format("a number holds {}", StorageName(type));
+            return std::nullopt;
+        default:
+            reason = fmt::format("its kind {} is unknown", kind);
+            return std::nullopt;
+    }
+}
+
+void PreferenceStore::KeepUnreadable(std::string_view key) {
+    const auto it = unreadable_.find(key);
+    if (it == unreadable_.end()) return;
+    std::string copyKey = it->first + kUnreadableSuffix;
+    values_.insert_or_assign(copyKey, it->second);
+    pending_.insert_or_assign(std::move(copyKey), std::move(it->second));
+    unreadable_.erase(it);
+}
+
 void PreferenceStore::CloseDb() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -249,12 +453,12 @@ void PreferenceStore::CloseDb() {
 bool PreferenceStore::Flush(std::string& error) {
     // IMMEDIATE takes the write lock up front, so a busy store fails here,
     // after the busy timeout, before anything is written.
-    bool ok = Exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+    bool ok = SqliteExec(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
     if (!ok) {
         error = sqlite3_errmsg(db_);
         return false;
     }
-    if (pendingDeleteAll_) ok = Exec(db_, "DELETE FROM prefs") == SQLITE_OK;
+    if (pendingDeleteAll_) ok = SqliteExec(db_, "DELETE FROM prefs") == SQLITE_OK;
     if (ok) {
         Statement upsert(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
         Statement erase(db_, "DELETE FROM prefs WHERE key = ?1");
@@ -281,11 +485,11 @@ bool PreferenceStore::Flush(std::string& error) {
             sqlite3_clear_bindings(stmt);
         }
     }
-    if (ok) ok = Exec(db_, "COMMIT") == SQLITE_OK;
+    if (ok) ok = SqliteExec(db_, "COMMIT") == SQLITE_OK;
     if (!ok) {
         error = sqlite3_errmsg(db_);
         // Some errors (a full disk) already rolled the transaction back.
-        if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+        if (!sqlite3_get_autocommit(db_)) SqliteExec(db_, "ROLLBACK");
     }
     return ok;
 }
@@ -296,6 +500,10 @@ void PreferenceStore::Set(std::string_view key, Value value, const char* caller)
         return;
     }
     std::lock_guard lock(mutex_);
+    KeepUnreadable(key);
+    // The file will hold this value after the next Save either way.
+    if (const auto it = values_.find(key); it != values_.end() && SameValue(it->second, value))
+        return;
     values_.insert_or_assign(std::string(key), value);
     pending_.insert_or_assign(std::string(key), std::move(value));
 }
@@ -340,6 +548,7 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
+    KeepUnreadable(key);
     if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
     pending_.insert_or_assign(std::string(key), std::nullopt);
 }
@@ -348,12 +557,15 @@ void PreferenceStore::DeleteAll() {
     std::lock_guard lock(mutex_);
     values_.clear();
     pending_.clear();
+    unreadable_.clear();
     pendingDeleteAll_ = true;
 }
 
 bool PreferenceStore::Save() {
     std::lock_guard lock(mutex_);
     if (pending_.empty() && !pendingDeleteAll_) return true;
+    // Said once when the store opened.
+    if (readOnly_) return false;
     if (db_) {
         std::string error;
         if (!Flush(error)) {
@@ -371,11 +583,20 @@ bool PreferenceStore::Save() {
     }
     pending_.clear();
     pendingDeleteAll_ = false;
+    if (backup_) backup_->RequestIfDue();
     return true;
 }
 
 bool PreferenceStore::IsOpen() const {
     return db_ != nullptr;
+}
+
+bool PreferenceStore::IsReadOnly() const {
+    return readOnly_;
+}
+
+void PreferenceStore::WaitForBackup() {
+    if (backup_) backup_->WaitIdle();
 }
 
 }  // namespace engine

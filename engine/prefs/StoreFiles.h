@@ -1,7 +1,8 @@
 #pragma once
 // File-level helpers of the preference store: where the store lives by
-// default, and how an unreadable store file is moved aside (never deleted or
-// overwritten) together with its SQLite companions. Called by PreferenceStore.
+// default, how an unreadable store file is moved aside together with its
+// SQLite companions (the newest kKeptAside are kept), and how a file replaces
+// another durably. Called by PreferenceStore and StoreBackup.
 
 #include <array>
 #include <chrono>
@@ -32,7 +33,21 @@ public:
     static bool MoveAside(const std::filesystem::path& store, const std::filesystem::path& aside,
                           std::string& error);
 
+    /// Removes the older moved-aside files of `store` (with their companions),
+    /// keeping the kKeptAside newest.
+    static void PruneAside(const std::filesystem::path& store);
+
+    /// Moves `from` over `to` so that a crash at any moment leaves `to` whole,
+    /// old or new: `from` is synced, then renamed.
+    static bool ReplaceWhole(const std::filesystem::path& from, const std::filesystem::path& to,
+                             std::string& error);
+    /// Removes `file` and its companions, if there.
+    static void RemoveWithCompanions(const std::filesystem::path& file);
+
     static std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* suffix);
+
+    /// How many moved-aside files of one store are kept.
+    static constexpr size_t kKeptAside = 5;
 };
 
 }  // namespace engine

@@ -112,4 +112,17 @@ constexpr bool IsDefined(E value) {
     return false;
 }
 
+/// A member, or for flags enums any combination of members' bits.
+template <NamedEnum E>
+constexpr bool IsValidValue(E value) {
+    if constexpr (detail::IsFlags<E>()) {
+        using Bits = std::make_unsigned_t<std::underlying_type_t<E>>;
+        Bits known = 0;
+        for (const auto& entry : EnumEntries(E{})) known |= static_cast<Bits>(entry.value);
+        return (static_cast<Bits>(value) & static_cast<Bits>(~known)) == 0;
+    } else {
+        return IsDefined(value);
+    }
+}
+
 }  // namespace engine

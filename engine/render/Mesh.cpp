@@ -88,6 +88,7 @@ std::shared_ptr<Mesh> Mesh::FromJson(const Json& data, std::string_view meshName
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     vertices_ = std::move(vertices);
     RecalculateBounds();
+    ++revision_;
 }
 
 void Mesh::SetTriangles(std::vector<int> triangles) {
@@ -104,6 +105,7 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
         }
     }
     triangles_ = std::move(triangles);
+    ++revision_;
 }
 
 void Mesh::RecalculateBounds() {
@@ -129,6 +131,7 @@ void Mesh::RecalculateNormals() {
         normals_[c] += n;
     }
     for (auto& n : normals_) n = n.normalized();
+    ++revision_;
 }
 
 void Mesh::Clear() {
@@ -139,6 +142,7 @@ void Mesh::Clear() {
     boneWeights_.clear();
     bindposes_.clear();
     bounds_ = Bounds();
+    ++revision_;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 // (normals are computed when absent).
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,9 +71,15 @@ public:
     void SetVertices(std::vector<Vector3> vertices);
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
     const std::vector<Vector3>& normals() const { return normals_; }
-    void SetNormals(std::vector<Vector3> normals) { normals_ = std::move(normals); }
+    void SetNormals(std::vector<Vector3> normals) {
+        normals_ = std::move(normals);
+        ++revision_;
+    }
     const std::vector<Vector2>& uv() const { return uv_; }
-    void SetUV(std::vector<Vector2> uv) { uv_ = std::move(uv); }
+    void SetUV(std::vector<Vector2> uv) {
+        uv_ = std::move(uv);
+        ++revision_;
+    }
     /// Index triples into vertices(); indices out of range are refused (logged).
     const std::vector<int>& triangles() const { return triangles_; }
     void SetTriangles(std::vector<int> triangles);
@@ -89,6 +96,10 @@ public:
     void RecalculateNormals();
     void Clear();
 
+    /// Changes whenever vertices, normals, uvs or triangles change (the front
+    /// end uploads a mesh again then).
+    uint64_t revision() const { return revision_; }
+
 private:
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
@@ -97,6 +108,7 @@ private:
     std::vector<BoneWeight> boneWeights_;
     std::vector<Matrix4x4> bindposes_;
     Bounds bounds_;
+    uint64_t revision_ = 1;
 };
 
 inline const std::string& AssetNameOf(const Mesh& m) {

@@ -1,11 +1,13 @@
 #include "engine/render/RegisterRenderComponents.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -30,6 +32,8 @@ void RegisterRenderComponents() {
     RegisterComponent<LineRenderer, Renderer>("Engine.LineRenderer");
     RegisterComponent<TrailRenderer, Renderer>("Engine.TrailRenderer");
     RegisterComponent<Camera, Behaviour>("Engine.Camera");
+    RegisterComponent<Light, Behaviour>("Engine.Light");
+    RegisterComponent<RenderSettings, Behaviour>("Engine.RenderSettings");
     Resources::RegisterLoader<Material>(
         [](std::string_view name) { return Material::Load(Strip(name, "materials/")); });
     Resources::RegisterLoader<Mesh>(

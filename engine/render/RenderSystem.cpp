@@ -36,6 +36,23 @@ void RenderSystem::UnregisterCamera(Camera* camera) {
     std::erase(cameras_, camera);
 }
 
+void RenderSystem::RegisterRenderer(Renderer* renderer) {
+    if (std::find(renderers_.begin(), renderers_.end(), renderer) == renderers_.end())
+        renderers_.push_back(renderer);
+}
+
+void RenderSystem::UnregisterRenderer(Renderer* renderer) {
+    std::erase(renderers_, renderer);
+}
+
+void RenderSystem::RegisterLight(Light* light) {
+    if (std::find(lights_.begin(), lights_.end(), light) == lights_.end()) lights_.push_back(light);
+}
+
+void RenderSystem::UnregisterLight(Light* light) {
+    std::erase(lights_, light);
+}
+
 void RenderSystem::RegisterTrail(TrailRenderer* trail) {
     if (std::find(trails_.begin(), trails_.end(), trail) == trails_.end()) trails_.push_back(trail);
 }

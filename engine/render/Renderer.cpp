@@ -3,10 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
+
+Renderer::~Renderer() {
+    if (Engine* engine = Engine::Current())
+        if (auto* system = engine->FindService<RenderSystem>()) system->UnregisterRenderer(this);
+}
+
+void Renderer::OnComponentEnable() {
+    if (Engine* engine = Engine::Current()) engine->Service<RenderSystem>().RegisterRenderer(this);
+}
+
+void Renderer::OnComponentDisable() {
+    if (Engine* engine = Engine::Current())
+        if (auto* system = engine->FindService<RenderSystem>()) system->UnregisterRenderer(this);
+}
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {
     return materials_.empty() ? nullptr : materials_.front();

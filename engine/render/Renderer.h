@@ -5,18 +5,29 @@
 // on first access (replacing the shared slots, so sharedMaterial then reads
 // the copy too) and return the same copies afterwards; changing a copy never
 // touches the asset or other renderers. Headless, a renderer counts as visible
-// whenever it is enabled and active.
+// whenever it is enabled and active. Enabled renderers are listed in the
+// render system, which the front end draws from.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
+#include "engine/reflect/EnumNames.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine {
+
+/// Whether a renderer casts shadows, and whether it is drawn at all.
+enum class ShadowCastingMode : int { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+constexpr auto EnumEntries(ShadowCastingMode) {
+    using M = ShadowCastingMode;
+    return std::array{EnumEntry{M::Off, "Off"}, EnumEntry{M::On, "On"},
+                      EnumEntry{M::TwoSided, "TwoSided"}, EnumEntry{M::ShadowsOnly, "ShadowsOnly"}};
+}
 
 class Renderer : public Behaviour {
 public:
@@ -45,6 +56,12 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    // ---- shadows --------------------------------------------------------------------
+    ShadowCastingMode shadowCastingMode() const { return shadowCastingMode_; }
+    void SetShadowCastingMode(ShadowCastingMode mode) { shadowCastingMode_ = mode; }
+    bool receiveShadows() const { return receiveShadows_; }
+    void SetReceiveShadows(bool value) { receiveShadows_ = value; }
+
     // ---- bounds and visibility ---------------------------------------------------
     /// Bounds in the object's own space.
     virtual Bounds localBounds() const { return {}; }
@@ -58,10 +75,16 @@ public:
         v("materials", materials_);
         v("sortingLayerName", sortingLayerName_);
         v("sortingOrder", sortingOrder_);
+        v("shadowCastingMode", shadowCastingMode_);
+        v("receiveShadows", receiveShadows_);
     }
 
 protected:
     Renderer() = default;
+    ~Renderer() override;
+    /// Registers with the render system (subclasses that override call these).
+    void OnComponentEnable() override;
+    void OnComponentDisable() override;
 
 private:
     std::vector<std::shared_ptr<Material>> materials_;
@@ -70,6 +93,8 @@ private:
     MaterialPropertyBlock block_;
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
+    ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
+    bool receiveShadows_ = true;
 };
 
 }  // namespace engine

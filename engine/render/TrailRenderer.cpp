@@ -15,10 +15,12 @@ TrailRenderer::~TrailRenderer() {
 }
 
 void TrailRenderer::OnComponentEnable() {
+    Renderer::OnComponentEnable();
     if (Engine* engine = Engine::Current()) engine->Service<RenderSystem>().RegisterTrail(this);
 }
 
 void TrailRenderer::OnComponentDisable() {
+    Renderer::OnComponentDisable();
     if (Engine* engine = Engine::Current())
         if (auto* system = engine->FindService<RenderSystem>()) system->UnregisterTrail(this);
 }

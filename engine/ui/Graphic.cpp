@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiAssets.h"
@@ -44,6 +45,20 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     r = Rect::MinMaxRect(r.xMin() + raycastPadding_.x, r.yMin() + raycastPadding_.y,
                          r.xMax() - raycastPadding_.z, r.yMax() - raycastPadding_.w);
     if (!r.Contains(local)) return false;
+    // What a mask above hides cannot be hit either.
+    for (const Transform* t = transform()->parent(); t; t = t->parent()) {
+        const GameObject* go = t->gameObject();
+        const Mask* mask = go->GetComponent<Mask>();
+        const RectMask2D* rectMask = go->GetComponent<RectMask2D>();
+        if (!(mask && mask->MaskEnabled()) && !(rectMask && rectMask->IsActive())) continue;
+        const RectTransform* clip = go->GetComponent<RectTransform>();
+        Vector2 inClip;
+        if (!clip ||
+            !RectTransformUtility::ScreenPointToLocalPointInRectangle(clip, screenPoint,
+                                                                      eventCamera, inClip) ||
+            !clip->rect().Contains(inClip))
+            return false;
+    }
     return CanvasGroup::Resolve(gameObject()).blocksRaycasts;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/RawImage.h"
@@ -66,6 +67,8 @@ void RegisterUiComponents() {
         "Engine.UI.VerticalLayoutGroup");
     RegisterComponent<GridLayoutGroup, LayoutGroup>("Engine.UI.GridLayoutGroup");
     RegisterComponent<LayoutElement, UIBehaviour>("Engine.UI.LayoutElement");
+    RegisterComponent<Mask, UIBehaviour>("Engine.UI.Mask");
+    RegisterComponent<RectMask2D, UIBehaviour>("Engine.UI.RectMask2D");
     RegisterComponent<ContentSizeFitter, UIBehaviour>("Engine.UI.ContentSizeFitter");
     RegisterComponent<OnScreenStick, UIBehaviour>("Engine.InputSystem.OnScreen.OnScreenStick");
     RegisterComponent<OnScreenButton, UIBehaviour>("Engine.InputSystem.OnScreen.OnScreenButton");

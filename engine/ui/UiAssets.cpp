@@ -130,13 +130,16 @@ void UiAssets::LoadFontTable() {
 }
 
 std::shared_ptr<Font> UiAssets::LoadFont(std::string_view name) {
+    auto font = FindFont(name);
+    if (!font) Debug::LogError("UI: no font \"" + std::string(name) + "\"");
+    return font;
+}
+
+std::shared_ptr<Font> UiAssets::FindFont(std::string_view name) {
     if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
     LoadFontTable();
     auto file = fontFiles_.find(name);
-    if (file == fontFiles_.end()) {
-        Debug::LogError("UI: no font \"" + std::string(name) + "\"");
-        return nullptr;
-    }
+    if (file == fontFiles_.end()) return nullptr;
     auto font = std::make_shared<Font>(std::string(name), file->second);
     fonts_.emplace(std::string(name), font);
     return font;

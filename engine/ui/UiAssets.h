@@ -37,6 +37,9 @@ public:
     Vector4 BorderOf(const Sprite* sprite) const;
 
     std::shared_ptr<Font> LoadFont(std::string_view name);
+    /// As LoadFont, but null without a message when the name is unknown
+    /// (optional variants such as "DejaVuSans-Bold").
+    std::shared_ptr<Font> FindFont(std::string_view name);
     std::shared_ptr<Font> DefaultFont();
 
     /// "UI/Default", shared by graphics without a material of their own.

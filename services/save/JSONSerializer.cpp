@@ -15,7 +15,8 @@ std::string JSONSerializer::Serialize(const engine::AnyRecord& value) {
         lastError_ = "the value is empty or not of a known record type";
         return {};
     }
-    return adapter_->Serialize(value);
+    std::string text = adapter_->Serialize(value);
+    return lastError_.empty() ? text : std::string();
 }
 
 engine::AnyRecord JSONSerializer::Deserialize(std::string_view text) {

@@ -21,15 +21,18 @@ namespace Brawnex::Services {
 
 class JSONSerializer : public engine::MonoBehaviour {
 public:
-    /// The text of the record; empty when it cannot be written.
+    /// The text of the record; empty when it cannot be written whole (a value
+    /// that would not read back counts).
     std::string Serialize(const engine::AnyRecord& value);
     /// The record named by the text's type name; empty when it cannot be read.
+    /// A record may come back with LastError() set: a field could not be read.
     engine::AnyRecord Deserialize(std::string_view text);
 
     template <class T>
     std::string Serialize(const T& value) {
         lastError_.clear();
-        return adapter_->Serialize(value);
+        std::string text = adapter_->Serialize(value);
+        return lastError_.empty() ? text : std::string();
     }
     template <class T>
     std::optional<T> Deserialize(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "services/save/PreferenceManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
@@ -23,6 +24,14 @@ constexpr size_t kCachedKeysCapacity = 200;
 std::string TypeNameOf(const engine::AnyRecord& record) {
     return record.type ? record.type->fullName : std::string("null");
 }
+
+/// Why a text of `bytes` cannot be a stored record; empty when it can.
+std::string TooLong(size_t bytes) {
+    if (bytes <= PreferenceManager::kMaxRecordBytes) return {};
+    return SafeStringFormat("it is {0} bytes long, more than the {1} a record may hold",
+                            std::to_string(bytes),
+                            std::to_string(PreferenceManager::kMaxRecordBytes));
+}
 }  // namespace
 
 PreferenceManager::PreferenceManager() {
@@ -43,11 +52,17 @@ void PreferenceManager::InitIfNeeded() {
 
     const std::string keysText = engine::PlayerPrefs::GetString(KEYS_LIST_KEY, "");
     if (!keysText.empty()) {
-        if (auto keys = serializer->Deserialize<std::vector<std::string>>(keysText)) {
+        std::string reason = TooLong(keysText.size());
+        std::optional<std::vector<std::string>> keys;
+        if (reason.empty()) {
+            keys = serializer->Deserialize<std::vector<std::string>>(keysText);
+            reason = serializer->LastError();
+        }
+        if (keys && reason.empty()) {
             for (const std::string& key : *keys) AddKey(key);
         } else {
             // The records themselves are still read when their services load them.
-            unreadable[KEYS_LIST_KEY] = {keysText, serializer->LastError()};
+            unreadable[KEYS_LIST_KEY] = {keysText, reason};
         }
     }
     const std::vector<std::string> keys = cacheKeys;
@@ -83,11 +98,27 @@ void PreferenceManager::ReadStoredRecord(const std::string& key) {
     AddKey(key);
     const std::string text = engine::PlayerPrefs::GetString(key, "");
     if (text.empty()) return;
-    engine::AnyRecord record = serializer->Deserialize(text);
-    if (record)
+    std::string reason = TooLong(text.size());
+    engine::AnyRecord record;
+    if (reason.empty()) {
+        record = serializer->Deserialize(text);
+        reason = serializer->LastError();
+    }
+    // A record that comes back with an error lost a field to its default.
+    if (record && reason.empty())
         cache[key] = std::move(record);
     else
-        unreadable[key] = {text, serializer->LastError()};
+        unreadable[key] = {text, reason};
+}
+
+void PreferenceManager::KeepBeforeReplacing(const std::string& key, const engine::AnyRecord& stored,
+                                            const engine::AnyRecord& replacement) {
+    if (unreadable.count(key)) return;
+    std::string text = engine::PlayerPrefs::GetString(key, "");
+    if (text.empty()) return;
+    unreadable[key] = {std::move(text),
+                       SafeStringFormat("it holds a {0}, not the {1} its caller expects",
+                                        TypeNameOf(stored), TypeNameOf(replacement))};
 }
 
 // ---- saving -----------------------------------------------------------------------
@@ -124,11 +155,13 @@ void PreferenceManager::WriteOwed() {
     InitIfNeeded();
     if (!cacheKeys.empty()) {
         const std::string keysText = serializer->Serialize(cacheKeys);
-        if (keysText.empty()) {
+        const std::string reason =
+            keysText.empty() ? serializer->LastError() : TooLong(keysText.size());
+        if (!reason.empty()) {
             engine::Debug::LogError(SafeStringFormat(
                 "PreferenceManager: the key list could not be written ({0}); the stored one is "
                 "kept",
-                serializer->LastError()));
+                reason));
         } else {
             KeepUnreadable(KEYS_LIST_KEY);
             engine::PlayerPrefs::SetString(KEYS_LIST_KEY, keysText);
@@ -138,11 +171,12 @@ void PreferenceManager::WriteOwed() {
     std::vector<std::pair<std::string, std::string>> texts;
     for (const auto& [key, record] : changes) {
         std::string text = serializer->Serialize(record);
-        if (text.empty()) {
+        const std::string reason = text.empty() ? serializer->LastError() : TooLong(text.size());
+        if (!reason.empty()) {
             engine::Debug::LogError(SafeStringFormat(
                 "PreferenceManager: the record under key \"{0}\" could not be written ({1}); the "
                 "stored text is kept",
-                key, serializer->LastError()));
+                key, reason));
             continue;
         }
         texts.emplace_back(key, std::move(text));
@@ -164,7 +198,7 @@ void PreferenceManager::KeepUnreadable(const std::string& key) {
     const std::string backupKey = key + UNREADABLE_SUFFIX;
     engine::PlayerPrefs::SetString(backupKey, it->second.text);
     engine::Debug::LogError(SafeStringFormat(
-        "PreferenceManager: the stored text under key \"{0}\" could not be read ({1}); it is "
+        "PreferenceManager: the stored text under key \"{0}\" cannot be used ({1}); it is "
         "kept under \"{2}\" before a new value replaces it",
         key, it->second.reason, backupKey));
     unreadable.erase(it);
@@ -191,6 +225,7 @@ engine::AnyRecord PreferenceManager::LoadValue(const std::string& key,
                 std::string("Type of loaded value is not the same as default at key") +
                 SafeStringFormat(" : {0}; Type {1} ", key, TypeNameOf(record)) +
                 SafeStringFormat("!= {0}", TypeNameOf(defaultValue)));
+            KeepBeforeReplacing(key, record, defaultValue);
             return defaultValue;
         }
         return record;
@@ -232,7 +267,7 @@ void PreferenceManager::Tick() {
 void PreferenceManager::BackgroundKeysListWrite() {
     cachedKeys.assign(cacheKeys.begin(), cacheKeys.end());
     std::string text = serializer->Serialize(cachedKeys);
-    if (text.empty()) return;
+    if (text.empty() || !TooLong(text.size()).empty()) return;
     engine::Ref<PreferenceManager> self(this);
     MainThreadExecutor* executor = mainThreadExecutor.get();
     worker->Enqueue([executor, self, text = std::move(text)] {
@@ -250,7 +285,8 @@ void PreferenceManager::BackgroundRecordsWrite() {
     std::vector<Written> written;
     for (const auto& [key, record] : changes) {
         std::string text = serializer->Serialize(record);
-        if (!text.empty()) written.emplace_back(key, record, std::move(text));
+        if (!text.empty() && TooLong(text.size()).empty())
+            written.emplace_back(key, record, std::move(text));
     }
     if (written.empty()) return;
     engine::Ref<PreferenceManager> self(this);

@@ -9,10 +9,12 @@
 // memory, and each save writes the record, rewrites the key list and flushes
 // the store before it returns. Pause and quit write everything owed and flush.
 //
-// A stored text that cannot be read is never destroyed silently: before a new
+// A stored text that cannot be used is never destroyed silently: before a new
 // value replaces it, the old text is kept under "<key>.unreadable" and an error
-// names the key. A record of another type than the caller's default stays
-// untouched.
+// names the key. That covers texts that do not read cleanly (bad JSON, an
+// unknown type, any field that fails, a value out of range, a text longer than
+// kMaxRecordBytes) and records of another type than the caller's default, which
+// are left in place until the caller saves its own value there.
 //
 // The background save path (Tick with two periodic calls and a worker thread)
 // exists but runs only when something drives Tick and a MainThreadExecutor is
@@ -30,6 +32,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/di/ITickable.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "services/save/IPreferenceManager.h"
 #include "services/save/JSONSerializer.h"
 #include "services/time/MainThreadExecutor.h"
@@ -45,10 +48,14 @@ public:
     using Action = std::function<void()>;
 
     static constexpr const char* KEYS_LIST_KEY = "KeysList";
-    /// Suffix of the key that keeps an unreadable stored text.
-    static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+    /// Suffix of the key that keeps an unreadable stored text (the store's own,
+    /// so a row the store cannot read is kept under the same name).
+    static constexpr const char* UNREADABLE_SUFFIX = engine::PreferenceStore::kUnreadableSuffix;
     static constexpr float SERIALIZATION_COUNTDOWN = 30.0f;
     static constexpr float SERIALIZATION_CALL_BIAS = 1.0f;
+    /// The longest text one record may have: a longer stored text is unreadable,
+    /// and a longer record is not written (its stored text is kept).
+    static constexpr size_t kMaxRecordBytes = size_t{1} << 20;
 
     PreferenceManager();
     ~PreferenceManager() override;
@@ -94,6 +101,10 @@ private:
     void InitIfNeeded();
     /// Reads the stored text of `key` into the cache (no record when absent or unreadable).
     void ReadStoredRecord(const std::string& key);
+    /// Remembers the stored text of `key`, a record of another type than its
+    /// caller's, so it is kept when the caller's value replaces it.
+    void KeepBeforeReplacing(const std::string& key, const engine::AnyRecord& stored,
+                             const engine::AnyRecord& replacement);
     void AddKey(const std::string& key);
     /// Write everything owed (the EmergencySave body).
     void WriteOwed();

@@ -747,14 +747,19 @@ void WorldImpl::SyncTransforms() {
 
 void WorldImpl::PreStep(float dt) {
     SyncTransforms();
+    // Layers reach the broadphase here; polled only after a layer changed.
+    const bool layersChanged = GameObject::layerChanges() != layerChangesSeen_;
+    layerChangesSeen_ = GameObject::layerChanges();
     for (auto& bp : bodies_) {
         BodyRecord& b = *bp;
         if (!b.inWorld) continue;
         btRigidBody& body = *b.body;
-        const int layer = b.gameObject->layer();
-        if (layer != b.layer) {
-            b.layer = layer;
-            RefreshProxy(body, layer);
+        if (layersChanged) {
+            const int layer = b.gameObject->layer();
+            if (layer != b.layer) {
+                b.layer = layer;
+                RefreshProxy(body, layer);
+            }
         }
         if (b.movePosition || b.moveRotation) {
             btTransform object = b.ObjectTransform();
@@ -775,7 +780,11 @@ void WorldImpl::PreStep(float dt) {
             b.dampingStep = dt;
         }
         b.preStepVelocity = body.getLinearVelocity();
+        // Its triggers follow it.
+        for (ColliderRecord* c : b.triggers)
+            if (c->inWorld) c->object->setWorldTransform(ShapeWorldTransform(*c));
     }
+    if (!layersChanged) return;
     for (auto& cp : colliders_) {
         ColliderRecord& c = *cp;
         if (!c.inWorld) continue;
@@ -784,8 +793,6 @@ void WorldImpl::PreStep(float dt) {
             c.layer = layer;
             RefreshProxy(*c.object, layer);
         }
-        // Triggers of bodies follow them.
-        if (c.body && c.body->inWorld) c.object->setWorldTransform(ShapeWorldTransform(c));
     }
 }
 
@@ -798,11 +805,13 @@ void WorldImpl::Step(float dt) {
     PostStep();
 }
 
-void WorldImpl::PostStep() {
-    if (orderDirty_) SortBodies();
+void WorldImpl::WriteBackPoses() {
     // Transforms live all over the heap: fetch a few bodies ahead.
     constexpr size_t kAhead = 4;
     const size_t count = writeOrder_.size();
+    // A ragdoll's limbs are nested: marking each written limb's subtree at
+    // once would visit the lower limbs again and again.
+    Transform::WriteBatch batch;
     for (size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) {
             const BodyRecord* ahead = writeOrder_[i + kAhead];
@@ -826,6 +835,11 @@ void WorldImpl::PostStep() {
             WritePose(*b->transform, FromBt(object.getOrigin()), FromBt(object.getRotation()));
         }
     }
+}
+
+void WorldImpl::PostStep() {
+    if (orderDirty_) SortBodies();
+    WriteBackPoses();
     // Versions after all writes: a parent's write moves its children too.
     for (BodyRecord* b : writeOrder_) {
         if (!b->inWorld) continue;

@@ -255,6 +255,8 @@ private:
     btTransform ColliderLocalPose(const ColliderRecord& c, const BodyRecord& b) const;
     void SortBodies();
     void PreStep(float dt);
+    /// Bodies that moved write their poses to their transforms, parents first.
+    void WriteBackPoses();
     void PostStep();
 
     // Joints (WorldJoints.cpp).
@@ -329,6 +331,7 @@ private:
     std::vector<BodyRecord*> writeOrder_;  // parents before children
     bool structureDirty_ = true;
     bool orderDirty_ = true;
+    uint64_t layerChangesSeen_ = 0;  // GameObject::layerChanges() at the last poll
 
     std::vector<TriggerPair> triggerPairs_;      // sorted by (idA, idB)
     std::vector<CollisionPair> collisionPairs_;  // sorted by (idA, idB)

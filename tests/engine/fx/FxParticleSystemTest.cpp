@@ -103,5 +103,46 @@ TEST_F(FxParticleSystem, ShapeKeepsTheMeshAndPlayOnAwakeStartsWhenShown) {
     EXPECT_EQ(ps->shape().mesh->name, "Cube");
 }
 
+TEST_F(FxParticleSystem, ParticlesLeaveTheShapeAtTheirStartSpeedInWorldSpace) {
+    ParticleSystem* ps = Make("Gas");
+    ps->transform()->SetPosition({10, 0, 0});
+    ps->transform()->SetEulerAngles({-90, 0, 0});  // the cone points up
+    ps->main().startSpeed = 2.0f;
+    ps->shape().shapeType = ParticleSystemShapeType::Cone;
+    ps->shape().radius = 0.5f;
+    ps->shape().angle = 20.0f;
+    ps->Emit(20);
+    ASSERT_EQ(ps->particleCount(), 20);
+    std::vector<Vector3> start;
+    for (const auto& p : ps->particles()) {
+        EXPECT_LE((p.position - Vector3(10, 0, 0)).magnitude(), 0.5f + 1e-4f);
+        EXPECT_NEAR(p.velocity.magnitude(), 2.0f, 1e-4f);
+        EXPECT_GT(p.velocity.y, 1.8f);  // within the cone's 20 degrees of up
+        start.push_back(p.position);
+    }
+    ps->Play();
+    RunFrames(10);  // 0.2 s
+    for (size_t i = 0; i < start.size(); ++i) {
+        const auto& p = ps->particles()[i];
+        EXPECT_NEAR((p.position - start[i]).magnitude(), 0.4f, 1e-3f);
+    }
+}
+
+TEST_F(FxParticleSystem, WhereParticlesStartLeavesTheirOtherRandomValuesAlone) {
+    // Lifetimes drawn with a sphere shape equal those drawn without a shape.
+    auto lifetimes = [this](bool shape) {
+        ParticleSystem* ps = Make(shape ? "Shaped" : "Plain");
+        ps->main().startLifetime = MinMaxCurve(0.5f, 2.0f);
+        ps->shape().enabled = shape;
+        ps->shape().shapeType = ParticleSystemShapeType::Sphere;
+        ps->SetRandomSeed(7);
+        ps->Emit(10);
+        std::vector<float> out;
+        for (const auto& p : ps->particles()) out.push_back(p.lifetime);
+        return out;
+    };
+    EXPECT_EQ(lifetimes(true), lifetimes(false));
+}
+
 }  // namespace
 }  // namespace engine::test

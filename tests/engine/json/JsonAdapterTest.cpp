@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/json/Json.h"
 #include "tests/engine/json/JsonTestRecords.h"
 #include "tests/support/EngineFixture.h"
@@ -271,6 +273,43 @@ TEST_F(JsonAdapter, WrongFieldTypesKeepDefaultsAndAreLogged) {
             "time; the default is kept",
             "Saved record: field \"volume\": expected a number, found a text; the default is kept",
         }));
+}
+
+// A saved value that would not read back is refused both ways.
+TEST_F(JsonAdapter, NonFiniteNumbersAndUnnamedEnumValuesAreRefusedBothWays) {
+    PlayerSD p = SamplePlayer();
+    p.volume = std::numeric_limits<float>::infinity();
+    p.favourite = static_cast<Currency>(2);
+    p.balances[static_cast<Currency>(7)] = 1;
+    autoAdapter.Serialize(p);
+    EXPECT_EQ(log().Texts(LogLevel::Error),
+              (std::vector<std::string>{
+                  "Saved record: field \"favourite\": 2 is not a member of "
+                  "Brawnex.JsonTests.Currency and cannot be read back",
+                  "Saved record: field \"balances\": key 7 is not a member of "
+                  "Brawnex.JsonTests.Currency and cannot be read back",
+                  "Saved record: field \"volume\": the number is not finite and cannot be "
+                  "written; written as null"}));
+    log().Clear();
+
+    auto read = autoAdapter.TryDeserialize<PlayerSD>(
+        R"({"favourite":2,"balances":{"7":1,"Gems":2},"volume":"NaN",)"
+        R"("rewards":[{"currency":"-1","amount":1}]})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->favourite, PlayerSD().favourite);
+    EXPECT_EQ(read->balances, (std::map<Currency, int>{{Currency::Gems, 2}}));
+    EXPECT_EQ(read->volume, 1.0f);
+    EXPECT_EQ(read->rewards[0].currency, Currency::Coins);
+    EXPECT_EQ(log().Texts(LogLevel::Error),
+              (std::vector<std::string>{
+                  "Saved record: field \"favourite\": 2 is not a member of "
+                  "Brawnex.JsonTests.Currency; the default is kept",
+                  "Saved record: field \"balances.7\": \"7\" is not a member of "
+                  "Brawnex.JsonTests.Currency; the entry is skipped",
+                  "Saved record: field \"rewards[0].currency\": \"-1\" is not a member of "
+                  "Brawnex.JsonTests.Currency; the default is kept",
+                  "Saved record: field \"volume\": expected a finite number, found \"NaN\"; the "
+                  "default is kept"}));
 }
 
 struct Loose {

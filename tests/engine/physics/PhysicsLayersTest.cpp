@@ -56,6 +56,15 @@ TEST_F(PhysicsLayersTest, IgnoredLayersPassThroughEachOtherFromTheNextStep) {
     late->gameObject()->SetLayer(0);
     Steps(30);
     EXPECT_GT(late->transform()->position().y, 0.0f);
+
+    // And a static collider: the floor moved to an ignored layer drops it.
+    const int trap = LayerMask::NameToLayer("Trap");
+    Physics::IgnoreLayerCollision(0, trap);
+    Steps(5);
+    EXPECT_GT(late->transform()->position().y, 0.0f);
+    floor->SetLayer(trap);
+    Steps(40);
+    EXPECT_LT(late->transform()->position().y, -1.0f);
 }
 
 // A door that closes moves its blocker to a layer the AI's rays see: the

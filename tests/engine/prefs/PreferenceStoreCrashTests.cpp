@@ -12,11 +12,14 @@
 #include <thread>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/StoreBackup.h"
+#include "engine/prefs/StoreFiles.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
 namespace engine::test {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr int kSlots = 40;
@@ -50,11 +53,16 @@ void WriteGeneration(PreferenceStore& store, int generation, size_t padding) {
         store.DeleteKey("odd");
 }
 
-// Checks that the store holds one whole generation and returns its number.
+// Checks that the store holds one whole generation and returns its number
+// (-1 for the empty store before the first Save).
 int ExpectOneGeneration(const PreferenceStore& store) {
     const int generation = store.GetInt("generation", -1);
     for (int i = 0; i < kSlots; ++i) {
         const std::string key = fmt::format("slot/{}", i);
+        if (generation == -1) {
+            EXPECT_FALSE(store.HasKey(key)) << key;
+            continue;
+        }
         const auto slot = nlohmann::json::parse(store.GetString(key), nullptr, false);
         EXPECT_FALSE(slot.is_discarded()) << key;
         if (slot.is_discarded()) continue;
@@ -117,7 +125,9 @@ using PrefsCrashTest = PrefsTempDirTest;
 TEST_F(PrefsCrashTest, KilledDuringSavesLeavesOneCompleteSave) {
     // Each round kills a child in a Save after a few completed ones, a little
     // later into the Save each round, then the next child carries on from
-    // whatever survived. The child reports each Save as it starts.
+    // whatever survived. The child reports each Save as it starts. Its store
+    // copies the file after every Save, so kills also land inside copies:
+    // the last good copy must stay one complete Save as well.
     constexpr std::array kDelays{0us, 200us, 500us, 1000us, 2000us, 4000us};
     constexpr int kStartedSaves = 4;
     int survived = 0;
@@ -126,7 +136,8 @@ TEST_F(PrefsCrashTest, KilledDuringSavesLeavesOneCompleteSave) {
         ASSERT_EQ(pipe(report), 0);
         const pid_t child = Fork([&] {
             close(report[0]);
-            PreferenceStore store(path_);
+            PreferenceStore store(path_, {.backupInterval = 0ms});
+            store.WaitForBackup();  // a copy to check exists before the first kill
             for (int generation = store.GetInt("generation") + 1;; ++generation) {
                 WriteGeneration(store, generation, 4000);
                 const char starting = 1;
@@ -146,6 +157,15 @@ TEST_F(PrefsCrashTest, KilledDuringSavesLeavesOneCompleteSave) {
         ASSERT_EQ(started, kStartedSaves) << "the child stopped saving early";
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
+        {
+            // Opened as a store of its own, so the check cannot touch the real copy.
+            const fs::path copy = dir_ / "copy-check.db";
+            StoreFiles::RemoveWithCompanions(copy);
+            fs::copy_file(StoreBackup::PathFor(path_), copy);
+            PreferenceStore backup(copy);
+            ASSERT_TRUE(backup.IsOpen());
+            EXPECT_LE(ExpectOneGeneration(backup), survived + kStartedSaves);
+        }
         PreferenceStore store(path_);
         ASSERT_TRUE(store.IsOpen());
         const int generation = ExpectOneGeneration(store);

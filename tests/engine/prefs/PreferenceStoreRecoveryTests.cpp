@@ -1,4 +1,5 @@
-// Unreadable files moved aside with their bytes kept, and saves that fail
+// Unreadable files moved aside with their bytes kept and replaced by the last
+// good copy, files read in place that may not be written, and saves that fail
 // while another connection holds the file.
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/StoreBackup.h"
 #include "engine/prefs/StoreFiles.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
@@ -104,15 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                            RawExec(path, "CREATE TABLE prefs(k, v); PRAGMA user_version=1;");
                        },
                        "it has no prefs table with key, kind and value columns"},
-        UnreadableCase{"NewerSchema",
-                       [](const fs::path& path) {
-                           MakeStore(path, 3);
-                           RawExec(path, "PRAGMA user_version=2;");
-                       },
-                       "its schema version 2 is newer than 1"},
         UnreadableCase{"Truncated",
                        [](const fs::path& path) {
                            MakeStore(path, 200);
+                           fs::remove(StoreBackup::PathFor(path));  // no copy to restore
                            fs::resize_file(path, fs::file_size(path) / 2);
                        },
                        "database disk image is malformed"}),
@@ -136,18 +133,166 @@ TEST(PrefsAsidePathTest, StampsUtcTimeAndNeverReusesAName) {
 
 using PrefsRecoveryTest = PrefsTempDirTest;
 
-TEST_F(PrefsRecoveryTest, UnreadableFilesInARowAreAllKept) {
-    for (const char* bytes : {"first broken file", "second broken file", "third broken file"}) {
-        WriteBytes(path_, bytes);
+TEST_F(PrefsRecoveryTest, TheFiveNewestUnreadableFilesAreKept) {
+    // Two from an earlier day, named as the store names them; the rest now,
+    // within a second or two, so counters order them.
+    WriteBytes(dir_ / "prefs.db.corrupt-20240101T000000Z", "old");
+    WriteBytes(dir_ / "prefs.db.corrupt-20240101T000000Z-wal", "old log");
+    WriteBytes(dir_ / "prefs.db.corrupt-20240102T000000Z", "older than today");
+    for (int i = 1; i <= 11; ++i) {
+        WriteBytes(path_, fmt::format("broken file {}", i));
+        fs::remove(StoreBackup::PathFor(path_));
         PreferenceStore store(path_);
         EXPECT_TRUE(store.IsOpen());
     }
     std::vector<std::string> kept;
     for (const auto& file : AsideFiles(dir_)) kept.push_back(ReadBytes(file));
     std::sort(kept.begin(), kept.end());
-    EXPECT_EQ(kept, (std::vector<std::string>{"first broken file", "second broken file",
-                                              "third broken file"}));
+    EXPECT_EQ(kept, (std::vector<std::string>{"broken file 10", "broken file 11", "broken file 7",
+                                              "broken file 8", "broken file 9"}));
+    EXPECT_FALSE(fs::exists(dir_ / "prefs.db.corrupt-20240101T000000Z-wal"));
 }
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path&)> apply;
+    bool movedAside;
+};
+
+class PrefsLastGoodCopyTest : public PrefsTempDirTest,
+                              public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(PrefsLastGoodCopyTest, DamagedFileIsReplacedByTheLastGoodCopy) {
+    {
+        PreferenceStore store(path_, {.backupInterval = 0ms});
+        for (int i = 0; i < 200; ++i) store.SetInt(fmt::format("slot/{}", i), i);
+        ASSERT_TRUE(store.Save());
+    }
+    GetParam().apply(path_);
+
+    PreferenceStore store(path_);
+    ASSERT_TRUE(store.IsOpen());
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(store.GetInt(fmt::format("slot/{}", i), -1), i);
+    const auto errors = log().Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::EndsWith(fmt::format("restored from the last good copy {}.",
+                                                           StoreBackup::PathFor(path_).string())));
+    EXPECT_EQ(AsideFiles(dir_).size(), GetParam().movedAside ? 1u : 0u);
+    store.SetInt("next", 2);
+    EXPECT_TRUE(store.Save());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, PrefsLastGoodCopyTest,
+    ::testing::Values(
+        Damage{"Truncated",
+               [](const fs::path& path) { fs::resize_file(path, fs::file_size(path) / 2); }, true},
+        Damage{"HeaderOverwritten",
+               [](const fs::path& path) {
+                   std::string bytes = ReadBytes(path);
+                   std::fill_n(bytes.begin(), 100, 'x');
+                   WriteBytes(path, bytes);
+               },
+               true},
+        Damage{"Emptied", [](const fs::path& path) { fs::resize_file(path, 0); }, true},
+        Damage{"Missing", [](const fs::path& path) { StoreFiles::RemoveWithCompanions(path); },
+               false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsRecoveryTest, UnreadableLastGoodCopyGivesAFreshStore) {
+    MakeStore(path_, 3);
+    WriteBytes(path_, "broken file");
+    WriteBytes(StoreBackup::PathFor(path_), "broken copy");
+    {
+        PreferenceStore store(path_);
+        ASSERT_TRUE(store.IsOpen());
+        EXPECT_FALSE(store.HasKey("slot/0"));
+        EXPECT_TRUE(log().Contains(
+            LogLevel::Error,
+            fmt::format("Preference store at {}: the last good copy {} is unreadable too (file is "
+                        "not a database); a fresh store is started.",
+                        path_.string(), StoreBackup::PathFor(path_).string())));
+        store.SetInt("coins", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    ASSERT_EQ(AsideFiles(dir_).size(), 1u);
+    EXPECT_EQ(ReadBytes(AsideFiles(dir_)[0]), "broken file");
+    // The fresh store made a good copy of its own.
+    EXPECT_NE(ReadBytes(StoreBackup::PathFor(path_)), "broken copy");
+}
+
+TEST_F(PrefsRecoveryTest, NewerSchemaIsReadInPlaceAndNeverWritten) {
+    MakeStore(path_, 3);
+    RawExec(path_, "PRAGMA user_version=2;");
+    StoreFiles::RemoveWithCompanions(StoreBackup::PathFor(path_));
+    const std::string original = ReadBytes(path_);
+    {
+        PreferenceStore store(path_);
+        ASSERT_TRUE(store.IsOpen());
+        EXPECT_TRUE(store.IsReadOnly());
+        EXPECT_EQ(store.GetString("slot/2"), std::string(1000, 'c'));
+        EXPECT_EQ(log().Texts(LogLevel::Error),
+                  std::vector<std::string>{fmt::format(
+                      "Preference store at {} was written by a newer version of the game (its "
+                      "schema version 2 is newer than 1); its values are used but nothing is "
+                      "saved until the game is updated.",
+                      path_.string())});
+        store.SetString("slot/0", "changed");
+        EXPECT_EQ(store.GetString("slot/0"), "changed");
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(log().Count(LogLevel::Error), 1u);
+    }
+    EXPECT_EQ(ReadBytes(path_), original);
+    EXPECT_TRUE(AsideFiles(dir_).empty());
+    EXPECT_FALSE(fs::exists(StoreBackup::PathFor(path_)));
+}
+
+struct NoWriteCase {
+    const char* name;
+    bool folder;  // else the file
+    const char* why;
+};
+
+class PrefsReadOnlyTest : public PrefsTempDirTest,
+                          public ::testing::WithParamInterface<NoWriteCase> {};
+
+TEST_P(PrefsReadOnlyTest, ProgressIsShownAndSavingIsOff) {
+    MakeStore(path_, 3);
+    {
+        PreferenceStore store(path_);  // a run that leaves the file as the game does
+        store.SetInt("coins", 250);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string original = ReadBytes(path_);
+    ScopedUnprivileged user(dir_);
+    fs::permissions(GetParam().folder ? dir_ : path_,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    {
+        PreferenceStore store(path_);
+        ASSERT_TRUE(store.IsOpen());
+        EXPECT_TRUE(store.IsReadOnly());
+        EXPECT_EQ(store.GetInt("coins"), 250);
+        EXPECT_EQ(store.GetString("slot/1"), std::string(1000, 'b'));
+        EXPECT_EQ(log().Texts(LogLevel::Error),
+                  std::vector<std::string>{fmt::format(
+                      "Preference store at {} cannot be written ({}: Permission denied); its "
+                      "values are shown but saving is off.",
+                      path_.string(), GetParam().why)});
+        store.SetInt("coins", 255);
+        EXPECT_FALSE(store.Save());
+    }
+    fs::permissions(GetParam().folder ? dir_ : path_, fs::perms::owner_write,
+                    fs::perm_options::add);
+    EXPECT_EQ(ReadBytes(path_), original);
+    EXPECT_TRUE(AsideFiles(dir_).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsReadOnlyTest,
+                         ::testing::Values(NoWriteCase{"File", false, "the file cannot be written"},
+                                           NoWriteCase{"Folder", true,
+                                                       "its folder cannot be written"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsRecoveryTest, SaveBlockedByAnotherWriterKeepsChangesForTheNextSave) {
     const PreferenceStoreOptions quick{.busyTimeout = 20ms};

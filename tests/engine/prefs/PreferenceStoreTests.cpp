@@ -128,7 +128,9 @@ TEST_F(PrefsStoreTest, UnopenablePathWorksInMemoryAndLeavesItAlone) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
-TEST_F(PrefsStoreTest, UnreadableRowIsSkippedAndKeptInTheFile) {
+// A row the store cannot read stays in the file and reads as missing; the
+// first set or deletion of its key keeps its bytes under "<key>.unreadable".
+TEST_F(PrefsStoreTest, UnreadableRowIsKeptUntilItsKeyChangesThenCopied) {
     {
         PreferenceStore store(path_);
         store.SetInt("coins", 10);
@@ -137,31 +139,70 @@ TEST_F(PrefsStoreTest, UnreadableRowIsSkippedAndKeptInTheFile) {
     RawExec(path_,
             "INSERT INTO prefs VALUES('odd-kind', 99, 'x');"
             "INSERT INTO prefs VALUES('too-big', 2, 1099511627776);"
-            "INSERT INTO prefs VALUES('int-as-text', 2, 'seven');");
+            "INSERT INTO prefs VALUES('int-as-text', 2, 'seven');"
+            "INSERT INTO prefs VALUES('text-as-blob', 1, x'00ff41');"
+            "INSERT INTO prefs VALUES('float-as-text', 3, 'fast');");
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"odd-kind", "its kind 99 is unknown"},
+        {"too-big", "the integer 1099511627776 does not fit in 32 bits"},
+        {"int-as-text", "an integer holds a text"},
+        {"text-as-blob", "a text holds binary data"},
+        {"float-as-text", "a number holds a text"}};
     {
         PreferenceStore store(path_);
         ASSERT_TRUE(store.IsOpen());
         EXPECT_EQ(store.GetInt("coins"), 10);
-        for (const char* key : {"odd-kind", "too-big", "int-as-text"}) {
+        for (const auto& [key, reason] : rows) {
             EXPECT_FALSE(store.HasKey(key)) << key;
-            EXPECT_TRUE(log().Contains(LogLevel::Error,
-                                       fmt::format("Preference store at {} holds an unreadable "
-                                                   "value for key '{}'; it is ignored.",
-                                                   path_.string(), key)))
+            EXPECT_TRUE(log().Contains(
+                LogLevel::Error,
+                fmt::format("Preference store at {} holds an unreadable value for key '{}' ({}); "
+                            "it is kept under '{}.unreadable' before a new value replaces it.",
+                            path_.string(), key, reason, key)))
                 << key;
         }
         store.SetInt("coins", 11);
         ASSERT_TRUE(store.Save());
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &stmt, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(stmt, 0), 4);
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
+    {
+        // Untouched keys stay as they were, copied nowhere.
+        PreferenceStore store(path_);
+        EXPECT_FALSE(store.HasKey("int-as-text.unreadable"));
+        store.SetInt("int-as-text", 7);
+        store.DeleteKey("text-as-blob");
+        store.SetString("too-big", "small");
+        ASSERT_TRUE(store.Save());
+    }
+    PreferenceStore store(path_);
+    EXPECT_EQ(store.GetInt("int-as-text"), 7);
+    EXPECT_EQ(store.GetString("int-as-text.unreadable"), "seven");
+    EXPECT_FALSE(store.HasKey("text-as-blob"));
+    EXPECT_EQ(store.GetString("text-as-blob.unreadable"), std::string("\0\xff"
+                                                                      "A",
+                                                                      3));
+    EXPECT_EQ(store.GetString("too-big"), "small");
+    EXPECT_EQ(store.GetString("too-big.unreadable"), "1099511627776");
+    EXPECT_FALSE(store.HasKey("odd-kind.unreadable"));
+}
+
+TEST_F(PrefsStoreTest, SettingTheValueAKeyHoldsLeavesNothingToSave) {
+    {
+        PreferenceStore store(path_);
+        store.SetString("name", "Kim");
+        store.SetFloat("zero", 0.0f);
+        store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        ASSERT_TRUE(store.Save());
+    }
+    PreferenceStore store(path_);
+    RawExec(path_, "DELETE FROM prefs");  // a Save with anything pending would show
+    store.SetString("name", "Kim");
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    store.SetFloat("zero", -0.0f);  // not the same bits: written
+    ASSERT_TRUE(store.Save());
+    PreferenceStore reopened(path_);
+    EXPECT_FALSE(reopened.HasKey("name"));
+    EXPECT_FALSE(reopened.HasKey("nan"));
+    EXPECT_TRUE(std::signbit(reopened.GetFloat("zero", 1.0f)));
 }
 
 }  // namespace

@@ -43,6 +43,31 @@ private:
     ScopedLogCapture capture_;
 };
 
+/// Runs as an ordinary user while alive, so that file permissions bind when
+/// the tests run as root too; `dir` is handed to that user first.
+class ScopedUnprivileged {
+public:
+    explicit ScopedUnprivileged(const std::filesystem::path& dir) {
+        if (::geteuid() != 0) return;
+        constexpr uid_t kNobody = 65534;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+            EXPECT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
+        EXPECT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+        active_ = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+        EXPECT_TRUE(active_);
+    }
+    ~ScopedUnprivileged() {
+        if (!active_) return;
+        EXPECT_EQ(::seteuid(0), 0);
+        EXPECT_EQ(::setegid(0), 0);
+    }
+    ScopedUnprivileged(const ScopedUnprivileged&) = delete;
+    ScopedUnprivileged& operator=(const ScopedUnprivileged&) = delete;
+
+private:
+    bool active_ = false;
+};
+
 inline std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -146,5 +146,64 @@ TEST_F(SceneTransform, HierarchyLookupsAndChangeTracking) {
     EXPECT_EQ(legs->changeVersion() > 0, true);
 }
 
+// Writes in a batch (the physics write-back) end as the same writes one by
+// one would: every world pose, version and change flag, with reads in the
+// middle of the batch exact as well.
+TEST_F(SceneTransform, ABatchOfWritesEndsAsTheWritesOneByOne) {
+    struct Chain {
+        Transform* root;
+        std::vector<Transform*> nodes;  // a limb chain with a side branch
+    };
+    auto make = [&](const char* name) {
+        Chain c{Make(name), {}};
+        Transform* parent = c.root;
+        for (int i = 0; i < 5; ++i) {
+            parent = Make(std::string(name) + std::to_string(i), parent);
+            parent->SetLocalPosition({0, 0.3f, 0});
+            c.nodes.push_back(parent);
+        }
+        c.nodes.push_back(Make(std::string(name) + "Side", c.nodes[1]));
+        c.nodes.back()->SetLocalPosition({0.2f, 0, 0});
+        for (Transform* t : c.nodes) {
+            (void)t->position();
+            t->SetHasChanged(false);
+        }
+        return c;
+    };
+    Chain plain = make("plain"), batched = make("batched");
+    std::vector<uint64_t> before;
+    for (Transform* t : batched.nodes) before.push_back(t->changeVersion());
+    // Parents first, as the physics writes them; node 3's world pose is read
+    // (and written through it) below two pending writes.
+    auto write = [](Chain& c) {
+        c.root->SetPositionAndRotation({1, 0, 0}, Quaternion::Euler(0, 90, 0));
+        c.nodes[0]->SetLocalRotation(Quaternion::Euler(0, 0, 30));
+        c.nodes[2]->SetLocalRotation(Quaternion::Euler(20, 0, 0));
+        c.nodes[3]->SetPosition(c.nodes[3]->position() + Vector3(0, 0.1f, 0));
+        c.nodes[4]->SetLocalPosition({0, 0.5f, 0});
+    };
+    write(plain);
+    {
+        Transform::WriteBatch outer;
+        Transform::WriteBatch inner;
+        write(batched);
+    }
+    for (size_t i = 0; i < plain.nodes.size(); ++i) {
+        ExpectNear(batched.nodes[i]->position(), plain.nodes[i]->position());
+        EXPECT_LT(Quaternion::Angle(batched.nodes[i]->rotation(), plain.nodes[i]->rotation()),
+                  1e-3f);
+        EXPECT_TRUE(batched.nodes[i]->hasChanged()) << i;
+        EXPECT_GT(batched.nodes[i]->changeVersion(), before[i]) << i;
+    }
+    // A pending transform destroyed inside the batch is dropped from it.
+    {
+        Transform::WriteBatch batch;
+        batched.nodes[1]->SetLocalPosition({0, 1, 0});
+        Object::DestroyImmediate(batched.nodes[1]->gameObject());
+        batched.nodes[0]->SetLocalPosition({0, 1, 0});
+    }
+    ExpectNear(batched.nodes[0]->localPosition(), {0, 1, 0});
+}
+
 }  // namespace
 }  // namespace engine::test

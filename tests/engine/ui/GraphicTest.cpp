@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAssets.h"
@@ -105,6 +106,26 @@ TEST_F(UiGraphic, TintsAndGroupsCombineIntoTheDrawnColour) {
     inner->SetIgnoreParentGroups(true);
     EXPECT_FLOAT_EQ(image->renderColor().a, 0.8f);
     EXPECT_EQ(image->depth(), 0);
+}
+
+TEST_F(UiGraphic, MasksHideTheirChildrenFromPointers) {
+    // A 200 x 200 viewport at the screen's centre with a wider child in it.
+    RectTransform* view = MakeRect("View", canvas_, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                   {200, 200});
+    view->gameObject()->AddComponent<Image>();
+    auto* mask = view->gameObject()->AddComponent<Mask>();
+    RectTransform* row = MakeRect("Row", view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                  {600, 50});
+    Image* item = row->gameObject()->AddComponent<Image>();
+    Frame();
+    const Vector2 inside(540, 960), outside(540 + 250, 960);
+    EXPECT_TRUE(item->Raycast(inside, nullptr));
+    EXPECT_FALSE(item->Raycast(outside, nullptr));  // on the item, but masked out
+
+    mask->SetEnabled(false);
+    EXPECT_TRUE(item->Raycast(outside, nullptr));
+    view->gameObject()->AddComponent<RectMask2D>();
+    EXPECT_FALSE(item->Raycast(outside, nullptr));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -32,16 +33,19 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        path_ = std::filesystem::temp_directory_path() / "brawler_save_tests" / (name + ".db");
-        std::filesystem::remove(path_);
-        std::filesystem::remove(path_.string() + "-wal");
-        std::filesystem::remove(path_.string() + "-shm");
+        // A folder per test: the store keeps copies next to its file.
+        dir_ = std::filesystem::temp_directory_path() / "brawler_save_tests" / name;
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        path_ = dir_ / "prefs.db";
         OpenStore();
         RegisterGameTypes();
     }
     ~SaveFixture() override {
         engine::PlayerPrefs::UseStore(nullptr);
         engine::DataPath::SetRoot(savedRoot_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
     }
 
     /// Opens the store file again, as a new run of the game would.
@@ -72,8 +76,32 @@ protected:
         return engine::PlayerPrefs::GetString(key, "");
     }
 
+    /// Whether one error line contains every part.
+    bool LoggedErrorWith(std::initializer_list<std::string_view> parts) {
+        for (const std::string& line : log().Texts(engine::LogLevel::Error)) {
+            bool all = true;
+            for (std::string_view part : parts) all = all && line.find(part) != std::string::npos;
+            if (all) return true;
+        }
+        return false;
+    }
+
+    /// Ends a run: the manager is destroyed and the store file opened again.
+    void Restart() {
+        if (engine::GameObject* go = engine::GameObject::Find("PreferenceManager"))
+            engine::Object::Destroy(go);
+        RunFrames(1);
+        OpenStore();
+    }
+
+    /// Closes the store file, so a test can change it as another program would.
+    void CloseStore() { engine::PlayerPrefs::UseStore(nullptr); }
+
+    const std::filesystem::path& StorePath() const { return path_; }
+
 private:
     std::filesystem::path savedRoot_;
+    std::filesystem::path dir_;
     std::filesystem::path path_;
 };
 

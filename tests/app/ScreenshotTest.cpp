@@ -1,0 +1,250 @@
+// The app as a player starts it: the demo scene in a real window under a
+// virtual X server with Mesa's software GL, a screenshot after a fixed number
+// of frames, and a look at the picture. Where the camera sees the floor and
+// the fighter is worked out by running the same scene headless for the same
+// frames (the run is deterministic) and projecting through its camera; the
+// pixels there must have the hue of the materials drawn there, the floor must
+// be darker where the fighter's shadow falls, and the title panel must hold
+// text.
+//
+// Skipped, with the reason, only when no X server can be started at all.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/GameTypes.h"
+#include "engine/core/DataPath.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/ImageFile.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TestData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::Color32;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+constexpr int kFrames = 60;
+constexpr const char* kScene = "Demo";
+constexpr const char* kFighterRoot = "Fighter";
+// The look of the fighter's chest: its shadow is looked for on the floor.
+constexpr const char* kChest = "BreastVisual";
+constexpr const char* kFloor = "Floor";
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    std::string dir;
+    while (std::getline(dirs, dir, ':'))
+        if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Hue in degrees and saturation (HSV) of a colour.
+void HueSat(float r, float g, float b, float& hue, float& sat) {
+    const float mx = std::max({r, g, b}), mn = std::min({r, g, b});
+    const float d = mx - mn;
+    sat = mx > 0.0f ? d / mx : 0.0f;
+    if (d <= 1e-6f) {
+        hue = 0.0f;
+        return;
+    }
+    if (mx == r)
+        hue = 60.0f * std::fmod((g - b) / d, 6.0f);
+    else if (mx == g)
+        hue = 60.0f * ((b - r) / d + 2.0f);
+    else
+        hue = 60.0f * ((r - g) / d + 4.0f);
+    if (hue < 0.0f) hue += 360.0f;
+}
+
+// Whether a pixel near (x, y) has the hue of `albedo` (lighting changes its
+// brightness, not its hue).
+bool ShowsColour(const engine::ImageRgba& image, int x, int y, const Color& albedo) {
+    float wantHue = 0, wantSat = 0;
+    HueSat(albedo.r, albedo.g, albedo.b, wantHue, wantSat);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const Color32 p = image.At(x + dx, y + dy);
+            float hue = 0, sat = 0;
+            HueSat(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, hue, sat);
+            float diff = std::fabs(hue - wantHue);
+            diff = std::min(diff, 360.0f - diff);
+            if (sat > wantSat * 0.4f && diff < 22.0f) return true;
+        }
+    return false;
+}
+
+class ScreenshotTest : public engine::test::EngineFixture {};
+
+TEST_F(ScreenshotTest, WindowShowsTheFloorTheFighterTheirShadowAndTheTitle) {
+    const bool haveDisplay = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
+    const bool haveXvfb = OnPath("xvfb-run") && OnPath("Xvfb");
+    if (!haveXvfb && !haveDisplay)
+        GTEST_SKIP() << "No X server can be started: xvfb-run/Xvfb are not installed and DISPLAY "
+                        "is unset (scripts/setup.sh installs xvfb)";
+
+    const fs::path dir = fs::temp_directory_path() /
+                         ("brawler-screenshot-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path shot = dir / "shot.png";
+    const fs::path log = dir / "app.log";
+    // A fixed resolution, software GL, no sound card, and a time limit.
+    std::string app = std::string("env SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 '") +
+                      BRAWLER_APP_PATH + "' --windowed " + std::to_string(kWidth) + "x" +
+                      std::to_string(kHeight) + " --frames " + std::to_string(kFrames) +
+                      " --scene " + kScene + " --screenshot '" + shot.string() + "' --save '" +
+                      (dir / "prefs.db").string() + "' --data '" +
+                      engine::test::DataDir().string() + "'";
+    const std::string command =
+        haveXvfb ? "timeout 240 xvfb-run -a -s '-screen 0 1280x720x24 -nolisten tcp' " + app
+                 : "timeout 240 " + app;
+    const int status = std::system((command + " > '" + log.string() + "' 2>&1").c_str());
+    const std::string output = ReadFile(log);
+    if (status != 0 && output.find("Xvfb failed to start") != std::string::npos)
+        GTEST_SKIP() << "No X server can be started: " << output;
+    ASSERT_EQ(status, 0) << "The app failed under the virtual X server:\n" << output;
+
+    engine::ImageRgba image;
+    ASSERT_TRUE(engine::ImageFile::Read(shot, image)) << output;
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+
+    // Not blank: many distinct colours.
+    std::vector<uint32_t> colours;
+    for (int y = 0; y < kHeight; y += 4)
+        for (int x = 0; x < kWidth; x += 4) {
+            const Color32 p = image.At(x, y);
+            colours.push_back((uint32_t(p.r) << 16) | (uint32_t(p.g) << 8) | p.b);
+        }
+    std::sort(colours.begin(), colours.end());
+    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+    EXPECT_GT(colours.size(), 50u) << "the picture is nearly uniform";
+
+    // The same scene headless, to know where things are.
+    engine::DataPath::SetRoot(engine::test::DataDir());
+    Brawnex::RegisterGameTypes();
+    engine::Screen::SetSize(kWidth, kHeight);
+    ASSERT_TRUE(engine::SceneManager::LoadScene(kScene).IsValid());
+    RunFrames(kFrames, 1.0f / 60.0f);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto pixelOf = [&](const engine::Vector3& world, int& x, int& y) {
+        const engine::Vector3 s = camera->WorldToScreenPoint(world);
+        x = static_cast<int>(std::lround(s.x));
+        y = kHeight - 1 - static_cast<int>(std::lround(s.y));
+        return s.z > 0.0f && x >= 2 && y >= 2 && x < kWidth - 2 && y < kHeight - 2;
+    };
+
+    // The floor: points of it in front of the fighter and to its sides.
+    engine::GameObject* floor = engine::GameObject::Find(kFloor);
+    ASSERT_NE(floor, nullptr);
+    const Color floorColour = floor->GetComponent<engine::MeshRenderer>()->sharedMaterial()->color();
+    int floorSeen = 0, floorMatch = 0;
+    for (float wx : {-2.5f, -1.2f, 1.2f, 2.5f})
+        for (float wz : {-2.0f, -1.0f, 2.5f}) {
+            int x = 0, y = 0;
+            if (!pixelOf({wx, 0.0f, wz}, x, y)) continue;
+            ++floorSeen;
+            if (ShowsColour(image, x, y, floorColour)) ++floorMatch;
+        }
+    ASSERT_GE(floorSeen, 6);
+    EXPECT_GE(floorMatch * 10, floorSeen * 8) << floorMatch << " of " << floorSeen
+                                              << " floor points show the floor's colour";
+
+    // The fighter: the centre of each of its coloured parts.
+    engine::GameObject* fighter = engine::GameObject::Find(kFighterRoot);
+    ASSERT_NE(fighter, nullptr);
+    int partsSeen = 0, partsMatch = 0;
+    Color partColour;
+    for (auto* r : fighter->GetComponentsInChildren<engine::MeshRenderer>()) {
+        const auto material = r->sharedMaterial();
+        if (!material) continue;
+        const Color c = material->color();
+        float hue = 0, sat = 0;
+        HueSat(c.r, c.g, c.b, hue, sat);
+        if (sat < 0.3f) continue;  // too grey to tell by hue
+        int x = 0, y = 0;
+        if (!pixelOf(r->bounds().center, x, y)) continue;
+        ++partsSeen;
+        partColour = c;
+        if (ShowsColour(image, x, y, c)) ++partsMatch;
+    }
+    ASSERT_GE(partsSeen, 8);
+    EXPECT_GE(partsMatch * 10, partsSeen * 7) << partsMatch << " of " << partsSeen
+                                              << " fighter parts show their colour";
+    // The check tells colours apart: the floor does not pass for the fighter.
+    int floorAsFighter = 0;
+    for (float wx : {-2.5f, -1.2f, 1.2f, 2.5f})
+        for (float wz : {-2.0f, -1.0f, 2.5f}) {
+            int x = 0, y = 0;
+            if (pixelOf({wx, 0.0f, wz}, x, y) && ShowsColour(image, x, y, partColour))
+                ++floorAsFighter;
+        }
+    EXPECT_LE(floorAsFighter * 10, floorSeen * 2);
+
+    // Shadowed: where the sun casts the chest's shadow on the floor, the
+    // floor is darker than beside it.
+    auto brightness = [&](int x, int y) {
+        const Color32 p = image.At(x, y);
+        return (p.r + p.g + p.b) / 3.0f;
+    };
+    const engine::Light* sun = engine::Light::MainDirectional();
+    engine::GameObject* chest = engine::GameObject::Find(kChest);
+    ASSERT_NE(sun, nullptr);
+    ASSERT_NE(chest, nullptr);
+    const engine::Vector3 l = sun->transform()->forward();
+    const engine::Vector3 c = chest->transform()->position();
+    const engine::Vector3 shadow = c - l * (c.y / l.y);
+    const engine::Vector3 lit = shadow + engine::Vector3(-1.5f, 0.0f, 0.0f) * (shadow.x > 0 ? 1 : -1);
+    int sx = 0, sy = 0, lx = 0, ly = 0;
+    ASSERT_TRUE(pixelOf(shadow, sx, sy));
+    ASSERT_TRUE(pixelOf(lit, lx, ly));
+    EXPECT_LT(brightness(sx, sy), 0.8f * brightness(lx, ly))
+        << "no shadow at " << sx << "," << sy;
+
+    // UI text: the title panel holds light text pixels on its dark ground.
+    engine::GameObject* panel = engine::GameObject::Find("TitlePanel");
+    ASSERT_NE(panel, nullptr);
+    const auto corners = panel->GetComponent<engine::RectTransform>()->worldCorners();
+    int light = 0, dark = 0;
+    for (int y = kHeight - 1 - int(corners[1].y); y < kHeight - 1 - int(corners[0].y); ++y)
+        for (int x = int(corners[0].x); x < int(corners[2].x); ++x) {
+            if (brightness(x, y) > 200) ++light;
+            if (brightness(x, y) < 80) ++dark;
+        }
+    EXPECT_GT(light, 150) << "no text in the title panel";
+    EXPECT_GT(dark, light * 2);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+}  // namespace
