@@ -124,12 +124,14 @@ FIST_DEALER = {"useVelocityLikeImpulse": True, "needCheckAnimatedPunchReleased":
 BODY_DEALER = {"useVelocityLikeImpulse": True, "needCheckAnimatedPunchReleased": False,
                "checkReleativeVelocityForDamage": True, "minReleativeVelocityForDamage": 3,
                "maxReleativeVelocity": 15}
-# The hit box: a trigger round the torso and head (relative to the hips) that
-# carries the fighter's `global` getter, so weapons and thrown bodies that
-# pass through it hit. On the layer the ground ray ignores. Every fighter
-# kind uses it; it is off in the template and switched on after injection.
+# The hit box: a trigger ball round the chest that carries the fighter's
+# `global` getter, so weapons and thrown bodies that pass through it hit (a
+# thrown body deals its throw damage this way). Kept to the chest: every own
+# limb inside it is a trigger pair in every physics step. On the layer the
+# ground ray ignores. Every fighter kind uses it; it is off in the template
+# and switched on after injection.
 IGNORE_RAYCAST_LAYER = 2
-HIT_BOX = {"center": (0, 0.18, 0), "radius": 0.3, "height": 1.35, "minimalMagnitude": 2}
+HIT_BOX = {"parent": "Breast", "center": (0, 0, 0.04), "radius": 0.3, "minimalMagnitude": 2}
 CHARACTER_TYPES = range(7)
 
 # ---- the looks -----------------------------------------------------------------------
@@ -317,15 +319,15 @@ def build():
         bone_objects.append({"id": ids["bone"], "name": name, "parent": parent_bone,
                              "transform": {"position": vec(position)}})
     objects += ragdoll_objects + bone_objects
-    objects.append({"id": hit_box_id, "name": "HitBox", "parent": limb_ids["Root"]["ragdoll"],
+    hit_box_limb = limb_ids[HIT_BOX["parent"]]
+    objects.append({"id": hit_box_id, "name": "HitBox", "parent": hit_box_limb["ragdoll"],
                     "layer": IGNORE_RAYCAST_LAYER, "active": False,
                     "transform": {"position": vec(HIT_BOX["center"])}, "components": [
-                        {"type": "Engine.CapsuleCollider", "id": hit_box_collider_id,
-                         "fields": {"isTrigger": True, "radius": HIT_BOX["radius"],
-                                    "height": HIT_BOX["height"], "direction": 1}},
+                        {"type": "Engine.SphereCollider", "id": hit_box_collider_id,
+                         "fields": {"isTrigger": True, "radius": HIT_BOX["radius"]}},
                         {"type": "Brawnex.Characters.DamageGetterCollision", "id": hit_box_getter_id,
                          "fields": {"fighterCharacterControl": control_id, "isMagnitudeCheck": True,
-                                    "bodyElementRigidbody": limb_ids["Root"]["body"],
+                                    "bodyElementRigidbody": hit_box_limb["body"],
                                     "minimalMagnitude": HIT_BOX["minimalMagnitude"]}}]})
 
     def part_data(name):
