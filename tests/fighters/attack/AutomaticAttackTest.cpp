@@ -40,16 +40,6 @@ struct RecordingAnimation
     std::vector<std::pair<Action, bool>> played;
 };
 
-struct FixedParams : ICharacterCalculatableParamsComponent {
-    float Health() const override { return 100; }
-    float Damage() const override { return damage; }
-    float DistanceToDrop() const override { return 0; }
-    float Accuracy() const override { return 0; }
-    float WeaponPickupSelectionProbability() const override { return 0; }
-    Brawnex::TrapPointType TrapPointType() const override { return {}; }
-    float damage = 12.5f;
-};
-
 class AutomaticAttackTest : public engine::test::EngineFixture {
 protected:
     AutomaticAttackTest() {
@@ -57,6 +47,7 @@ protected:
         RegisterFighterTypes();
         parameters.attackDistance = 1;
         parameters.handsDamageCollidersData.damageMultiplier = 2;
+        params.damage = 12.5f;
     }
 
     /// A fighter whose attack slot holds the real component (the player's
@@ -109,7 +100,7 @@ protected:
     };
 
     CharacterBaseParameters parameters;
-    FixedParams params;
+    FakeCalculatableParams params;
     ColliderParameters collider;
     BattleWithFighters battle;
     std::map<CharacterControl*, std::shared_ptr<RecordingAnimation>> animations;

@@ -46,16 +46,6 @@ struct IntervalLive : FakeLive {
     float health = 0;
 };
 
-struct Calculated : ICharacterCalculatableParamsComponent {
-    float Health() const override { return 0; }
-    float Damage() const override { return damage; }
-    float DistanceToDrop() const override { return 0; }
-    float Accuracy() const override { return 0; }
-    float WeaponPickupSelectionProbability() const override { return 0; }
-    Brawnex::TrapPointType TrapPointType() const override { return {}; }
-    float damage = 0;
-};
-
 /// The base logic's part: one attack decision per physics step.
 class AttackEveryStep : public engine::MonoBehaviour {
 public:
@@ -104,7 +94,7 @@ protected:
 
     std::shared_ptr<GameSettingsInstaller> settings;
     CharacterBaseParameters parameters;
-    Calculated calculated;
+    FakeCalculatableParams calculated;
 };
 
 TEST_F(FightersTradePunchesTest, FacingFightersPunchEachOtherAndHealthDrops) {

@@ -11,6 +11,7 @@
 #include "engine/di/Inject.h"
 #include "fighters/contracts/CharacterComponents.h"
 #include "fighters/contracts/ICharacterEntity.h"
+#include "fighters/contracts/components/ICharacterCalculatableParamsComponent.h"
 #include "services/wardrobe/SkinData.h"
 #include "world/contracts/items/IPickableItemController.h"
 
@@ -255,6 +256,17 @@ protected:
     ISpecialAbility* GetSpecialAbilityByType(std::type_index) override { return nullptr; }
     void ActivateSpecialAbilityByType(std::type_index) override {}
     void DeactivateSpecialAbilityByType(std::type_index) override {}
+};
+
+/// Calculated tuning with a settable punch damage (not in a slot).
+struct FakeCalculatableParams : ICharacterCalculatableParamsComponent {
+    float Health() const override { return 100; }
+    float Damage() const override { return damage; }
+    float DistanceToDrop() const override { return 0; }
+    float Accuracy() const override { return 0; }
+    float WeaponPickupSelectionProbability() const override { return 0; }
+    Brawnex::TrapPointType TrapPointType() const override { return {}; }
+    float damage = 0;
 };
 
 struct FakeCompleteBattleAction : Fake<ICharacterCompleteBattleActionComponent> {
