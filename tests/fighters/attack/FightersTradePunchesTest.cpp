@@ -22,6 +22,7 @@
 #include "fighters/damage/DamageConversion.h"
 #include "fighters/installers/GameSettingsInstaller.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/StubFighter.h"
 #include "tests/support/fighters/TemplateFighter.h"
 
 namespace Brawnex::Characters::test {
@@ -138,6 +139,40 @@ TEST_F(FightersTradePunchesTest, FacingFightersPunchEachOtherAndHealthDrops) {
         // Still standing: punches push, they do not knock over.
         EXPECT_GT(victim->fighter->HeadHeight(), 1.2f);
     }
+    EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
+}
+
+TEST_F(FightersTradePunchesTest, AThrownKnockedOutFighterHitsThroughTheHitBoxWithThrowDamage) {
+    Duelist victim = Make({0, 0, 0}, 180);
+    StubFighter thrower("Thrower", {0, 0, -4});
+    thrower.attack->damage = 10;
+
+    auto conscious = std::make_shared<FakeConscious>();
+    conscious->conscious = false;
+    auto raycast = std::make_shared<FakeRaycast>();
+    raycast->onGround = false;
+    TemplateFighter thrown(
+        {0, 0, -2}, engine::Quaternion::identity(), [&](engine::DiContainer& c, TemplateFighter&) {
+            c.Rebind<ICharacterConsciousEffectComponent>().FromInstance(conscious);
+            c.Rebind<ICharacterRaycastComponent>().FromInstance(raycast);
+        });
+    thrown.Body().SetBodyMode(BodyMode::Death);
+    DamageCollisionsControl& body = *thrown.control->physicalData.DamageCollisionsControl();
+    body.SetBodyDamageDealersParameters(parameters.BodyDamageCollidersData());
+    RunFrames(1);
+    // Let go as a throw: its body hits for the thrower, with throw damage.
+    for (const auto& dealer : body.bodyDamageDealerCollisions)
+        dealer->ActivateDamageCollision(thrower.Entity(), true);
+    for (auto* limb : thrown.root->GetComponentsInChildren<engine::Rigidbody>())
+        limb->SetVelocity({0, 1.5f, 8});
+    RunFrames(50);
+
+    const auto& hits = victim.live->hits;
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].attacker, thrower.Entity());
+    EXPECT_EQ(hits[0].damage,
+              TruncateDamage(parameters.BodyDamageCollidersData().defaultThrowDamageMultiplier *
+                             thrower.attack->damage));
     EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
 }
 
