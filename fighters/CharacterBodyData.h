@@ -1,7 +1,8 @@
 #pragma once
 // The fighter's body, set on the template: the ragdoll's body parts control
-// and, per hand, the take-up point's rigid body and joint. The two hand
-// controls are not serialised: each is made on first access and stays.
+// and, per hand, the take-up point's rigid body and joint and the installer of
+// the joint that holds what the hand takes up. The two hand controls are not
+// serialised: each is made on first access and stays.
 
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "fighters/body/CharacterBodyPartsControl.h"
 #include "fighters/hands/FighterHandControl.h"
+#include "world/contracts/items/ConfigurableJointInstaller.h"
 
 namespace Brawnex::Characters {
 
@@ -36,6 +38,7 @@ struct CharacterBodyData {
     struct HandControlParameters {
         engine::Ref<engine::Rigidbody> takeUpPointRigidbody;
         engine::Ref<engine::ConfigurableJoint> pointJoint;
+        Items::ConfigurableJointInstaller jointInstaller;
 
         engine::Rigidbody* TakeUpPointRigidbody() const { return takeUpPointRigidbody.get(); }
         engine::ConfigurableJoint* PointJoint() const { return pointJoint.get(); }
@@ -44,6 +47,7 @@ struct CharacterBodyData {
         void Fields(V& v) {
             v("takeUpPointRigidbody", takeUpPointRigidbody);
             v("pointJoint", pointJoint);
+            v("jointInstaller", jointInstaller);
         }
     };
 

@@ -70,10 +70,11 @@ void CharacterControl::Construct(IBattleService& /*battleService*/,
 
     // The hands, right first; each switches its fist on for this fighter.
     for (const auto& [hand, parameters] :
-         {std::pair{&bodyData.RightHandControl(), &bodyData.RightHandParameters()},
-          std::pair{&bodyData.LeftHandControl(), &bodyData.LeftHandParameters()}}) {
+         {std::pair{&bodyData.RightHandControl(), &bodyData.rightHandParameters},
+          std::pair{&bodyData.LeftHandControl(), &bodyData.leftHandParameters}}) {
         if (parameters->TakeUpPointRigidbody())
-            hand->Initialize(*this, parameters->TakeUpPointRigidbody(), parameters->PointJoint());
+            hand->Initialize(*this, parameters->TakeUpPointRigidbody(), parameters->PointJoint(),
+                             &parameters->jointInstaller);
     }
 
     Initialize();

@@ -15,6 +15,7 @@
 #include "fighters/installers/GameSettingsInstaller.h"
 #include "fighters/parameters/CharacterAiSkinsSettings.h"
 #include "fighters/parameters/PlayerParametersProgressSaveState.h"
+#include "fighters/spawn/CharacterSpawnPoint.h"
 
 namespace Brawnex::Characters {
 
@@ -23,6 +24,8 @@ void RegisterFighterTypes() {
         "Brawnex.Characters.CharacterControl");
     engine::RegisterComponent<CharacterMainBoneElement, engine::MonoBehaviour>(
         "Brawnex.Characters.CharacterMainBoneElement");
+    engine::RegisterComponent<CharacterSpawnPoint, engine::MonoBehaviour>(
+        "Brawnex.Characters.CharacterSpawnPoint");
     engine::RegisterRecord<CharacterBaseParameters>("Brawnex.Characters.CharacterBaseParameters");
     engine::RegisterRecord<ColliderParameters>("Brawnex.Characters.ColliderParameters");
     engine::RegisterRecord<PlayerParametersProgressSaveState>(

@@ -76,14 +76,17 @@ STANDING = {"root": (4000, 200), "spine": (3000, 80), "head": (1500, 40),
             "lowerLeg": (4000, 100), "foot": (2500, 60), "toe": (600, 15)}
 STRONG_ARMS = {"shoulder": (2500, 50), "upperArm": (2500, 40), "forearm": (1800, 30),
                "hand": (800, 15), "fingers": (300, 8)}
-# Soft drives stay well above spring * 0.02 s + damper = 5: the physics
-# layer's drive rows diverge once 1 / (0.02 s * (spring * 0.02 s + damper))
-# exceeds the limb pair's inverse inertia (about 7 for the hips). A zero drive
-# has no rows and is always safe.
-LIMP = {group: (0, 0) for group in STANDING}
-CARRIED = {"root": (0, 0), "spine": (300, 10), "head": (100, 6), "shoulder": (100, 6),
-           "upperArm": (100, 6), "forearm": (80, 5), "hand": (50, 5), "fingers": (30, 5),
-           "upperLeg": (200, 8), "lowerLeg": (200, 8), "foot": (100, 6), "toe": (50, 5)}
+# Knocked out: no spring and a little joint friction (2 % of the standing
+# damper), so that the hands and feet do not whip about as the body falls
+# and it comes to rest sooner; the hips are free of the world.
+LIMP = dict({group: (0, round(STANDING[group][1] * 0.02, 3)) for group in STANDING},
+            root=(0, 0))
+# Carried: weak springs; the head, arms and legs damped to about 0.6 of
+# critical at the carried mass (the spine to about critical), so that they
+# swing as the carrier moves and settle when it stops.
+CARRIED = {"root": (0, 0), "spine": (300, 10), "head": (100, 3), "shoulder": (100, 1.2),
+           "upperArm": (100, 2), "forearm": (80, 1.5), "hand": (50, 0.4), "fingers": (30, 0.2),
+           "upperLeg": (200, 8), "lowerLeg": (200, 6), "foot": (100, 1.2), "toe": (50, 0.3)}
 CARRYING = dict(STANDING, **STRONG_ARMS, root=(5000, 250), upperLeg=(5000, 120),
                 lowerLeg=(5000, 120))
 
@@ -133,6 +136,12 @@ BODY_DEALER = {"useVelocityLikeImpulse": True, "needCheckAnimatedPunchReleased":
 IGNORE_RAYCAST_LAYER = 2
 HIT_BOX = {"parent": "Breast", "center": (0, 0, 0.04), "radius": 0.3, "minimalMagnitude": 2}
 CHARACTER_TYPES = range(7)
+
+# The origin of the ground ray (0.3 m long), on the hip between the legs at
+# this height above the soles when standing: ground up to 0.15 m below the
+# soles still counts, so a walking fighter keeps its footing and one thrown
+# or falling loses it.
+GROUND_POINT_HEIGHT = 0.15
 
 # ---- the looks -----------------------------------------------------------------------
 # Until the skins exist, every ragdoll limb shows the primitive of its collider
@@ -250,6 +259,7 @@ def build():
     damage_id, hit_box_id, hit_box_collider_id, hit_box_getter_id, hit_box_control_id = (
         new_id(), new_id(), new_id(), new_id(), new_id())
     getter_limbs = set(GETTERS.values()) | {n for names in ARM_GETTERS.values() for n in names}
+    ground_point_id = new_id()
 
     # The fighter's root and its two skeletons.
     fighter = {"id": fighter_id, "name": "Fighter", "components": []}
@@ -329,6 +339,9 @@ def build():
                          "fields": {"fighterCharacterControl": control_id, "isMagnitudeCheck": True,
                                     "bodyElementRigidbody": hit_box_limb["body"],
                                     "minimalMagnitude": HIT_BOX["minimalMagnitude"]}}]})
+    objects.append({"id": ground_point_id, "name": "GroundRaycastPoint",
+                    "parent": limb_ids["Root"]["ragdoll"], "layer": ACTOR_LAYER,
+                    "transform": {"position": vec((0, GROUND_POINT_HEIGHT - root_height, 0))}})
 
     def part_data(name):
         limb = next(l for l in LIMBS if l[0] == name)
@@ -350,7 +363,7 @@ def build():
                 "characterRigidbody": limb_ids["Root"]["body"],
                 "characterHead": limb_ids["Head"]["body"],
                 "damageCollisionsControl": damage_id,
-                "groundRaycastPoint": limb_ids["Root"]["ragdoll"]},
+                "groundRaycastPoint": ground_point_id},
             "animationData": {
                 "animator": animator_id,
                 "moveAnimationName": "Walk", "punchAnimationName": "Punch",

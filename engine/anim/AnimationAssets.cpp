@@ -14,19 +14,7 @@ namespace engine {
 namespace {
 
 bool ReadFile(const std::string& relative, std::string_view what, Json& out) {
-    std::filesystem::path file;
-    if (!DataPath::Resolve(relative, file, what)) return false;
-    std::ifstream in(file);
-    if (!in) {
-        Debug::LogError(std::string(what) + " file " + relative + " not found");
-        return false;
-    }
-    out = Json::parse(in, nullptr, false);
-    if (out.is_discarded()) {
-        Debug::LogError(std::string(what) + " file " + relative + " is not valid JSON");
-        return false;
-    }
-    return true;
+    return DataPath::ReadJson(relative, std::string(what) + " file", out);
 }
 
 }  // namespace

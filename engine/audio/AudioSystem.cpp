@@ -65,18 +65,8 @@ std::shared_ptr<AudioClip> AudioSystem::ReadClip(std::string_view name) {
 
 std::shared_ptr<AudioMixer> AudioSystem::ReadMixer(std::string_view name) {
     const std::string relative = "audio/" + std::string(name) + ".json";
-    std::filesystem::path file;
-    if (!DataPath::Resolve(relative, file, "Audio mixer")) return nullptr;
-    std::ifstream in(file);
-    if (!in) {
-        Debug::LogError("Audio mixer " + relative + " not found");
-        return nullptr;
-    }
-    const auto data = Json::parse(in, nullptr, false);
-    if (data.is_discarded()) {
-        Debug::LogError("Audio mixer " + relative + " is not valid JSON");
-        return nullptr;
-    }
+    Json data;
+    if (!DataPath::ReadJson(relative, "Audio mixer", data)) return nullptr;
     return AudioMixer::FromJson(std::string(name), data);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/json/JsonFwd.h"
+
 namespace engine {
 
 class DataPath {
@@ -19,6 +21,11 @@ public:
     /// logs an error naming `what` (e.g. "Scene").
     static bool Resolve(std::string_view relative, std::filesystem::path& out,
                         std::string_view what = "Data file");
+
+    /// Reads and parses the JSON data file `relative` ("materials/Wood.json").
+    /// False, with "<what> <relative> not found" or "<what> <relative> is not
+    /// valid JSON" logged, when it cannot be used; `out` is then unspecified.
+    static bool ReadJson(std::string_view relative, std::string_view what, Json& out);
 };
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 // target is destroyed, so `ref == nullptr` and `!ref` are the usual "is it
 // still there" checks. Scene and prefab files store it by local file id;
 // Instantiate points references inside the copied hierarchy into the copy.
+//
+// Throws: only Checked(), with MissingReferenceException, when the target is
+// gone (the engine idiom's "access to a destroyed object"); every other call
+// is noexcept in practice.
 
 #include <cstddef>
 #include <memory>

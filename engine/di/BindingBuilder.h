@@ -1,6 +1,8 @@
 #pragma once
 // The fluent half of a binding statement, returned by DiContainer::Bind and
-// friends. Calls go in the order concrete type, source, scope, conditions:
+// friends. Throws: nothing while binding; a scene source (FromComponentIn-
+// Hierarchy, FromNewComponentOnNewGameObject, FromComponentInNewPrefab) that
+// finds or makes nothing throws DiException when the container resolves it. Calls go in the order concrete type, source, scope, conditions:
 //
 //     Bind<IFoo>().To<Foo>().FromNew().AsSingle().WhenInjectedInto<Bar>().NonLazy();
 //

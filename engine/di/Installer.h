@@ -3,7 +3,8 @@
 // container makes an installer with Install<TInstaller>(args...) (constructor
 // parameters resolved or given), or runs an existing one with
 // InstallInstance(installer), and then calls InstallBindings() with
-// Container() set to the container being filled.
+// Container() set to the container being filled. Throws: Container() before
+// the installer ran (DiException), a programming error.
 
 #include "engine/di/DiException.h"
 

@@ -407,7 +407,8 @@ struct JsonCodec {
         } else {
             static_assert(
                 sizeof(T) == 0,
-                "no JSON codec for this type: give it Fields or specialise engine::JsonCodec");
+                "no JSON codec for this type: give it Fields or specialise engine::JsonCodec "
+                "(Ref and AssetRef fields: include RefCodec.h or AssetRefCodec.h)");
         }
         (void)ctx;
     }
@@ -466,7 +467,8 @@ struct JsonCodec {
         } else {
             static_assert(
                 sizeof(T) == 0,
-                "no JSON codec for this type: give it Fields or specialise engine::JsonCodec");
+                "no JSON codec for this type: give it Fields or specialise engine::JsonCodec "
+                "(Ref and AssetRef fields: include RefCodec.h or AssetRefCodec.h)");
         }
     }
 };

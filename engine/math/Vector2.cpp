@@ -45,16 +45,8 @@ float Vector2::SignedAngle(Vector2 from, Vector2 to) {
 
 Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
-    // The scalar spring on every axis at once, with the speed cap on the length.
-    return detail::SmoothDamp<Vector2>(
-        current, target, currentVelocity, smoothTime, maxSpeed, deltaTime,
-        [](Vector2 change, float maxChange) {
-            const float sqMag = change.sqrMagnitude();
-            return sqMag > maxChange * maxChange ? change / std::sqrt(sqMag) * maxChange : change;
-        },
-        [](Vector2 towardsTarget, Vector2 beyondTarget) {
-            return Dot(towardsTarget, beyondTarget) > 0.0f;
-        });
+    return detail::SmoothDampVector<Vector2>(current, target, currentVelocity, smoothTime, maxSpeed,
+                                             deltaTime);
 }
 
 }  // namespace engine

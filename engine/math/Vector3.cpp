@@ -83,16 +83,8 @@ float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3
 
 Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 target, Vector3& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
-    // The scalar spring on every axis at once, with the speed cap on the length.
-    return detail::SmoothDamp<Vector3>(
-        current, target, currentVelocity, smoothTime, maxSpeed, deltaTime,
-        [](Vector3 change, float maxChange) {
-            const float sqMag = change.sqrMagnitude();
-            return sqMag > maxChange * maxChange ? change / std::sqrt(sqMag) * maxChange : change;
-        },
-        [](Vector3 towardsTarget, Vector3 beyondTarget) {
-            return Dot(towardsTarget, beyondTarget) > 0.0f;
-        });
+    return detail::SmoothDampVector<Vector3>(current, target, currentVelocity, smoothTime, maxSpeed,
+                                             deltaTime);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Resources.h"
 

@@ -22,18 +22,8 @@ public:
 
 std::shared_ptr<Material> ReadMaterial(std::string_view name) {
     const std::string relative = "materials/" + std::string(name) + ".json";
-    std::filesystem::path file;
-    if (!DataPath::Resolve(relative, file, "Material")) return nullptr;
-    std::ifstream in(file);
-    if (!in) {
-        Debug::LogError("Material " + relative + " not found");
-        return nullptr;
-    }
-    const Json data = Json::parse(in, nullptr, false);
-    if (data.is_discarded()) {
-        Debug::LogError("Material " + relative + " is not valid JSON");
-        return nullptr;
-    }
+    Json data;
+    if (!DataPath::ReadJson(relative, "Material", data)) return nullptr;
     return Material::FromJson(data, name);
 }
 

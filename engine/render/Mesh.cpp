@@ -20,18 +20,8 @@ public:
 
 std::shared_ptr<Mesh> ReadMesh(std::string_view name) {
     const std::string relative = "meshes/" + std::string(name) + ".json";
-    std::filesystem::path file;
-    if (!DataPath::Resolve(relative, file, "Mesh")) return nullptr;
-    std::ifstream in(file);
-    if (!in) {
-        Debug::LogError("Mesh " + relative + " not found");
-        return nullptr;
-    }
-    const Json data = Json::parse(in, nullptr, false);
-    if (data.is_discarded()) {
-        Debug::LogError("Mesh " + relative + " is not valid JSON");
-        return nullptr;
-    }
+    Json data;
+    if (!DataPath::ReadJson(relative, "Mesh", data)) return nullptr;
     return Mesh::FromJson(data, name);
 }
 

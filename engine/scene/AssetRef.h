@@ -2,14 +2,15 @@
 // AssetRef<T>: a serialised field naming an asset that is not a scene object
 // (a settings asset, a text asset) by its Resources name (for settings
 // assets, the Assets name: "Tutorial/FightStage1"). In scene and prefab
-// files it is the name as a text ("settings/FighterSettings"), or null.
+// files it is the name as a text ("settings/FighterSettings"), or null: its
+// JSON form and Load are in AssetRefCodec.h, which the code that reads or
+// writes a record holding an AssetRef includes (a missing include is a compile
+// error, never another encoding).
 
 #include <memory>
 #include <string>
 
-#include "engine/json/JsonCodec.h"
 #include "engine/reflect/ReferenceTraits.h"
-#include "engine/scene/Resources.h"
 
 namespace engine {
 
@@ -21,10 +22,8 @@ public:
         : name_(std::move(name)), asset_(std::move(asset)) {}
 
     /// Loads through Resources; empty (name kept) when there is no such asset.
-    static AssetRef Load(std::string name) {
-        auto asset = Resources::LoadShared<T>(name);
-        return AssetRef(std::move(name), std::move(asset));
-    }
+    /// Defined in AssetRefCodec.h.
+    static AssetRef Load(std::string name);
 
     const std::string& name() const { return name_; }
     T* get() const { return asset_.get(); }
@@ -48,32 +47,6 @@ struct ReferenceTraits<AssetRef<T>> {
             return AssetRef<T>(asset ? asset->Name() : std::string(), asset);
         else
             return AssetRef<T>(std::string(), asset);
-    }
-};
-
-template <class T>
-struct JsonCodec<AssetRef<T>, void> {
-    static void Write(Json& out, const AssetRef<T>& value, JsonWriteContext&) {
-        if (value.name().empty())
-            out = nullptr;
-        else
-            out = value.name();
-    }
-    static bool Read(const Json& in, AssetRef<T>& value, JsonReadContext& ctx) {
-        if (in.is_null()) {
-            value = {};
-            return true;
-        }
-        if (!in.is_string()) {
-            detail::Mismatch(ctx, "an asset name", in);
-            return false;
-        }
-        const std::string& name = in.template get_ref<const std::string&>();
-        value = AssetRef<T>::Load(name);
-        // Settings assets report their own failures.
-        if (!value && !std::is_base_of_v<SettingsAsset, T>)
-            ctx.Error("asset \"" + name + "\" could not be loaded; the reference stays empty");
-        return true;
     }
 };
 

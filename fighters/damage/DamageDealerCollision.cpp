@@ -89,10 +89,8 @@ void DamageDealerCollision::SetThrowPowerPercent(float value) {
 }
 
 float DamageDealerCollision::GetThrowDamageMultiplier() const {
-    for (const ItemThrowDamageMultiplierData& band : itemThrowDamageMultiplierDatas)
-        if (throwPower >= band.minimalNeededPercent && throwPower <= band.maximumNeededPercent)
-            return band.damageMultiplier;
-    return throwDamageMultiplier;
+    return SelectThrowDamageMultiplier(itemThrowDamageMultiplierDatas, throwDamageMultiplier,
+                                       throwPower);
 }
 
 int DamageDealerCollision::PunchDamage() const {

@@ -9,8 +9,9 @@
 namespace Brawnex::Characters {
 
 void FighterHandControl::Initialize(ICharacterEntity& owner, engine::Rigidbody* takeUpPoint,
-                                    engine::ConfigurableJoint* joint) {
-    PickUpItemControl::Initialize(owner, takeUpPoint, joint);
+                                    engine::ConfigurableJoint* joint,
+                                    Items::ConfigurableJointInstaller* installer) {
+    PickUpItemControl::Initialize(owner, takeUpPoint, joint, installer);
     handDamageDealer =
         takeUpPoint ? takeUpPoint->GetComponentInChildren<DamageDealerCollision>(true) : nullptr;
     if (!handDamageDealer) {

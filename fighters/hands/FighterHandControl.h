@@ -19,7 +19,8 @@ public:
     /// Also finds the fist among the take-up point's children (logged when
     /// there is none) and activates it.
     void Initialize(ICharacterEntity& owner, engine::Rigidbody* takeUpPoint,
-                    engine::ConfigurableJoint* joint) override;
+                    engine::ConfigurableJoint* joint,
+                    Items::ConfigurableJointInstaller* jointInstaller) override;
 
     /// The fist hurts, acting for the hand's fighter without throw damage.
     void ActivateHandDamageDealer();

@@ -8,10 +8,12 @@ engine::Transform* PickUpItemControl::PointTransform() const {
 }
 
 void PickUpItemControl::Initialize(ICharacterEntity& owner, engine::Rigidbody* takeUpPoint,
-                                   engine::ConfigurableJoint* joint) {
+                                   engine::ConfigurableJoint* joint,
+                                   Items::ConfigurableJointInstaller* installer) {
     characterEntityOwner = &owner;
     takeUpPointRigidbody = takeUpPoint;
     SetPointJoint(joint);
+    jointInstaller = installer;
 }
 
 }  // namespace Brawnex::Characters

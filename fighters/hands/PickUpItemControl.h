@@ -1,7 +1,8 @@
 #pragma once
 // PickUpItemControl: something that holds one item at a take-up point (a
 // fighter's hand, a hazard's jaws). It keeps its owner, the take-up point's
-// rigid body and the point's joint; what it holds decides IsFree.
+// rigid body, the point's joint and the installer of the joint that binds
+// what it holds; what it holds decides IsFree.
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -11,6 +12,9 @@
 
 namespace Brawnex {
 class IPickableItemController;
+}
+namespace Brawnex::Items {
+class ConfigurableJointInstaller;
 }
 
 namespace Brawnex::Characters {
@@ -25,9 +29,11 @@ public:
     engine::Transform* PointTransform() const override;
     virtual engine::Rigidbody* PickUpPointRigidbody() const { return takeUpPointRigidbody.get(); }
 
-    /// Keeps the owner, the take-up point and its joint.
+    /// Keeps the owner, the take-up point, its joint and the joint installer
+    /// (the owner's record keeps the installer).
     virtual void Initialize(ICharacterEntity& owner, engine::Rigidbody* takeUpPoint,
-                            engine::ConfigurableJoint* joint);
+                            engine::ConfigurableJoint* joint,
+                            Items::ConfigurableJointInstaller* jointInstaller);
 
     /// The fighter the holder belongs to; null before Initialize.
     ICharacterEntity* CharacterEntityOwner() const { return characterEntityOwner; }
@@ -38,6 +44,7 @@ protected:
     ICharacterEntity* characterEntityOwner = nullptr;
     IPickableItemController* pickedItem = nullptr;
     engine::Ref<engine::Rigidbody> takeUpPointRigidbody;
+    Items::ConfigurableJointInstaller* jointInstaller = nullptr;
 
 private:
     engine::Ref<engine::ConfigurableJoint> pointJoint;

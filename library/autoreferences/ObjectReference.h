@@ -13,7 +13,7 @@
 #include "engine/assets/SettingsAsset.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/AssetRef.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "engine/scene/RefCodec.h"
 
 namespace Module::General::AutoReferences {

@@ -2,7 +2,10 @@
 // Fixed-capacity ring buffer with pushes and pops at both ends; when full, a
 // push overwrites the oldest (PushBack) or newest (PushFront) element. The
 // developer tools keep their last frame timings in one. It never allocates
-// after construction except in ToArray. The one library container that throws.
+// after construction except in ToArray. The one library container that throws:
+// the constructor (ArgumentException: no capacity, too many items), an index
+// outside the stored elements (std::out_of_range) and Front/Back/Pop on an
+// empty buffer (std::logic_error).
 
 #include <cstddef>
 #include <initializer_list>

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/math/Mathf.h"
+#include "library/extensions/TextConvert.h"
 #include "library/log/CustomDebug.h"
 
 namespace Module::General {
@@ -82,9 +83,7 @@ std::string GroupDigits(const std::string& integer) {
 }
 
 std::string Fixed(double value, int decimals) {
-    char buf[512];
-    std::snprintf(buf, sizeof(buf), "%.*f", decimals, value);
-    return buf;
+    return FixedPointText(value, decimals);
 }
 
 // A custom pattern such as "0.###", "#,##0.00" or "###,###".

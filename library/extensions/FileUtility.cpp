@@ -1,6 +1,6 @@
 #include "library/extensions/FileUtility.h"
 
-#include <cstdio>
+#include "library/extensions/TextConvert.h"
 
 namespace Module::General {
 
@@ -31,9 +31,7 @@ std::string FileUtility::GetBytesReadable(int64_t n) {
     }
     if (!unit) return sign + std::to_string(a) + " B";
     value /= 1024;
-    char buf[64];
-    std::snprintf(buf, sizeof(buf), "%.3f", value);
-    std::string text = buf;
+    std::string text = FixedPointText(value, 3);
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
     return sign + text + " " + unit;

@@ -149,8 +149,7 @@ public:
         for (const auto& r : result) sum += r.second.chance;
         std::string text = "Test:\t" + ToText(sum) + "\t100%\t" + GroupThousands(iterations);
         for (const auto& [item, d] : result) {
-            char percent[32];
-            std::snprintf(percent, sizeof(percent), "%.2f", static_cast<double>(d.percent * 100));
+            const std::string percent = FixedPointText(static_cast<double>(d.percent * 100), 2);
             text += "\n" + ToText(item) + "\t" + ToText(d.chance) + "\t" + percent + "\t" +
                     GroupThousands(d.count);
         }

@@ -14,7 +14,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/AssetRef.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "library/tutorial/TutorialSequencer.h"
 #include "library/tutorial/TutorialStage.h"
 

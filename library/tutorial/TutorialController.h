@@ -11,7 +11,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
-#include "engine/scene/AssetRef.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "library/singletons/MonoSingleton.h"
 #include "library/tutorial/TutorialBehavior.h"
 

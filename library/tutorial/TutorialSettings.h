@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/scene/AssetRef.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "library/singletons/ScriptableSingleton.h"
 #include "library/tutorial/TutorialBehavior.h"
 

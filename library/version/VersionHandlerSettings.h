@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/AssetRef.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "library/singletons/ScriptableSingleton.h"
 #include "library/version/VersionComparer.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/di/ScriptableObjectInstaller.h"
-#include "engine/scene/AssetRef.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "services/league/BattlePassSettings.h"
 
 namespace Brawnex::League {

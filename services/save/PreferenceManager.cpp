@@ -62,14 +62,14 @@ void PreferenceManager::InitIfNeeded() {
             for (const std::string& key : *keys) AddKey(key);
         } else {
             // The records themselves are still read when their services load them.
-            unreadable[KEYS_LIST_KEY] = {keysText, reason};
+            unreadable_[KEYS_LIST_KEY] = {keysText, reason};
         }
     }
-    const std::vector<std::string> keys = cacheKeys;
+    const std::vector<std::string> keys = cacheKeys_;
     for (const std::string& key : keys) ReadStoredRecord(key);
 
-    worker = std::make_unique<WorkingThreadExecuter>([this](std::exception_ptr failure) {
-        MainThreadExecutor* executor = mainThreadExecutor.get();
+    worker_ = std::make_unique<WorkingThreadExecuter>([this](std::exception_ptr failure) {
+        MainThreadExecutor* executor = mainThreadExecutor_.get();
         if (!executor) return;
         executor->Run([failure] {
             try {
@@ -81,9 +81,9 @@ void PreferenceManager::InitIfNeeded() {
             }
         });
     });
-    keysListProc = std::make_unique<SlowUpdateProc>([this] { BackgroundKeysListWrite(); },
-                                                    SERIALIZATION_COUNTDOWN);
-    recordsProc = std::make_unique<SlowUpdateProc>(
+    keysListProc_ = std::make_unique<SlowUpdateProc>([this] { BackgroundKeysListWrite(); },
+                                                     SERIALIZATION_COUNTDOWN);
+    recordsProc_ = std::make_unique<SlowUpdateProc>(
         [this] { BackgroundRecordsWrite(); }, SERIALIZATION_COUNTDOWN + SERIALIZATION_CALL_BIAS);
     inited = true;
 }
@@ -91,7 +91,7 @@ void PreferenceManager::InitIfNeeded() {
 void PreferenceManager::AddKey(const std::string& key) {
     if (cache.count(key)) return;
     cache.emplace(key, engine::AnyRecord{});
-    cacheKeys.push_back(key);
+    cacheKeys_.push_back(key);
 }
 
 void PreferenceManager::ReadStoredRecord(const std::string& key) {
@@ -108,17 +108,17 @@ void PreferenceManager::ReadStoredRecord(const std::string& key) {
     if (record && reason.empty())
         cache[key] = std::move(record);
     else
-        unreadable[key] = {text, reason};
+        unreadable_[key] = {text, reason};
 }
 
 void PreferenceManager::KeepBeforeReplacing(const std::string& key, const engine::AnyRecord& stored,
                                             const engine::AnyRecord& replacement) {
-    if (unreadable.count(key)) return;
+    if (unreadable_.count(key)) return;
     std::string text = engine::PlayerPrefs::GetString(key, "");
     if (text.empty()) return;
-    unreadable[key] = {std::move(text),
-                       SafeStringFormat("it holds a {0}, not the {1} its caller expects",
-                                        TypeNameOf(stored), TypeNameOf(replacement))};
+    unreadable_[key] = {std::move(text),
+                        SafeStringFormat("it holds a {0}, not the {1} its caller expects",
+                                         TypeNameOf(stored), TypeNameOf(replacement))};
 }
 
 // ---- saving -----------------------------------------------------------------------
@@ -142,9 +142,9 @@ void PreferenceManager::SaveValue(const std::string& key, const engine::AnyRecor
     AddKey(key);
     cache[key] = value;
     changes[key] = value;
+    // One commit: the key list and every owed record (WriteOwed).
     WriteOwed();
     forceSave = false;
-    FlushStore();
 }
 
 void PreferenceManager::EmergencySave() {
@@ -153,8 +153,10 @@ void PreferenceManager::EmergencySave() {
 
 void PreferenceManager::WriteOwed() {
     InitIfNeeded();
-    if (!cacheKeys.empty()) {
-        const std::string keysText = serializer->Serialize(cacheKeys);
+    // The key list and the owed records go into the store together and are
+    // committed as one transaction (a store with nothing pending commits none).
+    if (!cacheKeys_.empty()) {
+        const std::string keysText = serializer->Serialize(cacheKeys_);
         const std::string reason =
             keysText.empty() ? serializer->LastError() : TooLong(keysText.size());
         if (!reason.empty()) {
@@ -165,10 +167,8 @@ void PreferenceManager::WriteOwed() {
         } else {
             KeepUnreadable(KEYS_LIST_KEY);
             engine::PlayerPrefs::SetString(KEYS_LIST_KEY, keysText);
-            FlushStore();
         }
     }
-    std::vector<std::pair<std::string, std::string>> texts;
     for (const auto& [key, record] : changes) {
         std::string text = serializer->Serialize(record);
         const std::string reason = text.empty() ? serializer->LastError() : TooLong(text.size());
@@ -179,29 +179,24 @@ void PreferenceManager::WriteOwed() {
                 key, reason));
             continue;
         }
-        texts.emplace_back(key, std::move(text));
+        KeepUnreadable(key);
+        engine::PlayerPrefs::SetString(key, text);
     }
-    if (!texts.empty()) {
-        for (const auto& [key, text] : texts) {
-            KeepUnreadable(key);
-            engine::PlayerPrefs::SetString(key, text);
-        }
-        FlushStore();
-    }
+    FlushStore();
     changes.clear();
     forceSave = true;
 }
 
 void PreferenceManager::KeepUnreadable(const std::string& key) {
-    auto it = unreadable.find(key);
-    if (it == unreadable.end()) return;
-    const std::string backupKey = key + UNREADABLE_SUFFIX;
+    auto it = unreadable_.find(key);
+    if (it == unreadable_.end()) return;
+    const std::string backupKey = key + kUnreadableSuffix;
     engine::PlayerPrefs::SetString(backupKey, it->second.text);
     engine::Debug::LogError(SafeStringFormat(
         "PreferenceManager: the stored text under key \"{0}\" cannot be used ({1}); it is "
         "kept under \"{2}\" before a new value replaces it",
         key, it->second.reason, backupKey));
-    unreadable.erase(it);
+    unreadable_.erase(it);
 }
 
 void PreferenceManager::FlushStore() {
@@ -253,24 +248,24 @@ void PreferenceManager::OnApplicationQuit() {
 // ---- background save path ---------------------------------------------------------
 
 void PreferenceManager::Tick() {
-    if (!inited || !mainThreadExecutor) return;
+    if (!inited || !mainThreadExecutor_) return;
     if (forceSave) {
         forceSave = false;
         FlushStore();
         return;
     }
     const float deltaTime = engine::Time::deltaTime();
-    keysListProc->ProceedOnFixedUpdate(deltaTime);
-    recordsProc->ProceedOnFixedUpdate(deltaTime);
+    keysListProc_->ProceedOnFixedUpdate(deltaTime);
+    recordsProc_->ProceedOnFixedUpdate(deltaTime);
 }
 
 void PreferenceManager::BackgroundKeysListWrite() {
-    cachedKeys.assign(cacheKeys.begin(), cacheKeys.end());
+    cachedKeys.assign(cacheKeys_.begin(), cacheKeys_.end());
     std::string text = serializer->Serialize(cachedKeys);
     if (text.empty() || !TooLong(text.size()).empty()) return;
     engine::Ref<PreferenceManager> self(this);
-    MainThreadExecutor* executor = mainThreadExecutor.get();
-    worker->Enqueue([executor, self, text = std::move(text)] {
+    MainThreadExecutor* executor = mainThreadExecutor_.get();
+    worker_->Enqueue([executor, self, text = std::move(text)] {
         executor->RunGlobal([self, text] {
             if (!self) return;
             self->KeepUnreadable(KEYS_LIST_KEY);
@@ -290,8 +285,8 @@ void PreferenceManager::BackgroundRecordsWrite() {
     }
     if (written.empty()) return;
     engine::Ref<PreferenceManager> self(this);
-    MainThreadExecutor* executor = mainThreadExecutor.get();
-    worker->Enqueue([executor, self, written = std::move(written)] {
+    MainThreadExecutor* executor = mainThreadExecutor_.get();
+    worker_->Enqueue([executor, self, written = std::move(written)] {
         executor->RunGlobal([self, written] {
             if (!self) return;
             for (const auto& [key, record, text] : written) {

@@ -21,6 +21,11 @@
 // set; the composed game does neither, so the worker waits without work and
 // every write goes through the synchronous path. Records are serialised on the
 // main thread even on that path: the worker only hands finished texts back.
+//
+// The documented state keeps its documented names (cache, changes, serializer,
+// inited, forceSave, cachedKeys, KEYS_LIST_KEY, SERIALIZATION_*); the
+// manager's own additions follow the house rule (name_, kName). No call
+// throws: failures are logged and the stored data is kept.
 
 #include <functional>
 #include <map>
@@ -50,7 +55,7 @@ public:
     static constexpr const char* KEYS_LIST_KEY = "KeysList";
     /// Suffix of the key that keeps an unreadable stored text (the store's own,
     /// so a row the store cannot read is kept under the same name).
-    static constexpr const char* UNREADABLE_SUFFIX = engine::PreferenceStore::kUnreadableSuffix;
+    static constexpr const char* kUnreadableSuffix = engine::PreferenceStore::kUnreadableSuffix;
     static constexpr float SERIALIZATION_COUNTDOWN = 30.0f;
     static constexpr float SERIALIZATION_CALL_BIAS = 1.0f;
     /// The longest text one record may have: a longer stored text is unreadable,
@@ -79,17 +84,17 @@ public:
     /// Where the background path hands its work back: the executor's scene
     /// queue (worker failures) and global queue (store writes). Set it before
     /// anything drives Tick; it must outlive the manager.
-    void SetMainThreadExecutor(MainThreadExecutor* value) { mainThreadExecutor = value; }
+    void SetMainThreadExecutor(MainThreadExecutor* value) { mainThreadExecutor_ = value; }
 
     bool IsInited() const { return inited; }
     /// The worker, once made at first use.
-    WorkingThreadExecuter* Worker() const { return worker.get(); }
+    WorkingThreadExecuter* Worker() const { return worker_.get(); }
 
     template <class V>
     void Fields(V& v) {
         MonoBehaviour::Fields(v);
         v("serializer", serializer);
-        v("mainThreadExecutor", mainThreadExecutor);
+        v("mainThreadExecutor", mainThreadExecutor_);
     }
 
 private:
@@ -115,19 +120,19 @@ private:
     void BackgroundRecordsWrite();
 
     // Every known key in first-seen order, with its record (empty: no record).
-    std::vector<std::string> cacheKeys;
+    std::vector<std::string> cacheKeys_;
     std::unordered_map<std::string, engine::AnyRecord> cache;
     std::map<std::string, engine::AnyRecord> changes;
-    std::unordered_map<std::string, UnreadableText> unreadable;
+    std::unordered_map<std::string, UnreadableText> unreadable_;
 
     engine::Ref<JSONSerializer> serializer;
     bool inited = false;
     bool forceSave = false;
     std::vector<std::string> cachedKeys;
-    std::unique_ptr<SlowUpdateProc> keysListProc;
-    std::unique_ptr<SlowUpdateProc> recordsProc;
-    std::unique_ptr<WorkingThreadExecuter> worker;
-    engine::Ref<MainThreadExecutor> mainThreadExecutor;
+    std::unique_ptr<SlowUpdateProc> keysListProc_;
+    std::unique_ptr<SlowUpdateProc> recordsProc_;
+    std::unique_ptr<WorkingThreadExecuter> worker_;
+    engine::Ref<MainThreadExecutor> mainThreadExecutor_;
 };
 
 }  // namespace Brawnex::Services

@@ -4,6 +4,8 @@
 // and a vector differ are passed in: how the change is capped at maxChange
 // (per value or on the length), and whether the output passed the target.
 
+#include <cmath>
+
 namespace engine::detail {
 
 template <class V, class Cap, class Passed>
@@ -30,6 +32,20 @@ V SmoothDamp(V current, V target, V& currentVelocity, float smoothTime, float ma
         currentVelocity = V{};
     }
     return output;
+}
+
+/// The vector form (Vector2, Vector3): the spring on every axis at once, the
+/// speed cap on the length of the change, passing judged along the motion.
+template <class V>
+V SmoothDampVector(V current, V target, V& currentVelocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
+    return SmoothDamp<V>(
+        current, target, currentVelocity, smoothTime, maxSpeed, deltaTime,
+        [](V change, float maxChange) {
+            const float sqMag = change.sqrMagnitude();
+            return sqMag > maxChange * maxChange ? change / std::sqrt(sqMag) * maxChange : change;
+        },
+        [](V towardsTarget, V beyondTarget) { return V::Dot(towardsTarget, beyondTarget) > 0.0f; });
 }
 
 }  // namespace engine::detail

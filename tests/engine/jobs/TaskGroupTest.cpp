@@ -203,6 +203,7 @@ public:
             ++finished;
         });
     }
+    void Finish() { tasks_.WaitAll(); }
 
 private:
     std::array<std::atomic<long>, 32> scratch_{};
@@ -228,6 +229,9 @@ TEST_F(TaskGroupTest, OwnersDestroyedWhileTheirTasksRunLeaveNothingBehind) {
                 // Destroy a random live owner now and then, mid-flight.
                 if (rng() % 3 == 0) owners.erase(owners.begin() + rng() % owners.size());
             }
+            // However busy the machine, the last owner's tasks run to their end
+            // (a waiter runs tasks not yet started itself).
+            if (!owners.empty()) owners.back()->Finish();
         });
     }
     for (auto& thread : threads) thread.join();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/RegisterComponent.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneEvent.h"
 #include "engine/scene/SceneFile.h"

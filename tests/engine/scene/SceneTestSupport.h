@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CoreTypes.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/AssetRef.h"
-#include "engine/scene/RegisterComponent.h"
 #include "engine/scene/TextAsset.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
@@ -86,12 +86,15 @@ public:
     }
 };
 
+/// The engine's core types and the Recorder (SceneTestSupport.cpp, so that the
+/// tests including this header do not each instantiate its JSON form).
+void RegisterSceneTestTypes();
+
 class SceneFixture : public EngineFixture {
 protected:
     SceneFixture() : savedRoot_(DataPath::Root()) {
         DataPath::SetRoot(TestDataDir());
-        RegisterEngineComponents();
-        RegisterComponent<Recorder, MonoBehaviour>("Tests.Scene.Recorder");
+        RegisterSceneTestTypes();
         Calls().clear();
     }
     ~SceneFixture() override { DataPath::SetRoot(savedRoot_); }

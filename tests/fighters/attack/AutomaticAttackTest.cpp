@@ -87,7 +87,7 @@ protected:
             auto* body = point->AddComponent<engine::Rigidbody>();
             auto* dealer = point->AddComponent<DamageDealerCollision>();
             right = right ? right : dealer;
-            hand->Initialize(*f.control, body, nullptr);
+            hand->Initialize(*f.control, body, nullptr, nullptr);
         }
         return right;
     }

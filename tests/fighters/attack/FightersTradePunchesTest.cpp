@@ -79,16 +79,17 @@ protected:
         d.live->interval = parameters.DamageReceiveIntervalTime();
         d.live->health = static_cast<float>(parameters.DefaultHealth());
         d.fighter = std::make_unique<TemplateFighter>(
-            at, engine::Quaternion::Euler(0, yaw, 0),
-            [&](engine::DiContainer& c, TemplateFighter& f) {
+            at,
+            [&](engine::DiContainer& c, CharacterControl& control) {
                 d.attack = std::make_shared<CharacterAutomaticAttackComponent>(
-                    *f.control, parameters, calculated, *f.control, *f.control,
+                    control, parameters, calculated, control, control,
                     settings->characterColliderParameters);
                 c.Rebind<ICharacterAttackComponent>().FromInstance(d.attack);
                 c.Rebind<ICharacterLiveComponent>().FromInstance(d.live);
                 c.Rebind<CharacterBaseParameters>().FromInstance(parameters);
                 c.Rebind<ColliderParameters>().FromInstance(settings->characterColliderParameters);
-            });
+            },
+            engine::Quaternion::Euler(0, yaw, 0));
         d.fighter->root->AddComponent<AttackEveryStep>()->attack = d.attack.get();
         return d;
     }
@@ -151,11 +152,10 @@ TEST_F(FightersTradePunchesTest, AThrownKnockedOutFighterHitsThroughTheHitBoxWit
     conscious->conscious = false;
     auto raycast = std::make_shared<FakeRaycast>();
     raycast->onGround = false;
-    TemplateFighter thrown(
-        {0, 0, -2}, engine::Quaternion::identity(), [&](engine::DiContainer& c, TemplateFighter&) {
-            c.Rebind<ICharacterConsciousEffectComponent>().FromInstance(conscious);
-            c.Rebind<ICharacterRaycastComponent>().FromInstance(raycast);
-        });
+    TemplateFighter thrown({0, 0, -2}, [&](engine::DiContainer& c, CharacterControl&) {
+        c.Rebind<ICharacterConsciousEffectComponent>().FromInstance(conscious);
+        c.Rebind<ICharacterRaycastComponent>().FromInstance(raycast);
+    });
     thrown.Body().SetBodyMode(BodyMode::Death);
     DamageCollisionsControl& body = *thrown.control->physicalData.DamageCollisionsControl();
     body.SetBodyDamageDealersParameters(parameters.BodyDamageCollidersData());

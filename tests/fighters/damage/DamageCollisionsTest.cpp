@@ -289,7 +289,7 @@ protected:
         carrierFist = MakePart("CarrierFist", {0, 1, -1});
         carrierFist->gameObject()->AddComponent<DamageDealerCollision>();
         carrier.control->bodyData.RightHandControl().Initialize(*carrier.control, carrierFist,
-                                                                nullptr);
+                                                                nullptr, nullptr);
         RunFrames(1);  // Start: the body dealer follows its owner's consciousness
     }
 

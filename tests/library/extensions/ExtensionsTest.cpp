@@ -51,13 +51,34 @@ TEST(LibraryExtensions, NumbersTable) {
     EXPECT_FALSE(IsApproximatelyZero(1e-30f));
 }
 
+// The standard numeric formats round an exact half away from zero; a value
+// stored just below or above a half rounds to the nearer side.
+TEST(LibraryExtensions, FormatRoundsAnExactHalfAwayFromZero) {
+    struct Case {
+        const char* format;
+        double value;
+        const char* text;
+    } cases[] = {
+        {"{0:F2}", 0.125, "0.13"},      {"{0:F2}", -0.125, "-0.13"}, {"{0:F2}", 0.375, "0.38"},
+        {"{0:F0}", 2.5, "3"},           {"{0:F0}", 9.5, "10"},       {"{0:F1}", 0.25, "0.3"},
+        {"{0:N1}", 1234.25, "1,234.3"}, {"{0:P0}", 0.125, "13 %"},   {"{0:0.##}", 0.125, "0.13"},
+        {"{0:0.#}", 99.95, "100"},      {"{0:F2}", 2.675, "2.67"},   {"{0:F2}", 1.005, "1.00"},
+        {"{0:F3}", 0.0625, "0.063"},    {"{0:F2}", -0.001, "-0.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Format(c.format, c.value), c.text) << c.value;
+    EXPECT_EQ(FixedPointText(9.995, 2), "9.99");  // stored as 9.99499...
+    EXPECT_EQ(FixedPointText(0.5, 0), "1");
+    EXPECT_EQ(FixedPointText(-0.5, 0), "-1");
+}
+
 TEST(LibraryFileUtility, BytesReadableTable) {
     struct Case {
         int64_t n;
         const char* text;
-    } cases[] = {{0, "0 B"},       {1023, "1023 B"},           {1024, "1 KB"},
-                 {1536, "1.5 KB"}, {1048576, "1 MB"},          {1073741824, "1 GB"},
-                 {-2048, "-2 KB"}, {int64_t{1} << 60, "1 EB"}, {INT64_MIN, "-8 EB"}};
+    } cases[] = {{0, "0 B"},         {1023, "1023 B"},           {1024, "1 KB"},
+                 {1536, "1.5 KB"},   {1048576, "1 MB"},          {1073741824, "1 GB"},
+                 {-2048, "-2 KB"},   {int64_t{1} << 60, "1 EB"}, {INT64_MIN, "-8 EB"},
+                 {1088, "1.063 KB"}, {-1088, "-1.063 KB"}};
     for (const auto& c : cases) EXPECT_EQ(FileUtility::GetBytesReadable(c.n), c.text) << c.n;
 }
 

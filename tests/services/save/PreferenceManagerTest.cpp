@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -165,6 +167,50 @@ TEST_F(ServicesPreferenceManagerRules, PauseAndQuitRewriteTheKeyListAndFlush) {
     engine::Application::Quit();
     OpenStore();
     EXPECT_FALSE(Stored(SaveKeys::KeysList).empty());
+}
+
+/// The transactions committed to the store's write-ahead log in its current
+/// generation (the log restarts, with new salts, once it was checkpointed).
+struct WalCommits {
+    uint32_t salt = 0;
+    int commits = 0;
+
+    /// Transactions committed from `earlier` to this reading of the log.
+    int Since(const WalCommits& earlier) const {
+        return salt == earlier.salt ? commits - earlier.commits : commits;
+    }
+};
+
+WalCommits ReadWalCommits(const std::filesystem::path& store) {
+    std::ifstream wal(store.string() + "-wal", std::ios::binary);
+    auto word = [](const unsigned char* p) {
+        return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
+    };
+    WalCommits out;
+    unsigned char header[32];
+    if (!wal.read(reinterpret_cast<char*>(header), sizeof(header))) return out;
+    out.salt = word(header + 16);
+    const uint32_t pageSize = word(header + 8);
+    std::vector<char> page(pageSize);
+    unsigned char frame[24];
+    while (wal.read(reinterpret_cast<char*>(frame), sizeof(frame)) &&
+           wal.read(page.data(), pageSize)) {
+        if (word(frame + 8) != word(header + 16) || word(frame + 12) != word(header + 20)) break;
+        if (word(frame + 4) != 0) ++out.commits;  // the database size, set on a commit frame
+    }
+    return out;
+}
+
+TEST_F(ServicesPreferenceManagerRules, SaveValueCommitsTheKeyListAndTheRecordTogether) {
+    PreferenceManager& prefs = MakeManager();
+    prefs.LoadValue<StoreData>();
+    // A new key: both the key list and the record change.
+    const WalCommits before = ReadWalCommits(StorePath());
+    prefs.SaveValue("SecondStore", std::make_shared<StoreData>());
+    EXPECT_EQ(ReadWalCommits(StorePath()).Since(before), 1);
+    OpenStore();
+    EXPECT_NE(Stored(SaveKeys::KeysList).find("SecondStore"), std::string::npos);
+    EXPECT_FALSE(Stored("SecondStore").empty());
 }
 
 TEST_F(ServicesPreferenceManagerRules, MisuseIsLoggedAndWritesNothing) {

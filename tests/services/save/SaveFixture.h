@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
+#include "app/GameTypes.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "app/GameTypes.h"
 #include "services/save/ObjectTypesJSONSerializer.h"
 #include "services/save/PolymorphicJSONSerializer.h"
 #include "services/save/PreferenceManager.h"

@@ -35,10 +35,7 @@ struct RecordingCamera : ICameraController {
 
 struct PlainItem : IPickableItemController {
     ICharacterEntity* ItemOwner() const override { return nullptr; }
-    const Module::General::SerializableDictionary<ItemPickablePart, engine::Ref<engine::Rigidbody>>&
-    ItemPickableRigidbodies() const override {
-        return bodies;
-    }
+    const PickableRigidbodies& ItemPickableRigidbodies() const override { return bodies; }
     engine::Vector3 Position() const override { return {}; }
     engine::Vector3 Rotation() const override { return {}; }
     std::string ItemName() const override { return "Bat"; }
@@ -49,8 +46,8 @@ struct PlainItem : IPickableItemController {
         return false;
     }
     void Drop() override {}
-    Module::General::SerializableDictionary<ItemPickablePart, engine::Ref<engine::Rigidbody>>
-        bodies;
+    void SetStartPosition(const engine::Vector3&) override {}
+    PickableRigidbodies bodies;
 };
 
 /// A knocked-out fighter as the item its carrier holds.

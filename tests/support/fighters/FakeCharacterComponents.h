@@ -66,7 +66,7 @@ struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
         return onTimeUpdate;
     }
     bool IsConscious() const override { return conscious; }
-    bool IsWakeUpLocked() const override { return false; }
+    bool IsWakeUpLocked() const override { return wakeUpLocked; }
     float ConsciousTimeProgress() const override { return 0; }
     void SetConscious(bool) override {}
     void SetUnconscious() override {}
@@ -75,9 +75,10 @@ struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
     void LockWakeUp() override {}
     void UnlockWakeUp() override {}
 
-    bool conscious = true;
     engine::Event<ICharacterEntity&> onConscious, onUnconscious;
     engine::Event<ICharacterEntity&, float> onTimeUpdate;
+    bool conscious = true;
+    bool wakeUpLocked = false;
 };
 
 struct FakePickUp : Fake<ICharacterPickUpComponent> {
@@ -175,14 +176,19 @@ struct FakePickable : Fake<ICharacterPickableComponent> {
     using Fake::Fake;
     ICharacterEntity* TakenBy() const override { return takenBy; }
     ICharacterEntity* LastTakenBy() const override { return nullptr; }
-    bool CanBePickable() const override { return true; }
+    bool CanBePickable() const override { return canBePickable; }
     bool IsTaken() const override { return takenBy != nullptr; }
     Brawnex::IPickableItemController* PickableItemController() const override { return nullptr; }
     void SetTakenBy(ICharacterEntity* entity) override { takenBy = entity; }
-    void SetDropped() override { takenBy = nullptr; }
+    void SetDropped() override {
+        takenBy = nullptr;
+        ++dropped;
+    }
     void SetTakenCharacterCommandDrop() override {}
     void Reset() override {}
     ICharacterEntity* takenBy = nullptr;
+    bool canBePickable = true;
+    int dropped = 0;
 };
 
 struct FakeLive : Fake<ICharacterLiveComponent> {
@@ -245,7 +251,10 @@ struct FakeRaycast : Fake<ICharacterRaycastComponent> {
     float GroundFriction() const override { return 0; }
     bool IsRaycastActive() const override { return true; }
     void SetIsRaycastActive(bool) override {}
-    std::vector<engine::Collider*> GetOverlapHitColliders(int) override { return {}; }
+    std::vector<engine::Collider*> GetOverlapHitColliders(int& hitsCount) override {
+        hitsCount = 0;
+        return {};
+    }
     bool onGround = true;
 };
 

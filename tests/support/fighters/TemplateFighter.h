@@ -1,8 +1,8 @@
 #pragma once
 // A fighter made from the fighter template (data/prefabs/Fighter.json),
-// injected the way its sub-container injects it: the real animation and the
-// fakes of FakeComponentBindings, which `bind` may replace. Also what the
-// motion component does in the meantime: a walk along a line.
+// injected the way its sub-container injects it: the real animation
+// component, fakes for the other slots, and whatever a test rebinds before
+// the injection. Needs the game's types registered.
 
 #include <functional>
 #include <memory>
@@ -12,9 +12,11 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/di/DiContainer.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Resources.h"
 #include "fighters/CharacterControl.h"
 #include "fighters/animation/CharacterAnimationComponent.h"
+#include "fighters/body/CharacterBodyPartsControl.h"
 #include "tests/support/fighters/FakeComponentBindings.h"
 
 namespace Brawnex::Characters::test {
@@ -32,16 +34,18 @@ public:
 };
 
 struct TemplateFighter {
+    using Rebind = std::function<void(engine::DiContainer&, CharacterControl&)>;
+
     Journal journal;
     NullBattleService battle;
     engine::GameObject* root = nullptr;
     CharacterControl* control = nullptr;
     std::shared_ptr<CharacterAnimationComponent> animation;
 
-    explicit TemplateFighter(
-        const engine::Vector3& at,
-        const engine::Quaternion& rotation = engine::Quaternion::identity(),
-        const std::function<void(engine::DiContainer&, TemplateFighter&)>& bind = {}) {
+    /// `rebind` may replace bindings (with the copy's entity at hand) before
+    /// the entity is injected.
+    explicit TemplateFighter(const engine::Vector3& at, const Rebind& rebind = {},
+                             const engine::Quaternion& rotation = engine::Quaternion::identity()) {
         engine::GameObject* prefab = engine::Resources::Load<engine::GameObject>("Fighter");
         if (!prefab) return;
         root = engine::Object::Instantiate(prefab, at, rotation);
@@ -52,7 +56,7 @@ struct TemplateFighter {
         c.Rebind<IBattleService>().FromInstance(
             std::shared_ptr<IBattleService>(&battle, [](IBattleService*) {}));
         c.Rebind<ICharacterAnimationComponent<>>().FromInstance(animation);
-        if (bind) bind(c, *this);
+        if (rebind) rebind(c, *control);
         c.Inject(*control);
     }
 
@@ -60,7 +64,6 @@ struct TemplateFighter {
     float HeadHeight() const { return control->CharacterHead()->transform()->position().y; }
     engine::Transform* Hips() const { return control->CharacterRigidbody()->transform(); }
     float Tilt() const { return engine::Vector3::Angle(Hips()->up(), engine::Vector3::up()); }
-    /// The ragdoll limb of that name.
     engine::Transform* Limb(const std::string& name) const {
         for (auto* t : root->GetComponentsInChildren<engine::Transform>())
             if (t->name() == name && t->GetComponent<engine::Rigidbody>()) return t;

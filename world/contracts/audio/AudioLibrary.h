@@ -9,7 +9,7 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/di/ScriptableObjectInstaller.h"
-#include "engine/scene/AssetRef.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "services/nicknames/CharacterSoundsLibrary.h"
 #include "services/nicknames/EnvironmentsSoundsLibrary.h"
 #include "services/nicknames/NpcSoundsLibrary.h"
