@@ -17,6 +17,7 @@
 #include "engine/tween/Tween.h"
 #include "services/battle/BattleContext.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/FakeItems.h"
 #include "tests/support/fighters/StubFighter.h"
 #include "world/contracts/items/IFighterPickableItemController.h"
 #include "world/contracts/items/IPickableItemController.h"
@@ -25,36 +26,14 @@ namespace Brawnex::Services::test {
 namespace {
 
 using Characters::ICharacterEntity;
+using Characters::test::CarriedFighterItem;
+using Characters::test::PlainItem;
 using Characters::test::StubFighter;
 
 /// The camera controller, recording every switch.
 struct RecordingCamera : ICameraController {
     void ChangeCameraState(CameraStates state) override { states.push_back(state); }
     std::vector<CameraStates> states;
-};
-
-struct PlainItem : IPickableItemController {
-    ICharacterEntity* ItemOwner() const override { return nullptr; }
-    const PickableRigidbodies& ItemPickableRigidbodies() const override { return bodies; }
-    engine::Vector3 Position() const override { return {}; }
-    engine::Vector3 Rotation() const override { return {}; }
-    std::string ItemName() const override { return "Bat"; }
-    bool IsTaken() const override { return true; }
-    bool CanItemBreak() const override { return false; }
-    bool TryBecomePickedUp(ICharacterEntity&, Characters::IPickUpItemSystem&,
-                           ItemPickablePart) override {
-        return false;
-    }
-    void Drop() override {}
-    void SetStartPosition(const engine::Vector3&) override {}
-    PickableRigidbodies bodies;
-};
-
-/// A knocked-out fighter as the item its carrier holds.
-struct CarriedFighterItem : PlainItem, IFighterPickableItemController {
-    ICharacterEntity* PassedOutFighter() const override { return fighter; }
-    void SetDamageDealerStyleType(FightStyleType) override {}
-    ICharacterEntity* fighter = nullptr;
 };
 
 struct HoldingPickUp : Characters::test::FakePickUp {

@@ -1,0 +1,46 @@
+#pragma once
+// Things a fighter's hands can hold, for tests of what reacts to the held
+// item's kind: a plain item, a knocked-out fighter and a weapon.
+
+#include <string>
+
+#include "world/contracts/items/ICharacterWeapon.h"
+#include "world/contracts/items/IFighterPickableItemController.h"
+#include "world/contracts/items/IPickableItemController.h"
+
+namespace Brawnex::Characters::test {
+
+struct PlainItem : IPickableItemController {
+    ICharacterEntity* ItemOwner() const override { return nullptr; }
+    const PickableRigidbodies& ItemPickableRigidbodies() const override { return bodies; }
+    engine::Vector3 Position() const override { return {}; }
+    engine::Vector3 Rotation() const override { return {}; }
+    std::string ItemName() const override { return "Bat"; }
+    bool IsTaken() const override { return true; }
+    bool CanItemBreak() const override { return false; }
+    bool TryBecomePickedUp(ICharacterEntity&, IPickUpItemSystem&, ItemPickablePart) override {
+        return false;
+    }
+    void Drop() override {}
+    void SetStartPosition(const engine::Vector3&) override {}
+    PickableRigidbodies bodies;
+};
+
+/// A knocked-out fighter as the item its carrier holds.
+struct CarriedFighterItem : PlainItem, IFighterPickableItemController {
+    ICharacterEntity* PassedOutFighter() const override { return fighter; }
+    void SetDamageDealerStyleType(FightStyleType) override {}
+    ICharacterEntity* fighter = nullptr;
+};
+
+struct WeaponItem : PlainItem, ICharacterWeapon {
+    bool IsTaken() const override { return true; }
+    engine::Transform* WeaponTransform() const override { return nullptr; }
+    engine::Vector3 Position() const override { return {}; }
+    engine::Vector3 Rotation() const override { return {}; }
+    int AttackCounterMax() const override { return 10; }
+    int AttackCounter() const override { return 10; }
+    void SetWeaponParameters(const ItemGameplayParametersData&) override {}
+};
+
+}  // namespace Brawnex::Characters::test
