@@ -21,6 +21,7 @@
 #include "world/effects/EffectsTypes.h"
 #include "world/items/WorldItemsTypes.h"
 #include "world/locations/LocationsTypes.h"
+#include "world/traps/TrapsTypes.h"
 #ifdef BRAWLER_DEVTOOLS
 #include "devtools/DevToolsTypes.h"
 #endif
@@ -69,6 +70,7 @@ void RegisterGameTypes() {
     RegisterEffectsTypes();
     Items::RegisterWorldItemsTypes();
     Locations::RegisterLocationsTypes();
+    Traps::RegisterTrapsTypes();
     UI::RegisterUiTypes();
 }
 
