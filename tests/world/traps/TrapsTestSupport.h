@@ -74,6 +74,10 @@ struct FighterFakes {
     /// Binds them (and fakes for the other slots) into `c`.
     void Bind(engine::DiContainer& c, float defaultMoveSpeedMultiplier = 1.0f) {
         Characters::test::BindFakeComponents(c, journal);
+        Rebind(c, defaultMoveSpeedMultiplier);
+    }
+    /// Puts them in place of the slots' fakes already bound in `c`.
+    void Rebind(engine::DiContainer& c, float defaultMoveSpeedMultiplier = 1.0f) {
         c.Rebind<Characters::ICharacterLiveComponent>().FromInstance(
             std::static_pointer_cast<Characters::ICharacterLiveComponent>(live));
         c.Rebind<Characters::ICharacterConsciousEffectComponent>().FromInstance(
