@@ -15,6 +15,7 @@
 #include "services/wardrobe/WardrobeTypes.h"
 #include "ui/UiTypes.h"
 #include "world/audio/AudioTypes.h"
+#include "world/camera/CameraTypes.h"
 #ifdef BRAWLER_DEVTOOLS
 #include "devtools/DevToolsTypes.h"
 #endif
@@ -57,6 +58,7 @@ void RegisterGameTypes() {
     // 6. The layers above the services.
     Characters::RegisterFighterTypes();
     Audio::RegisterAudioTypes();
+    RegisterCameraTypes();
     UI::RegisterUiTypes();
 }
 

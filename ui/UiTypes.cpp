@@ -3,9 +3,10 @@
 #include "engine/di/SceneInjectors.h"
 #include "engine/scene/RegisterComponent.h"
 #include "ui/framework/FrameworkTypes.h"
-#include "ui/screens/contracts/ScreenWindowNames.h"
 #include "ui/screens/SortingButton.h"
+#include "ui/screens/StartBattleTimerCanvasWindowElement.h"
 #include "ui/screens/WeaponStockSortingButton.h"
+#include "ui/screens/contracts/ScreenWindowNames.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
 #include "ui/screens/windows/FighterPreviewCanvasWindow.h"
 #include "ui/screens/windows/GamePlaceResultCanvasWindow.h"
@@ -60,6 +61,8 @@ void RegisterUiTypes() {
     engine::RegisterComponent<SortingButton, engine::MonoBehaviour>("Brawnex.UI.SortingButton");
     engine::RegisterComponent<WeaponStockSortingButton, SortingButton>(
         "Brawnex.UI.WeaponStockSortingButton");
+    engine::RegisterInjectableComponent<StartBattleTimerCanvasWindowElement, CanvasWindowElement>(
+        "Brawnex.UI.StartBattleTimerCanvasWindowElement");
 }
 
 }  // namespace Brawnex::UI
