@@ -16,6 +16,8 @@
 #include "ui/UiTypes.h"
 #include "world/audio/AudioTypes.h"
 #include "world/camera/CameraTypes.h"
+#include "world/effects/EffectsTypes.h"
+#include "world/items/WorldItemsTypes.h"
 #ifdef BRAWLER_DEVTOOLS
 #include "devtools/DevToolsTypes.h"
 #endif
@@ -59,6 +61,8 @@ void RegisterGameTypes() {
     Characters::RegisterFighterTypes();
     Audio::RegisterAudioTypes();
     RegisterCameraTypes();
+    RegisterEffectsTypes();
+    Items::RegisterWorldItemsTypes();
     UI::RegisterUiTypes();
 }
 

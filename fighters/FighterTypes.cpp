@@ -8,6 +8,7 @@
 #include "fighters/CharacterMainBoneElement.h"
 #include "fighters/ColliderParameters.h"
 #include "fighters/body/BodyTypes.h"
+#include "fighters/damage/DamageTypes.h"
 #include "fighters/installers/CharacterSettingsInstaller.h"
 #include "fighters/installers/GameSettingsInstaller.h"
 #include "fighters/parameters/CharacterAiSkinsSettings.h"
@@ -33,6 +34,7 @@ void RegisterFighterTypes() {
     engine::RegisterRecord<CharacterSettingsInstaller, engine::ScriptableObjectInstaller>(
         "Brawnex.Characters.CharacterSettingsInstaller");
     RegisterBodyTypes();
+    RegisterDamageTypes();
 }
 
 }  // namespace Brawnex::Characters

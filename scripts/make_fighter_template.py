@@ -105,6 +105,12 @@ MODES = [
 
 ROOT_HEIGHT = None  # worked out so that the soles touch y = 0
 
+# The origin of the ground ray (0.3 m long), on the hip between the legs at
+# this height above the soles when standing: ground up to 0.15 m below the
+# soles still counts, so a walking fighter keeps its footing and one thrown
+# or falling loses it.
+GROUND_POINT_HEIGHT = 0.15
+
 # ---- the looks -----------------------------------------------------------------------
 # Until the skins exist, every ragdoll limb shows the primitive of its collider
 # (a child "<Limb>Visual" with a mesh filter and renderer), in the material of
@@ -218,6 +224,7 @@ def build():
         name = limb[0]
         limb_ids[name] = {k: new_id() for k in ("ragdoll", "bone", "collider", "body", "joint",
                                                   "limb", "mainBone")}
+    ground_point_id = new_id()
 
     # The fighter's root and its two skeletons.
     fighter = {"id": fighter_id, "name": "Fighter", "components": []}
@@ -275,6 +282,9 @@ def build():
         bone_objects.append({"id": ids["bone"], "name": name, "parent": parent_bone,
                              "transform": {"position": vec(position)}})
     objects += ragdoll_objects + bone_objects
+    objects.append({"id": ground_point_id, "name": "GroundRaycastPoint",
+                    "parent": limb_ids["Root"]["ragdoll"], "layer": ACTOR_LAYER,
+                    "transform": {"position": vec((0, GROUND_POINT_HEIGHT - root_height, 0))}})
 
     def part_data(name):
         limb = next(l for l in LIMBS if l[0] == name)
@@ -291,7 +301,7 @@ def build():
                 "physicsModel": ragdoll_id, "hipJoint": limb_ids["Root"]["joint"],
                 "characterRigidbody": limb_ids["Root"]["body"],
                 "characterHead": limb_ids["Head"]["body"],
-                "groundRaycastPoint": limb_ids["Root"]["ragdoll"]},
+                "groundRaycastPoint": ground_point_id},
             "animationData": {
                 "animator": animator_id,
                 "moveAnimationName": "Walk", "punchAnimationName": "Punch",

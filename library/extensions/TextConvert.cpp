@@ -1,5 +1,7 @@
 #include "library/extensions/TextConvert.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -48,7 +50,59 @@ std::string ShortestText(F value, int plainMaxExponent) {
     return negative ? "-" + out : out;
 }
 
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+// from_chars takes a leading '-' but no '+'.
+std::string_view SkipPlus(std::string_view text) {
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+')
+        return text.substr(1);
+    return text;
+}
+
+template <class T, class... Format>
+bool ParseWhole(std::string_view text, T& value, Format... format) {
+    text = SkipPlus(Trim(text));
+    if (text.empty()) return false;
+    T parsed{};
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), parsed, format...);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    value = parsed;
+    return true;
+}
+
 }  // namespace
+
+bool TryParseInt32(std::string_view text, int& value) {
+    return ParseWhole(text, value);
+}
+
+bool TryParseBoolean(std::string_view text, bool& value) {
+    text = Trim(text);
+    const auto is = [text](std::string_view word) {
+        return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == b;
+        });
+    };
+    if (is("true")) {
+        value = true;
+        return true;
+    }
+    if (is("false")) {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+bool TryParseSingle(std::string_view text, float& value) {
+    return ParseWhole(text, value, std::chars_format::general);
+}
 
 std::string FloatToText(float value) {
     return ShortestText(value, 7);

@@ -2,7 +2,9 @@
 // The text form of a value as the game prints it in messages and formatted
 // texts: numbers in their shortest round-trip form ("0.1", "1E-05"), bools as
 // "True"/"False", enums by member name, strings as they are, and any type with
-// a `ToString()` member through it.
+// a `ToString()` member through it; and back, the TryParse forms, which read
+// numbers the same way whatever the process's locale ("1.5" is one and a
+// half everywhere; "1,5" is not a number).
 
 #include <string>
 #include <string_view>
@@ -19,6 +21,17 @@ std::string DoubleToText(double value);
 /// round ("F2": 0.125 -> "0.13", -0.125 -> "-0.13"; 2.675, stored just below,
 /// -> "2.67"). NaN and the infinities as DoubleToText writes them.
 std::string FixedPointText(double value, int decimals);
+
+// Leading and trailing white space is allowed; the rest must be the whole
+// value. On failure `value` is left as it was.
+/// Decimal digits with an optional sign, within 32 bits.
+bool TryParseInt32(std::string_view text, int& value);
+/// "True" or "False" in any letter case.
+bool TryParseBoolean(std::string_view text, bool& value);
+/// A decimal number with a point, an optional sign and exponent ("-1.5",
+/// "2E-3", ".5"), or Infinity / NaN; no group separators. Values beyond the
+/// float range fail.
+bool TryParseSingle(std::string_view text, float& value);
 
 template <class T>
 std::string ToText(const T& value) {

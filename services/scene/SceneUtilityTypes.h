@@ -1,5 +1,6 @@
 #pragma once
-// Registers the scene utility components and state behaviours.
+// Registers the scene utility components and state behaviours, so scene and
+// prefab files can name them.
 
 namespace Brawnex {
 

@@ -20,66 +20,13 @@
 #include "fighters/animation/CharacterAnimationComponent.h"
 #include "fighters/body/JointsAnchorResolver.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/fighters/FakeComponentBindings.h"
+#include "tests/support/fighters/TemplateFighter.h"
 
 namespace Brawnex::Characters::test {
 namespace {
 
 using engine::Vector3;
 using Action = FighterCharacterAnimationType::Action;
-
-/// What the motion component does each physics step: a horizontal velocity
-/// on the main rigid body, its vertical velocity kept.
-class LineWalker : public engine::MonoBehaviour {
-public:
-    engine::Rigidbody* body = nullptr;
-    Vector3 velocity;
-    void FixedUpdate() override {
-        const Vector3 v = body->velocity();
-        body->SetVelocity({velocity.x, v.y, velocity.z});
-    }
-};
-
-/// A fighter made from the template, injected the way its sub-container
-/// injects it.
-struct TemplateFighter {
-    Journal journal;
-    NullBattleService battle;
-    engine::GameObject* root = nullptr;
-    CharacterControl* control = nullptr;
-    std::shared_ptr<CharacterAnimationComponent> animation;
-
-    explicit TemplateFighter(const Vector3& at) {
-        engine::GameObject* prefab = engine::Resources::Load<engine::GameObject>("Fighter");
-        if (!prefab) return;
-        root = engine::Object::Instantiate(prefab, at, engine::Quaternion::identity());
-        control = root->GetComponent<CharacterControl>();
-        animation = std::make_shared<CharacterAnimationComponent>(battle, *control);
-        engine::DiContainer c;
-        BindFakeComponents(c, journal);
-        c.Rebind<IBattleService>().FromInstance(
-            std::shared_ptr<IBattleService>(&battle, [](IBattleService*) {}));
-        c.Rebind<ICharacterAnimationComponent<>>().FromInstance(animation);
-        c.Inject(*control);
-    }
-
-    CharacterBodyPartsControl& Body() const { return *control->bodyData.BodyPartsControl(); }
-    float HeadHeight() const { return control->CharacterHead()->transform()->position().y; }
-    engine::Transform* Hips() const { return control->CharacterRigidbody()->transform(); }
-    float Tilt() const { return Vector3::Angle(Hips()->up(), Vector3::up()); }
-    engine::Transform* Limb(const std::string& name) const {
-        for (auto* t : root->GetComponentsInChildren<engine::Transform>())
-            if (t->name() == name && t->GetComponent<engine::Rigidbody>()) return t;
-        return nullptr;
-    }
-    void Walk(const Vector3& velocity) {
-        Body().SetBodyMode(BodyMode::Walk);
-        animation->PlayAnimation(Action::Move, true);
-        auto* walker = root->AddComponent<LineWalker>();
-        walker->body = control->CharacterRigidbody();
-        walker->velocity = velocity;
-    }
-};
 
 class FighterTemplateTest : public engine::test::EngineFixture {
 protected:

@@ -9,6 +9,8 @@
 #include "ui/framework/CanvasServiceInstaller.h"
 #include "ui/framework/CanvasServiceScriptableInstaller.h"
 #include "ui/framework/GameCanvasWindowElementController.h"
+#include "ui/framework/HintCanvasElementController.h"
+#include "ui/framework/ScreenOverlayPanel.h"
 #include "ui/framework/StartBattleTimerCanvasWindowElementController.h"
 #include "ui/framework/TransitionCanvasWindow.h"
 #include "ui/framework/TransitionCrossFadeCanvasWindowElementController.h"
@@ -50,6 +52,13 @@ void RegisterFrameworkTypes() {
     CanvasElementControllerFactory::Register<TransitionOverlayCanvasWindowElementController,
                                              ITransitionWindowElementController>(
         "Brawnex.UI.TransitionOverlayCanvasWindowElementController");
+
+    // Shared window parts.
+    RegisterInjectableComponent<ScreenOverlayPanel, engine::MonoBehaviour>(
+        "Brawnex.UI.ScreenOverlayPanel");
+    CanvasElementControllerFactory::Register<HintCanvasElementController,
+                                             CanvasWindowElementController>(
+        "Brawnex.UI.HintCanvasElementController");
 
     // The framework's windows.
     RegisterInjectableComponent<GameCanvasWindow, CanvasWindow>("Brawnex.UI.GameCanvasWindow");

@@ -20,6 +20,25 @@ namespace {
 // Longest cast: beyond it single-precision sweeps lose their footing.
 constexpr float kMaxCastDistance = 100000.0f;
 
+// Bullet reports only hits strictly before a ray's end, where the common
+// engines also report one at exactly maxDistance. Rays are cast a little
+// longer (kRayEndSlack per metre, at least a metre's worth) and hits beyond
+// maxDistance, give or take float rounding (kRayEndTolerance), are dropped.
+constexpr float kRayEndSlack = 1e-4f;
+constexpr float kRayEndTolerance = 1e-5f;
+
+float RayCastLength(float length) {
+    return length + kRayEndSlack * std::max(1.0f, length);
+}
+
+/// The hit's distance along a ray cast `cast` long for `length`; false beyond `length`.
+bool RayHitDistance(float fraction, float cast, float length, float& distance) {
+    distance = fraction * cast;
+    if (distance > length + kRayEndTolerance * std::max(1.0f, length)) return false;
+    distance = std::min(distance, length);
+    return true;
+}
+
 const ObjectTag* TagOf(const btBroadphaseProxy* proxy) {
     const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     return static_cast<const ObjectTag*>(obj->getUserPointer());
@@ -162,14 +181,17 @@ bool WorldImpl::Raycast(const btVector3& from, const btVector3& dir, float maxDi
     Flush();
     const float length = std::min(maxDistance, kMaxCastDistance);
     if (!(length > 0.0f) || dir.length2() < SIMD_EPSILON) return false;
-    const btVector3 to = from + dir.normalized() * length;
+    const float cast = RayCastLength(length);
+    const btVector3 to = from + dir.normalized() * cast;
     RayCallback cb(mask, hitTriggers, false, nullptr);
     dynamics_->rayTest(from, to, cb);
     if (cb.hits.empty()) return false;
     SortByDistance(cb.hits);
     Hit& h = cb.hits.front();
+    float distance = 0;
+    if (!RayHitDistance(h.fraction, cast, length, distance)) return false;
     h.point = from.lerp(to, h.fraction);
-    if (hit) *hit = ToHit(h, h.fraction * length);
+    if (hit) *hit = ToHit(h, distance);
     return true;
 }
 
@@ -179,13 +201,16 @@ std::vector<RaycastHit> WorldImpl::RaycastAll(const btVector3& from, const btVec
     std::vector<RaycastHit> out;
     const float length = std::min(maxDistance, kMaxCastDistance);
     if (!(length > 0.0f) || dir.length2() < SIMD_EPSILON) return out;
-    const btVector3 to = from + dir.normalized() * length;
+    const float cast = RayCastLength(length);
+    const btVector3 to = from + dir.normalized() * cast;
     RayCallback cb(mask, hitTriggers, true, nullptr);
     dynamics_->rayTest(from, to, cb);
     SortByDistance(cb.hits);
     for (Hit& h : cb.hits) {
+        float distance = 0;
+        if (!RayHitDistance(h.fraction, cast, length, distance)) break;
         h.point = from.lerp(to, h.fraction);
-        out.push_back(ToHit(h, h.fraction * length));
+        out.push_back(ToHit(h, distance));
     }
     return out;
 }
@@ -201,7 +226,8 @@ bool WorldImpl::RaycastCollider(const Collider& c, const btVector3& from, const 
     if (!obj) return false;
     const float length = std::min(maxDistance, kMaxCastDistance);
     if (!(length > 0.0f) || dir.length2() < SIMD_EPSILON) return false;
-    const btVector3 to = from + dir.normalized() * length;
+    const float cast = RayCastLength(length);
+    const btVector3 to = from + dir.normalized() * cast;
     RayCallback cb(~0, true, false, const_cast<Collider*>(&c));
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
                                     btTransform(btQuaternion::getIdentity(), to),
@@ -209,8 +235,10 @@ bool WorldImpl::RaycastCollider(const Collider& c, const btVector3& from, const 
                                     ShapeWorldTransform(*record), cb);
     if (cb.hits.empty()) return false;
     Hit& h = cb.hits.front();
+    float distance = 0;
+    if (!RayHitDistance(h.fraction, cast, length, distance)) return false;
     h.point = from.lerp(to, h.fraction);
-    hit = ToHit(h, h.fraction * length);
+    hit = ToHit(h, distance);
     return true;
 }
 

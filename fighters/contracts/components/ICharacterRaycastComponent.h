@@ -1,5 +1,7 @@
 #pragma once
-// The fighter's ground and overlap sensing.
+// The fighter's ground and overlap sensing: whether it stands on something,
+// how much grip that has and whether it is another fighter (as of the last
+// frame), and on request what it can pick up within reach.
 
 #include <vector>
 
@@ -15,7 +17,10 @@ public:
     virtual float GroundFriction() const = 0;
     virtual bool IsRaycastActive() const = 0;
     virtual void SetIsRaycastActive(bool value) = 0;
-    virtual std::vector<engine::Collider*> GetOverlapHitColliders(int hitsCount) = 0;
+    /// One sweep for pick-able items and knocked-out fighters. Callers read
+    /// entries 0 to hitsCount - 1, stop at the first null one, and use the
+    /// colliders at once (a collider may be destroyed by the frame's end).
+    virtual std::vector<engine::Collider*> GetOverlapHitColliders(int& hitsCount) = 0;
 };
 
 }  // namespace Brawnex::Characters

@@ -5,6 +5,7 @@
 
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastCommand.h"
+#include "engine/physics/SpherecastCommand.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace engine::test {
@@ -54,6 +55,15 @@ TEST_F(PhysicsQuery, RaycastReportsTheNearestHitWithItsData) {
     ASSERT_TRUE(crate->GetComponent<Collider>()->Raycast(Ray({0, 0, 0}, {1, 0, 0}), hit, 100.0f));
     EXPECT_NEAR(hit.distance(), 9.5f, 1e-3f);
     EXPECT_FALSE(crate->GetComponent<Collider>()->Raycast(Ray({0, 0, 0}, {1, 0, 0}), hit, 5.0f));
+
+    // A ray exactly as long as the way to a surface reaches it.
+    const auto Ignore = QueryTriggerInteraction::Ignore;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 4.5f, Physics::AllLayers, Ignore));
+    EXPECT_FLOAT_EQ(hit.distance(), 4.5f);
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 4.5f, Physics::AllLayers, Ignore).size(),
+              1u);
+    EXPECT_TRUE(crate->GetComponent<Collider>()->Raycast(Ray({0, 0, 0}, {1, 0, 0}), hit, 9.5f));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 4.499f, Physics::AllLayers, Ignore));
 
     // Too short, wrong way, or starting inside: nothing.
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 1.0f));
@@ -152,6 +162,26 @@ TEST_F(PhysicsQuery, BatchedRaysFillOneSlotPerHit) {
 
     std::array<RaycastHit, 2> tooSmall;
     RaycastCommand::ScheduleBatch(commands, tooSmall);
+    EXPECT_EQ(log().Count(LogLevel::Error), 1u);
+}
+
+TEST_F(PhysicsQuery, BatchedSphereCastsFillOneSlotPerHit) {
+    const std::array<SpherecastCommand, 3> commands = {
+        SpherecastCommand({0, 0, 0}, 0.25f, {1, 0, 0}, 100.0f, Physics::AllLayers, 2),
+        SpherecastCommand({0, 3, 0}, 0.25f, {1, 0, 0}, 100.0f),
+        SpherecastCommand({0, 0, 0}, 0.25f, {1, 0, 0}, 100.0f, LayerMask::GetMask("Actor"))};
+    std::array<RaycastHit, 6> results;
+    SpherecastCommand::ScheduleBatch(commands, results).Complete();
+    EXPECT_EQ(results[0].collider(), trigger);
+    EXPECT_EQ(results[1].collider(), wall);
+    // Passes over the wall (its top is at y = 2).
+    EXPECT_EQ(results[2].collider(), nullptr);
+    EXPECT_EQ(results[4].rigidbody(), crate);
+    EXPECT_NEAR(results[4].distance(), 9.25f, 1e-3f);
+    EXPECT_EQ(results[5].collider(), nullptr);
+
+    std::array<RaycastHit, 5> tooSmall;
+    SpherecastCommand::ScheduleBatch(commands, tooSmall);
     EXPECT_EQ(log().Count(LogLevel::Error), 1u);
 }
 

@@ -63,8 +63,8 @@ struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
     engine::Event<ICharacterEntity&, float>& OnPlayerUnconsciousTimeUpdate() override {
         return onTimeUpdate;
     }
-    bool IsConscious() const override { return true; }
-    bool IsWakeUpLocked() const override { return false; }
+    bool IsConscious() const override { return conscious; }
+    bool IsWakeUpLocked() const override { return wakeUpLocked; }
     float ConsciousTimeProgress() const override { return 0; }
     void SetConscious(bool) override {}
     void SetUnconscious() override {}
@@ -75,6 +75,8 @@ struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
 
     engine::Event<ICharacterEntity&> onConscious, onUnconscious;
     engine::Event<ICharacterEntity&, float> onTimeUpdate;
+    bool conscious = true;
+    bool wakeUpLocked = false;
 };
 
 struct FakePickUp : Fake<ICharacterPickUpComponent> {
@@ -172,14 +174,19 @@ struct FakePickable : Fake<ICharacterPickableComponent> {
     using Fake::Fake;
     ICharacterEntity* TakenBy() const override { return takenBy; }
     ICharacterEntity* LastTakenBy() const override { return nullptr; }
-    bool CanBePickable() const override { return true; }
+    bool CanBePickable() const override { return canBePickable; }
     bool IsTaken() const override { return takenBy != nullptr; }
     Brawnex::IPickableItemController* PickableItemController() const override { return nullptr; }
     void SetTakenBy(ICharacterEntity* entity) override { takenBy = entity; }
-    void SetDropped() override { takenBy = nullptr; }
+    void SetDropped() override {
+        takenBy = nullptr;
+        ++dropped;
+    }
     void SetTakenCharacterCommandDrop() override {}
     void Reset() override {}
     ICharacterEntity* takenBy = nullptr;
+    bool canBePickable = true;
+    int dropped = 0;
 };
 
 struct FakeLive : Fake<ICharacterLiveComponent> {
@@ -232,7 +239,10 @@ struct FakeRaycast : Fake<ICharacterRaycastComponent> {
     float GroundFriction() const override { return 0; }
     bool IsRaycastActive() const override { return true; }
     void SetIsRaycastActive(bool) override {}
-    std::vector<engine::Collider*> GetOverlapHitColliders(int) override { return {}; }
+    std::vector<engine::Collider*> GetOverlapHitColliders(int& hitsCount) override {
+        hitsCount = 0;
+        return {};
+    }
 };
 
 struct FakeSpecialAbilities : Fake<ICharacterSpecialAbilitiesComponent> {

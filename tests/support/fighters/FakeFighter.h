@@ -1,7 +1,8 @@
 #pragma once
-// A fighter entity with only a live and a conscious component, for tests of
-// what listens to fighters (the battle service, its context). It is a scene
-// behaviour, as the real entity is, and can die.
+// A fighter entity with only a live and a conscious component (and a pick-up
+// and a pickable component when a test gives them), for tests of what
+// listens to fighters (the battle service, its context) or carries them (the
+// items). It is a scene behaviour, as the real entity is, and can die.
 
 #include "engine/core/MonoBehaviour.h"
 #include "fighters/contracts/ICharacterEntity.h"
@@ -25,14 +26,14 @@ public:
     ICharacterConsciousEffectComponent* CharacterConsciousEffectComponent() const override {
         return &conscious;
     }
-    ICharacterPickUpComponent* CharacterPickUpComponent() const override { return nullptr; }
+    ICharacterPickUpComponent* CharacterPickUpComponent() const override { return pickUp; }
     ICharacterMotionComponent* CharacterMotionComponent() const override { return nullptr; }
     ICharacterAttackComponent* CharacterAttackComponent() const override { return nullptr; }
     ICharacterEffectsComponent<>* CharacterEffectsComponent() const override { return nullptr; }
     ICharacterSoundComponent<>* CharacterSoundComponent() const override { return nullptr; }
     ICharacterSpawnComponent* CharacterSpawnComponent() const override { return nullptr; }
     ICharacterLiveComponent* CharacterLiveComponent() const override { return &live; }
-    ICharacterPickableComponent* CharacterPickableComponent() const override { return nullptr; }
+    ICharacterPickableComponent* CharacterPickableComponent() const override { return pickable; }
     ICharacterTossComponent* CharacterTossComponent() const override { return nullptr; }
     ICharacterVibrationComponent* CharacterVibrationComponent() const override { return nullptr; }
     ICharacterRaycastComponent* CharacterRaycastComponent() const override { return nullptr; }
@@ -58,6 +59,8 @@ public:
     Characters::CharacterType type = Characters::CharacterType::PlayerAI;
     mutable FakeLive live;
     mutable FakeConscious conscious;
+    ICharacterPickUpComponent* pickUp = nullptr;
+    ICharacterPickableComponent* pickable = nullptr;
 };
 
 }  // namespace Brawnex::Characters::test

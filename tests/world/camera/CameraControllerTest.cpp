@@ -41,10 +41,7 @@ using engine::Vector3;
 
 struct PlainItem : IPickableItemController {
     ICharacterEntity* ItemOwner() const override { return nullptr; }
-    const Module::General::SerializableDictionary<ItemPickablePart, engine::Ref<engine::Rigidbody>>&
-    ItemPickableRigidbodies() const override {
-        return bodies;
-    }
+    const PickableRigidbodies& ItemPickableRigidbodies() const override { return bodies; }
     Vector3 Position() const override { return {}; }
     Vector3 Rotation() const override { return {}; }
     std::string ItemName() const override { return "Bat"; }
@@ -55,8 +52,8 @@ struct PlainItem : IPickableItemController {
         return false;
     }
     void Drop() override {}
-    Module::General::SerializableDictionary<ItemPickablePart, engine::Ref<engine::Rigidbody>>
-        bodies;
+    void SetStartPosition(const Vector3&) override {}
+    PickableRigidbodies bodies;
 };
 
 /// A knocked-out fighter as the item its carrier holds.
