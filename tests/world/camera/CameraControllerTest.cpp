@@ -22,51 +22,24 @@
 #include "services/battle/BattleService.h"
 #include "services/battle/IBattlePreprocessor.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/FakeHeldItems.h"
 #include "tests/support/fighters/StubFighter.h"
 #include "world/camera/CameraInstaller.h"
 #include "world/camera/CameraSettingsInstaller.h"
 #include "world/camera/CameraStateCompleteBattle.h"
 #include "world/camera/CameraStateSlowMoEffect.h"
 #include "world/camera/CameraTypes.h"
-#include "world/contracts/items/IFighterPickableItemController.h"
-#include "world/contracts/items/IPickableItemController.h"
 
 namespace Brawnex::test {
 namespace {
 
 using Characters::CharacterType;
 using Characters::ICharacterEntity;
+using Characters::test::CarriedFighterItem;
+using Characters::test::HoldingPickUp;
+using Characters::test::PlainItem;
 using Characters::test::StubFighter;
 using engine::Vector3;
-
-struct PlainItem : IPickableItemController {
-    ICharacterEntity* ItemOwner() const override { return nullptr; }
-    const PickableRigidbodies& ItemPickableRigidbodies() const override { return bodies; }
-    Vector3 Position() const override { return {}; }
-    Vector3 Rotation() const override { return {}; }
-    std::string ItemName() const override { return "Bat"; }
-    bool IsTaken() const override { return true; }
-    bool CanItemBreak() const override { return false; }
-    bool TryBecomePickedUp(ICharacterEntity&, Characters::IPickUpItemSystem&,
-                           ItemPickablePart) override {
-        return false;
-    }
-    void Drop() override {}
-    void SetStartPosition(const Vector3&) override {}
-    PickableRigidbodies bodies;
-};
-
-/// A knocked-out fighter as the item its carrier holds.
-struct CarriedFighterItem : PlainItem, IFighterPickableItemController {
-    ICharacterEntity* PassedOutFighter() const override { return fighter; }
-    void SetDamageDealerStyleType(FightStyleType) override {}
-    ICharacterEntity* fighter = nullptr;
-};
-
-struct HoldingPickUp : Characters::test::FakePickUp {
-    IPickableItemController* PickedItem() const override { return held; }
-    IPickableItemController* held = nullptr;
-};
 
 class NoPreprocessing final : public IBattlePreprocessor {};
 
