@@ -1,21 +1,14 @@
 #include "world/camera/CameraStateCompleteBattle.h"
 
-#include "engine/physics/Rigidbody.h"
 #include "fighters/contracts/IsFighterAlive.h"
 #include "services/battle/IBattleService.h"
 
 namespace Brawnex {
 
-namespace {
-engine::Transform* BodyOf(const Characters::ICharacterEntity* fighter) {
-    engine::Rigidbody* body = fighter ? fighter->CharacterRigidbody() : nullptr;
-    return body ? body->transform() : nullptr;
-}
-}  // namespace
-
 CameraStateCompleteBattle::CameraStateCompleteBattle(const Settings& settings,
                                                      IBattleService& battleService)
-    : MainCameraState(settings.fieldOfView), settings(settings), battleService(battleService) {}
+    : TargetCameraState(settings.fieldOfView, settings.cameraSpeed, settings.cameraOffset,
+                        battleService) {}
 
 void CameraStateCompleteBattle::Initialize(engine::Camera* camera) {
     MainCameraState::Initialize(camera);
@@ -29,12 +22,6 @@ void CameraStateCompleteBattle::Initialize(engine::Camera* camera) {
         cameraTarget = BodyOf(fighter.get());
         return;
     }
-}
-
-void CameraStateCompleteBattle::LateTick() {
-    engine::Transform* target = cameraTarget.get();
-    if (!target) return;
-    Follow(target->position(), settings.cameraOffset, settings.cameraSpeed);
 }
 
 }  // namespace Brawnex

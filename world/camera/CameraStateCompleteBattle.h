@@ -4,18 +4,14 @@
 // and follows that fighter's main body closer and narrower than the battle
 // camera. With nobody alive it stays where it is.
 
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
 #include "engine/di/Inject.h"
 #include "engine/di/PlaceholderFactory.h"
 #include "engine/math/Vector3.h"
-#include "world/camera/MainCameraState.h"
+#include "world/camera/TargetCameraState.h"
 
 namespace Brawnex {
 
-class IBattleService;
-
-class CameraStateCompleteBattle final : public MainCameraState {
+class CameraStateCompleteBattle final : public TargetCameraState {
 public:
     struct Settings {
         /// Ease per second, as the battle camera's.
@@ -39,15 +35,6 @@ public:
     CameraStateCompleteBattle(const Settings& settings, IBattleService& battleService);
 
     void Initialize(engine::Camera* camera) override;
-    void LateTick() override;
-
-    /// The followed body's transform; null when nobody was alive at the start.
-    engine::Transform* CameraTarget() const { return cameraTarget.get(); }
-
-private:
-    Settings settings;
-    IBattleService& battleService;
-    engine::Ref<engine::Transform> cameraTarget;
 };
 
 }  // namespace Brawnex

@@ -1,6 +1,5 @@
 #include "world/camera/CameraStateSlowMoEffect.h"
 
-#include "engine/physics/Rigidbody.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterPickUpComponent.h"
 #include "services/battle/IBattleService.h"
@@ -11,7 +10,8 @@ namespace Brawnex {
 
 CameraStateSlowMoEffect::CameraStateSlowMoEffect(const Settings& settings,
                                                  IBattleService& battleService)
-    : MainCameraState(settings.fieldOvVIew), settings(settings), battleService(battleService) {}
+    : TargetCameraState(settings.fieldOvVIew, settings.cameraSpeed, settings.cameraOffset,
+                        battleService) {}
 
 void CameraStateSlowMoEffect::Initialize(engine::Camera* camera) {
     MainCameraState::Initialize(camera);
@@ -21,14 +21,7 @@ void CameraStateSlowMoEffect::Initialize(engine::Camera* camera) {
     IPickableItemController* item = pickUp ? pickUp->PickedItem() : nullptr;
     auto* carried = dynamic_cast<IFighterPickableItemController*>(item);
     Characters::ICharacterEntity* fighter = carried ? carried->PassedOutFighter() : nullptr;
-    engine::Rigidbody* body = fighter ? fighter->CharacterRigidbody() : nullptr;
-    if (body) cameraTarget = body->transform();
-}
-
-void CameraStateSlowMoEffect::LateTick() {
-    engine::Transform* target = cameraTarget.get();
-    if (!target) return;
-    Follow(target->position(), settings.cameraOffset, settings.cameraSpeed);
+    cameraTarget = BodyOf(fighter);
 }
 
 }  // namespace Brawnex

@@ -4,18 +4,14 @@
 // its main body on its flight. The ease runs on scaled time, so the camera
 // lags behind in slow motion. Holding nothing of that kind, it stays put.
 
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
 #include "engine/di/Inject.h"
 #include "engine/di/PlaceholderFactory.h"
 #include "engine/math/Vector3.h"
-#include "world/camera/MainCameraState.h"
+#include "world/camera/TargetCameraState.h"
 
 namespace Brawnex {
 
-class IBattleService;
-
-class CameraStateSlowMoEffect final : public MainCameraState {
+class CameraStateSlowMoEffect final : public TargetCameraState {
 public:
     struct Settings {
         /// Ease per second, as the battle camera's.
@@ -39,15 +35,6 @@ public:
     CameraStateSlowMoEffect(const Settings& settings, IBattleService& battleService);
 
     void Initialize(engine::Camera* camera) override;
-    void LateTick() override;
-
-    /// The thrown fighter's main body; null when the player held no such fighter.
-    engine::Transform* CameraTarget() const { return cameraTarget.get(); }
-
-private:
-    Settings settings;
-    IBattleService& battleService;
-    engine::Ref<engine::Transform> cameraTarget;
 };
 
 }  // namespace Brawnex

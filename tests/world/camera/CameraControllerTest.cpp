@@ -161,7 +161,8 @@ TEST_F(CameraControllerTest, ASwitchStopsTheRunningTweenWhereItStandsAndTheNextT
     EXPECT_FLOAT_EQ(FieldOfView(), 60.0f);
 }
 
-TEST_F(CameraControllerTest, TheGameplayCameraLooksAgainstItsOffsetWhereverTheFighterGoes) {
+TEST_F(CameraControllerTest,
+       TheGameplayCameraLooksAgainstItsOffsetWhereverTheFighterGoesAndRestartsOnASwitch) {
     settings->gameplaySettings.cameraOffset = {0, 5, -5};
     CameraController& camera = Compose();
     StartBattle();
@@ -179,6 +180,12 @@ TEST_F(CameraControllerTest, TheGameplayCameraLooksAgainstItsOffsetWhereverTheFi
     ExpectNear(CameraForward(), look);
     RunFrames(150);
     ExpectNear(CameraPosition(), Vector3{-3, 6, 2}, 1e-2f);
+
+    // A switch to the active state starts its tracking over.
+    camera.ChangeCameraState(CameraStates::Gameplay);
+    EXPECT_EQ(camera.CameraState()->CameraDirection(), Vector3::zero());
+    RunFrames(1);
+    EXPECT_EQ(camera.CameraState()->CameraDirection(), (Vector3{0, -5, 5}));
 }
 
 TEST_F(CameraControllerTest, AFastCameraJumpsOntoItsTargetInOneFrame) {
@@ -281,19 +288,6 @@ TEST_F(CameraControllerTest, AnUnknownStateIsReportedAndLeavesNoStateUntilTheNex
     RunFrames(3);
     camera.ChangeCameraState(CameraStates::Gameplay);
     EXPECT_NE(camera.CameraState(), nullptr);
-}
-
-TEST_F(CameraControllerTest, ASwitchToTheActiveStateStartsItsTrackingOver) {
-    settings->gameplaySettings.cameraOffset = {0, 5, -5};
-    CameraController& camera = Compose();
-    StartBattle();
-    camera.ChangeCameraState(CameraStates::Gameplay);
-    RunFrames(1);
-    EXPECT_EQ(camera.CameraState()->CameraDirection(), (Vector3{0, -5, 5}));
-    camera.ChangeCameraState(CameraStates::Gameplay);
-    EXPECT_EQ(camera.CameraState()->CameraDirection(), Vector3::zero());
-    RunFrames(1);
-    EXPECT_EQ(camera.CameraState()->CameraDirection(), (Vector3{0, -5, 5}));
 }
 
 }  // namespace
