@@ -7,6 +7,8 @@
 #include "ui/screens/StartBattleTimerCanvasWindowElement.h"
 #include "ui/screens/WeaponStockSortingButton.h"
 #include "ui/screens/contracts/ScreenWindowNames.h"
+#include "ui/screens/roulette/RouletteArrow.h"
+#include "ui/screens/roulette/SpinMessageDescriptionController.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
 #include "ui/screens/windows/FighterPreviewCanvasWindow.h"
 #include "ui/screens/windows/GamePlaceResultCanvasWindow.h"
@@ -63,6 +65,10 @@ void RegisterUiTypes() {
         "Brawnex.UI.WeaponStockSortingButton");
     engine::RegisterInjectableComponent<StartBattleTimerCanvasWindowElement, CanvasWindowElement>(
         "Brawnex.UI.StartBattleTimerCanvasWindowElement");
+    engine::RegisterInjectableComponent<RouletteArrow, engine::MonoBehaviour>(
+        "Brawnex.UI.RouletteArrow");
+    engine::RegisterInjectableComponent<SpinMessageDescriptionController, engine::MonoBehaviour>(
+        "Brawnex.UI.SpinMessageDescriptionController");
 }
 
 }  // namespace Brawnex::UI
