@@ -2,7 +2,8 @@
 // windows, camera settings and fighter template: three fighters on a floor,
 // authorised with the battle service directly (the arena's spawner's job),
 // the countdown holding the battle while the camera already follows the
-// player, the fight, and the end camera on the winner.
+// player, a carried opponent thrown in slow motion, and the end camera on
+// the winner.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/di/Kernel.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Resources.h"
@@ -18,6 +20,8 @@
 #include "services/battle/BattleContext.h"
 #include "services/battle/BattleService.h"
 #include "services/battle/IBattlePreprocessor.h"
+#include "services/time/GameTimeService.h"
+#include "services/time/GameTimeServiceInstaller.h"
 #include "tests/support/fighters/FakeHeldItems.h"
 #include "tests/support/fighters/TemplateFighter.h"
 #include "tests/ui/framework/FrameworkTestSupport.h"
@@ -29,6 +33,8 @@
 #include "world/camera/CameraInstaller.h"
 #include "world/camera/CameraSettingsInstaller.h"
 #include "world/camera/CameraStateCompleteBattle.h"
+#include "world/camera/CameraStateGameplay.h"
+#include "world/camera/CameraStateSlowMoEffect.h"
 #include "world/camera/CameraTypes.h"
 
 namespace Brawnex::UI::test {
@@ -90,15 +96,17 @@ protected:
         container->Bind<IBattleService>().FromInstance(battle);
         container->Bind<Audio::IUiSoundManager<Audio::SoundType>>().FromInstance(
             std::make_shared<SilentSounds>());
-        container->InstallInstance(
-            *engine::Assets::Load<CameraSettingsInstaller>("CameraSettingsInstaller"));
+        cameraSettings = engine::Assets::Load<CameraSettingsInstaller>("CameraSettingsInstaller");
+        container->InstallInstance(*cameraSettings);
         engine::GameObject* installers = engine::GameObject::Create("Installers");
         container->InstallInstance(*installers->AddComponent<CanvasServiceInstaller>());
         container->InstallInstance(*installers->AddComponent<CameraInstaller>());
+        container->InstallInstance(*installers->AddComponent<Services::GameTimeServiceInstaller>());
         kernel = std::make_unique<engine::Kernel>(container);
         kernel->Build();
         canvas = container->Resolve<CanvasService>().get();
         camera = container->Resolve<CameraController>().get();
+        gameTime = container->Resolve<Services::IGameTimeService>().get();
 
         auto* floor = engine::GameObject::Create("Floor")->AddComponent<engine::BoxCollider>();
         floor->SetCenter({0, -0.05f, 0});
@@ -138,9 +146,11 @@ protected:
     std::shared_ptr<BattleService> battle =
         std::make_shared<BattleService>(std::vector<std::shared_ptr<IBattleController>>{}, nullptr);
     Spawner spawner;
+    std::shared_ptr<CameraSettingsInstaller> cameraSettings;
     std::unique_ptr<engine::Kernel> kernel;
     CanvasService* canvas = nullptr;
     CameraController* camera = nullptr;
+    Services::IGameTimeService* gameTime = nullptr;
     std::shared_ptr<HoldingPickUp> pickUp = std::make_shared<HoldingPickUp>();
     // Made once the fighter's types are registered.
     std::unique_ptr<Fighter> playerFighter, enemyFighterA, enemyFighterB;
@@ -149,7 +159,8 @@ protected:
     Fighter* enemyB = nullptr;
 };
 
-TEST_F(HeadlessBattleTest, TheBattleStartsWithTheCountdownFollowsThePlayerAndEndsOnTheWinner) {
+TEST_F(HeadlessBattleTest,
+       TheBattleStartsWithTheCountdownFollowsThePlayerThrowsInSlowMotionAndEndsOnTheWinner) {
     RunFrames(1);
     ASSERT_NE(dynamic_cast<CameraStateMainScreen*>(camera->CameraState()), nullptr);
 
@@ -163,9 +174,7 @@ TEST_F(HeadlessBattleTest, TheBattleStartsWithTheCountdownFollowsThePlayerAndEnd
     // The countdown: the battle waits, the camera already settles behind the player.
     RunFrames(100);
     EXPECT_TRUE(battle->IsBattlePaused());
-    const Vector3 gameplayOffset =
-        engine::Assets::Load<CameraSettingsInstaller>("CameraSettingsInstaller")
-            ->gameplaySettings.cameraOffset;
+    const Vector3 gameplayOffset = cameraSettings->gameplaySettings.cameraOffset;
     EXPECT_LT(CameraLag(*player, gameplayOffset), 0.5f);
     RunFrames(100);
     EXPECT_FALSE(battle->IsBattlePaused());
@@ -181,6 +190,29 @@ TEST_F(HeadlessBattleTest, TheBattleStartsWithTheCountdownFollowsThePlayerAndEnd
     EXPECT_GT(player->Position().z, 3.0f);
     EXPECT_LT(CameraLag(*player, gameplayOffset), 1.0f);
     EXPECT_LT((Camera().transform()->forward() - look).magnitude(), 1e-3f);
+
+    // Opponent A, knocked out and carried, is thrown: time slows and the
+    // camera follows it on its flight, then returns to the player.
+    Characters::test::CarriedFighterItem carried;
+    carried.fighter = &enemyA->Entity();
+    pickUp->held = &carried;
+    for (auto* limb : enemyA->body->root->GetComponentsInChildren<engine::Rigidbody>())
+        limb->SetVelocity({0, 4, 9});
+    gameTime->PlaySlowMoEffect();
+    pickUp->held = nullptr;
+    auto* slowMo = dynamic_cast<CameraStateSlowMoEffect*>(camera->CameraState());
+    ASSERT_NE(slowMo, nullptr);
+    EXPECT_EQ(slowMo->CameraTarget(), enemyA->body->Hips());
+    EXPECT_LT(engine::Time::timeScale(), 1.0f);
+    const Vector3 slowMoOffset = cameraSettings->cameraStateSlowMoEffectSettings.cameraOffset;
+    const float lagAtThrow = CameraLag(*enemyA, slowMoOffset);
+    RunFrames(10);
+    EXPECT_LT(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(camera->CameraState(), slowMo);
+    EXPECT_LT(CameraLag(*enemyA, slowMoOffset), lagAtThrow);
+    RunFrames(200);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_NE(dynamic_cast<CameraStateGameplay*>(camera->CameraState()), nullptr);
 
     // The last two opponents fall: the battle ends a second later on the winner.
     enemyA->Die();
