@@ -28,7 +28,6 @@
 #include "ui/framework/GameCanvasWindowElementController.h"
 #include "ui/framework/windows/GameCanvasWindow.h"
 #include "ui/framework/windows/StartBattleTimerCanvasWindow.h"
-#include "world/audio/IUiSoundManager.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraInstaller.h"
 #include "world/camera/CameraSettingsInstaller.h"
@@ -45,17 +44,6 @@ using Characters::test::FakeLive;
 using Characters::test::HoldingPickUp;
 using Characters::test::TemplateFighter;
 using engine::Vector3;
-
-class SilentSounds final : public Audio::IUiSoundManager<Audio::SoundType> {
-public:
-    void Initialize(engine::AudioSource*, engine::AudioSource*,
-                    const Audio::AudioLibrary::Library&) override {}
-    void PlaySound(Audio::SoundType soundType, bool) override {
-        Journal().push_back(std::string(engine::EnumName(soundType)));
-    }
-    void StopSound(Audio::SoundType, bool) override {}
-    void StopAllSounds() override {}
-};
 
 /// The arena's spawner as the battle sees it: a step of the battle's start.
 class Spawner final : public IBattlePreprocessor {};
@@ -95,7 +83,7 @@ protected:
         container->Bind<CanvasWindowsSettings>().FromInstance(settings);
         container->Bind<IBattleService>().FromInstance(battle);
         container->Bind<Audio::IUiSoundManager<Audio::SoundType>>().FromInstance(
-            std::make_shared<SilentSounds>());
+            std::make_shared<JournalSounds>());
         cameraSettings = engine::Assets::Load<CameraSettingsInstaller>("CameraSettingsInstaller");
         container->InstallInstance(*cameraSettings);
         engine::GameObject* installers = engine::GameObject::Create("Installers");

@@ -14,23 +14,11 @@
 #include "tests/ui/framework/FrameworkTestSupport.h"
 #include "ui/framework/windows/GameCanvasWindow.h"
 #include "ui/framework/windows/StartBattleTimerCanvasWindow.h"
-#include "world/audio/IUiSoundManager.h"
 
 namespace Brawnex::UI::test {
 namespace {
 
 using Audio::SoundType;
-
-class RecordingSounds final : public Audio::IUiSoundManager<SoundType> {
-public:
-    void Initialize(engine::AudioSource*, engine::AudioSource*,
-                    const Audio::AudioLibrary::Library&) override {}
-    void PlaySound(SoundType soundType, bool loop) override {
-        Journal().push_back(std::string(engine::EnumName(soundType)) + (loop ? " looped" : ""));
-    }
-    void StopSound(SoundType, bool) override {}
-    void StopAllSounds() override {}
-};
 
 class StartBattleTimerTest : public FrameworkFixture {
 protected:
@@ -51,8 +39,7 @@ protected:
     }
     void InstallMore(engine::DiContainer& c) override {
         c.Bind<IBattleService>().FromInstance(battle);
-        c.Bind<Audio::IUiSoundManager<SoundType>>().FromInstance(
-            std::make_shared<RecordingSounds>());
+        c.Bind<Audio::IUiSoundManager<SoundType>>().FromInstance(std::make_shared<JournalSounds>());
     }
     static CanvasWindow* Template(const std::string& name) {
         engine::GameObject* prefab = engine::Resources::Load<engine::GameObject>(name);
