@@ -9,14 +9,17 @@
 #include "services/league/LeagueTypes.h"
 #include "services/nicknames/NicknamesTypes.h"
 #include "services/options/OptionsTypes.h"
+#include "services/roulette/RouletteTypes.h"
 #include "services/save/SaveTypes.h"
 #include "services/scene/SceneUtilityTypes.h"
 #include "services/time/TimeTypes.h"
+#include "services/version/VersionTypes.h"
 #include "services/wardrobe/WardrobeTypes.h"
 #include "ui/UiTypes.h"
 #include "world/audio/AudioTypes.h"
 #include "world/effects/EffectsTypes.h"
 #include "world/items/WorldItemsTypes.h"
+#include "world/locations/LocationsTypes.h"
 #ifdef BRAWLER_DEVTOOLS
 #include "devtools/DevToolsTypes.h"
 #endif
@@ -38,6 +41,7 @@ void RegisterGameTypes() {
     Services::RegisterEconomyTypes();
     Services::RegisterLeagueTypes();
     RegisterSceneUtilityTypes();
+    Services::RegisterVersionTypes();
 
     // 4. The self-instancing services, in the order the bootstrap makes them:
     //    the game's own module (the scheduler), the developer panel (only in
@@ -50,9 +54,10 @@ void RegisterGameTypes() {
     Module::General::RegisterABTestSelfInstancing();
 
     // 5. The player's progress: options (found through IOption in this
-    //    order), wardrobe, weapon stock, sound libraries.
+    //    order), wardrobe, roulette rewards, weapon stock, sound libraries.
     Options::RegisterOptionsTypes();
     Services::Wardrobe::RegisterWardrobeTypes();
+    Roulette::RegisterRouletteTypes();
     Items::RegisterItemsTypes();
     Audio::RegisterNicknamesTypes();
 
@@ -61,6 +66,7 @@ void RegisterGameTypes() {
     Audio::RegisterAudioTypes();
     RegisterEffectsTypes();
     Items::RegisterWorldItemsTypes();
+    Locations::RegisterLocationsTypes();
     UI::RegisterUiTypes();
 }
 

@@ -43,7 +43,7 @@ class FakePreprocessor final : public IBattlePreprocessor {};
 class FakeLocations final : public ILocationsService {
 public:
     engine::Event<LocationTypes>& OnLocationLoaded() override { return loaded; }
-    LocationTypes LastLocationType() const override { return LocationTypes::None; }
+    LocationTypes LastLocationType() const override { return last; }
     const Module::General::SerializableDictionary<LocationTypes, LocationData>& AllLocations()
         const override {
         return all;
@@ -57,6 +57,7 @@ public:
     void RemoveLocationFromList() override {}
 
     LocationTypes current = LocationTypes::Factory;
+    LocationTypes last = LocationTypes::None;
     engine::Event<LocationTypes> loaded;
     Module::General::SerializableDictionary<LocationTypes, LocationData> all;
     std::vector<LocationTypes> unlocked;
