@@ -5,6 +5,7 @@
 #include "library/LibraryTypes.h"
 #include "services/battle/BattleTypes.h"
 #include "services/economy/EconomyTypes.h"
+#include "services/entry/EntryTypes.h"
 #include "services/items/ItemsTypes.h"
 #include "services/league/LeagueTypes.h"
 #include "services/nicknames/NicknamesTypes.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
     Services::RegisterLeagueTypes();
     RegisterSceneUtilityTypes();
     Services::RegisterVersionTypes();
+    Services::RegisterEntryTypes();
 
     // 4. The self-instancing services, in the order the bootstrap makes them:
     //    the game's own module (the scheduler), the developer panel (only in

@@ -197,8 +197,8 @@ struct FakeLive : Fake<ICharacterLiveComponent> {
     engine::Event<ICharacterEntity&>& OnDamageReceived() override { return onDamage; }
     engine::Event<ICharacterEntity&>& OnWeaponDamageReceived() override { return onWeapon; }
     bool IsAlive() const override { return alive; }
-    bool IsImmortal() const override { return false; }
-    void SetIsImmortal(bool) override {}
+    bool IsImmortal() const override { return immortal; }
+    void SetIsImmortal(bool value) override { immortal = value; }
     float Health() const override { return alive ? 100.0f : 0.0f; }
     float HealthMax() const override { return 100; }
     bool TrySetDamage(int, engine::Transform*, ICharacterEntity*, bool, bool) override {
@@ -209,6 +209,7 @@ struct FakeLive : Fake<ICharacterLiveComponent> {
     void SetHealth(float) override {}
 
     bool alive = true;
+    bool immortal = false;
     engine::Event<ICharacterEntity&> onDeath, onAlive, onDamage, onWeapon;
     engine::Event<> onHealth;
 };

@@ -1,8 +1,9 @@
 #pragma once
-// A fighter entity with only a live and a conscious component (and a pick-up
-// and a pickable component when a test gives them), for tests of what
-// listens to fighters (the battle service, its context) or carries them (the
-// items). It is a scene behaviour, as the real entity is, and can die.
+// A fighter entity with only a live and a conscious component (and a pick-up,
+// a pickable and a statistic component when a test gives them), for tests of
+// what listens to fighters (the battle service, its context, the statistics)
+// or carries them (the items). It is a scene behaviour, as the real entity
+// is, and can die.
 
 #include "engine/core/MonoBehaviour.h"
 #include "fighters/contracts/ICharacterEntity.h"
@@ -22,7 +23,7 @@ public:
     ICharacterBaseLogicComponent* CharacterBaseLogicComponent() const override { return nullptr; }
     ICharacterNicknameComponent* CharacterNicknameComponent() const override { return nullptr; }
     ICharacterSkinComponent* CharacterSkinComponent() const override { return nullptr; }
-    ICharacterStatisticComponent* CharacterStatisticComponent() const override { return nullptr; }
+    ICharacterStatisticComponent* CharacterStatisticComponent() const override { return statistic; }
     ICharacterConsciousEffectComponent* CharacterConsciousEffectComponent() const override {
         return &conscious;
     }
@@ -55,12 +56,18 @@ public:
         live.alive = false;
         live.onDeath.Invoke(*this);
     }
+    /// Back to life (the player's revive).
+    void Revive() {
+        live.alive = true;
+        live.onAlive.Invoke(*this);
+    }
 
     Characters::CharacterType type = Characters::CharacterType::PlayerAI;
     mutable FakeLive live;
     mutable FakeConscious conscious;
     ICharacterPickUpComponent* pickUp = nullptr;
     ICharacterPickableComponent* pickable = nullptr;
+    ICharacterStatisticComponent* statistic = nullptr;
 };
 
 }  // namespace Brawnex::Characters::test
