@@ -181,7 +181,7 @@ def catch_all():
 def aim_points(zone):
     """The aiming points per TrapPointType: on each rim (three along a long
     one, one on a short one), at the offsets above, at floor height; a point
-    over a pit stays short of its far side."""
+    over a pit goes at most to its middle, and points that meet are one."""
     points = {kind: [] for kind in AIM_OFFSETS}
     for (ax, az), (bx, bz), (nx, nz), width in zone["rims"]:
         length = math.hypot(bx - ax, bz - az)

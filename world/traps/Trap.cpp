@@ -62,6 +62,7 @@ void Trap::Update() {
     if (engine::Transform* point = initiationPointTransform.get())
         cached.initiationPoint = point->position();
     cached.position = transform()->position();
+    cached.hasInitiationPoint = hasInitiationPointTransform;
     points.Store(cached);
 }
 
@@ -73,7 +74,7 @@ engine::Transform* Trap::InitiationPointTransform() const {
 
 engine::Vector3 Trap::InitiationPoint() const {
     const CachedPoints cached = points.Load();
-    return hasInitiationPointTransform ? cached.initiationPoint : cached.position;
+    return cached.hasInitiationPoint ? cached.initiationPoint : cached.position;
 }
 
 void Trap::ConstructAudio(engine::Optional<Audio::AudioLibrary::Library> library) {

@@ -128,6 +128,7 @@ private:
     struct CachedPoints {
         engine::Vector3 position;
         engine::Vector3 initiationPoint;
+        bool hasInitiationPoint;  // false in the snapshot's first value
     };
     /// Sorts `other` into the three kinds; `entered` picks the hooks.
     void Dispatch(engine::Collider& other, bool entered);

@@ -42,6 +42,7 @@
 #include "world/items/ItemSpawner.h"
 #include "world/traps/KillTrap.h"
 #include "world/traps/TrapsManager.h"
+#include "world/traps/TrapsManagerInstaller.h"
 
 namespace Brawnex::Locations::test {
 namespace {
@@ -197,6 +198,11 @@ TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
         const auto contexts = InScene<engine::SceneContext>(scene);
         ASSERT_EQ(contexts.size(), 1u);
         EXPECT_EQ(contexts[0]->Container()->Resolve<Traps::ITrapsManager>().get(), managers[0]);
+        const auto installers = InScene<Traps::TrapsManagerInstaller>(scene);
+        ASSERT_EQ(installers.size(), 1u);
+        engine::DiContainer fighterContainer;  // as the fighter factory installs it
+        installers[0]->InstallBindingsIntoContainer(fighterContainer);
+        EXPECT_EQ(fighterContainer.Resolve<Traps::ITrapsManager>().get(), managers[0]);
         std::vector<Traps::Trap*> offered;
         for (const auto& trap : managers[0]->AllKillTraps()) offered.push_back(trap.get());
 

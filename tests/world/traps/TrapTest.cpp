@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -98,6 +100,33 @@ TEST_F(TrapTest, PointsAreCachedEachFrameAndTheBaseStartDecidesWhichOneTheAiAims
     RunFrames(1);
     EXPECT_EQ(own->InitiationPoint(), Vector3(-4, 1, 0));
     EXPECT_EQ(own->InitiationPointTransform(), own->transform());
+}
+
+TEST_F(TrapTest, AWorkerReadsThePointsWhole) {
+    engine::GameObject* aim = engine::GameObject::Create("Aim");
+    trap->initiationPointTransform = aim->transform();
+    trap->transform()->SetPosition({0, 0, 0});
+    RunFrames(1);
+    // Frame k puts the trap at (k, k, k) and its point at (-k, -k, -k).
+    std::atomic<bool> stop{false};
+    std::atomic<int> torn{0}, reads{0};
+    std::thread worker([&] {
+        while (!stop.load()) {
+            const Vector3 p = trap->Position(), q = trap->InitiationPoint();
+            if (p.x != p.y || p.y != p.z || q.x != q.y || q.y != q.z) ++torn;
+            ++reads;
+        }
+    });
+    for (int k = 1; k <= 200; ++k) {
+        trap->transform()->SetPosition({float(k), float(k), float(k)});
+        aim->transform()->SetPosition({-float(k), -float(k), -float(k)});
+        RunFrames(1);
+    }
+    while (reads.load() < 100) std::this_thread::yield();
+    stop = true;
+    worker.join();
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_EQ(trap->InitiationPoint(), Vector3(-200, -200, -200));
 }
 
 TEST_F(TrapTest, AimingPointsAreDrawnByTypeAndBadListsFallBackToTheInitiationPoint) {
