@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "ai/AiTypes.h"
 #include "engine/EngineTypes.h"
 #include "fighters/FighterTypes.h"
 #include "library/LibraryTypes.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes() {
     // 6. The layers above the services.
     Characters::RegisterFighterTypes();
     Audio::RegisterAudioTypes();
+    Characters::RegisterAiTypes();
     UI::RegisterUiTypes();
 }
 
