@@ -117,13 +117,16 @@ void AiCharacterBaseLogicComponent::JoinAsyncUpdate() {
         asyncUpdateTask.Wait();
         asyncUpdateTask = {};
     }
-    if (IAiCharacterBaseLogicState* requested = workerStateToSwitch_.exchange(nullptr))
-        stateToSwitch = requested;
+    // A decision of a state that has ended since its task started is stale.
+    IAiCharacterBaseLogicState* requested = workerStateToSwitch_.exchange(nullptr);
+    if (requested && asyncUpdateState_ == currentState.load()) stateToSwitch = requested;
+    asyncUpdateState_ = nullptr;
 }
 
 void AiCharacterBaseLogicComponent::CancelAsyncUpdate() {
     asyncUpdateTasks_.CancelAndWait();
     asyncUpdateTask = {};
+    asyncUpdateState_ = nullptr;
     workerStateToSwitch_ = nullptr;
 }
 
@@ -132,6 +135,7 @@ void AiCharacterBaseLogicComponent::StartAsyncUpdate() {
     // follows takes effect for the next step's task.
     IAiCharacterBaseLogicState* state = currentState.load();
     if (!state) return;
+    asyncUpdateState_ = state;
     asyncUpdateTask = asyncUpdateTasks_.Run([this, state] {
         const AsyncScope scope(this);
         state->OnStateAsyncUpdate();

@@ -12,8 +12,10 @@
 // almost never blocks) and then starts the next, on the state current at that
 // moment. A switch a worker half requests is taken at that join and applied
 // at the end of the step, after any request of the same step's synchronous
-// half; of several requests the last one wins. So every decision reaches the
-// main thread at a fixed step, however the workers are scheduled. Before its
+// half; of several requests the last one wins. A request of a state that is
+// no longer current by the join is dropped: it was decided for a state that
+// has ended. So every decision reaches the main thread at a fixed step,
+// however the workers are scheduled. Before its
 // states are torn down the brain cancels or waits for its task; no task
 // outlives it. A worker half that throws is logged, ends its task, and the
 // brain goes on the next step.
@@ -131,6 +133,8 @@ private:
     bool isTicking_ = false;
     bool isPollingStart_ = false;
     engine::TaskHandle asyncUpdateTask;
+    /// The state the last task runs (main thread).
+    IAiCharacterBaseLogicState* asyncUpdateState_ = nullptr;
     // Last: destroyed first, so its tasks end before anything they use.
     engine::TaskGroup asyncUpdateTasks_;
 };

@@ -1,5 +1,6 @@
 #include "ai/parameters/AiCharacterLegacyCalculatableParams.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/log/Debug.h"
@@ -37,8 +38,7 @@ AiCharacterLegacyCalculatableParams::AiCharacterLegacyCalculatableParams(
     Currency::ICurrencyService& currencyService,
     const League::LeagueProgressInstaller::LeagueProgress& leagueProgress,
     Services::IPreferenceManager& preferenceManager, const AiLeaguePowerTable& powerTable,
-    IStatisticsService<StatisticsData>& statisticsService)
-    : powerTable(powerTable) {
+    IStatisticsService<StatisticsData>& statisticsService) {
     const CharacterParametersCalculator calculator(characterBaseParameters);
     const auto progress = preferenceManager.LoadValue<PlayerParametersProgressSaveState>();
     const int healthProgressLevel =
@@ -90,8 +90,8 @@ AiCharacterLegacyCalculatableParams::AiCharacterLegacyCalculatableParams(
         engine::Debug::LogError(SafeStringFormat(
             "AiLeaguePowerTable has no trap point distances for {0}; none are used", complexity));
 
-    healthLevel_ = RollLevel(healthProgressLevel, *row);
-    powerLevel_ = RollLevel(powerProgressLevel, *row);
+    healthLevel_ = RollLevel(healthProgressLevel, *row, powerTable.WeakAiPowerOffset);
+    powerLevel_ = RollLevel(powerProgressLevel, *row, powerTable.WeakAiPowerOffset);
     health = healthLevel_ >= 1 ? static_cast<float>(calculator.HealthValue(healthLevel_))
                                : VERY_WEAK_AI_HEALTH;
     damage = powerLevel_ >= 1 ? static_cast<float>(calculator.PowerValue(powerLevel_))
@@ -114,12 +114,13 @@ AiLeaguePower AiCharacterLegacyCalculatableParams::MissingLeagueRow() {
     return row;
 }
 
-int AiCharacterLegacyCalculatableParams::RollLevel(int playerLevel,
-                                                   const AiLeaguePower& row) const {
+int AiCharacterLegacyCalculatableParams::RollLevel(
+    int playerLevel, const AiLeaguePower& row,
+    const std::vector<AiPowerOffset>& weakOffsets) const {
     int level = playerLevel;
     if (isWeak_) {
         RandomObjectPool<int> offsets;
-        for (const AiPowerOffset& entry : powerTable.WeakAiPowerOffset)
+        for (const AiPowerOffset& entry : weakOffsets)
             offsets.AddItem(entry.Offset, entry.Probability);
         int drawn = 0;
         if (offsets.TryTake(drawn)) level += drawn;

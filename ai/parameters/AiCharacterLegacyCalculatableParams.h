@@ -10,8 +10,6 @@
 //
 // Main thread (the engine's shared random generator).
 
-#include <climits>
-
 #include "ai/contracts/AiLeaguePowerTable.h"
 #include "engine/di/Inject.h"
 #include "fighters/CharacterBaseParameters.h"
@@ -81,9 +79,10 @@ private:
     /// no clamp.
     static AiLeaguePower MissingLeagueRow();
 
-    int RollLevel(int playerLevel, const AiLeaguePower& row) const;
+    /// The player's level, plus a weak opponent's offset draw, in the row's band.
+    int RollLevel(int playerLevel, const AiLeaguePower& row,
+                  const std::vector<AiPowerOffset>& weakOffsets) const;
 
-    AiLeaguePowerTable powerTable;
     TrapPointDistanceUseProbability trapPointDistanceUseProbability;
     float idealAccuracyProbability = 0;
     float health = 0;

@@ -197,6 +197,15 @@ TEST_F(AiBrain, ARequestOfTheSyncHalfComesAfterTheWorkerRequestOfTheStepBefore) 
     EXPECT_EQ(journal.Count("Begin:B"), 0);
 }
 
+TEST_F(AiBrain, AWorkerRequestOfAStateThatHasEndedSinceIsDropped) {
+    // A's worker half decides for A while A's sync half already leaves for B.
+    a->onAsync = [](ScriptedState& s) { s.Machine().SwitchStateAsync<StateC>(); };
+    a->onSync = [](ScriptedState& s) { s.Machine().SwitchState<StateB>(); };
+    Steps(2);
+    EXPECT_EQ(brain->CurrentState(), b.get());
+    EXPECT_EQ(journal.Count("Begin:C"), 0);
+}
+
 TEST_F(AiBrain, AnUnregisteredStateIsLoggedAndTheSwitchSkipped) {
     a->onSync = [](ScriptedState& s) { s.Machine().SwitchState<UnknownState>(); };
     Steps(1);
