@@ -6,16 +6,22 @@
 #include "library/LibraryTypes.h"
 #include "services/battle/BattleTypes.h"
 #include "services/economy/EconomyTypes.h"
+#include "services/entry/EntryTypes.h"
 #include "services/items/ItemsTypes.h"
 #include "services/league/LeagueTypes.h"
 #include "services/nicknames/NicknamesTypes.h"
 #include "services/options/OptionsTypes.h"
+#include "services/roulette/RouletteTypes.h"
 #include "services/save/SaveTypes.h"
 #include "services/scene/SceneUtilityTypes.h"
 #include "services/time/TimeTypes.h"
+#include "services/version/VersionTypes.h"
 #include "services/wardrobe/WardrobeTypes.h"
 #include "ui/UiTypes.h"
 #include "world/audio/AudioTypes.h"
+#include "world/effects/EffectsTypes.h"
+#include "world/items/WorldItemsTypes.h"
+#include "world/locations/LocationsTypes.h"
 #ifdef BRAWLER_DEVTOOLS
 #include "devtools/DevToolsTypes.h"
 #endif
@@ -37,6 +43,8 @@ void RegisterGameTypes() {
     Services::RegisterEconomyTypes();
     Services::RegisterLeagueTypes();
     RegisterSceneUtilityTypes();
+    Services::RegisterVersionTypes();
+    Services::RegisterEntryTypes();
 
     // 4. The self-instancing services, in the order the bootstrap makes them:
     //    the game's own module (the scheduler), the developer panel (only in
@@ -49,15 +57,19 @@ void RegisterGameTypes() {
     Module::General::RegisterABTestSelfInstancing();
 
     // 5. The player's progress: options (found through IOption in this
-    //    order), wardrobe, weapon stock, sound libraries.
+    //    order), wardrobe, roulette rewards, weapon stock, sound libraries.
     Options::RegisterOptionsTypes();
     Services::Wardrobe::RegisterWardrobeTypes();
+    Roulette::RegisterRouletteTypes();
     Items::RegisterItemsTypes();
     Audio::RegisterNicknamesTypes();
 
     // 6. The layers above the services.
     Characters::RegisterFighterTypes();
     Audio::RegisterAudioTypes();
+    RegisterEffectsTypes();
+    Items::RegisterWorldItemsTypes();
+    Locations::RegisterLocationsTypes();
     Characters::RegisterAiTypes();
     UI::RegisterUiTypes();
 }

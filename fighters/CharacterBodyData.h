@@ -1,11 +1,13 @@
 #pragma once
 // The fighter's body, set on the template: the ragdoll's body parts control
-// and, per hand, the take-up point's rigid body and joint.
+// and, per hand, the take-up point's rigid body and joint and the installer of
+// the joint that holds what the hand takes up.
 
 #include "engine/core/Ref.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "fighters/body/CharacterBodyPartsControl.h"
+#include "world/contracts/items/ConfigurableJointInstaller.h"
 
 namespace Brawnex::Characters {
 
@@ -13,6 +15,7 @@ struct CharacterBodyData {
     struct HandControlParameters {
         engine::Ref<engine::Rigidbody> takeUpPointRigidbody;
         engine::Ref<engine::ConfigurableJoint> pointJoint;
+        Items::ConfigurableJointInstaller jointInstaller;
 
         engine::Rigidbody* TakeUpPointRigidbody() const { return takeUpPointRigidbody.get(); }
         engine::ConfigurableJoint* PointJoint() const { return pointJoint.get(); }
@@ -21,6 +24,7 @@ struct CharacterBodyData {
         void Fields(V& v) {
             v("takeUpPointRigidbody", takeUpPointRigidbody);
             v("pointJoint", pointJoint);
+            v("jointInstaller", jointInstaller);
         }
     };
 

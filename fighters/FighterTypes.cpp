@@ -13,6 +13,7 @@
 #include "fighters/installers/GameSettingsInstaller.h"
 #include "fighters/parameters/CharacterAiSkinsSettings.h"
 #include "fighters/parameters/PlayerParametersProgressSaveState.h"
+#include "fighters/spawn/CharacterSpawnPoint.h"
 
 namespace Brawnex::Characters {
 
@@ -21,6 +22,8 @@ void RegisterFighterTypes() {
         "Brawnex.Characters.CharacterControl");
     engine::RegisterComponent<CharacterMainBoneElement, engine::MonoBehaviour>(
         "Brawnex.Characters.CharacterMainBoneElement");
+    engine::RegisterComponent<CharacterSpawnPoint, engine::MonoBehaviour>(
+        "Brawnex.Characters.CharacterSpawnPoint");
     engine::RegisterRecord<CharacterBaseParameters>("Brawnex.Characters.CharacterBaseParameters");
     engine::RegisterRecord<ColliderParameters>("Brawnex.Characters.ColliderParameters");
     engine::RegisterRecord<PlayerParametersProgressSaveState>(

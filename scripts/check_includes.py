@@ -51,6 +51,7 @@ ENGINE_MODULES = [
     "jobs",
     "prefs",
     "platform",
+    "net",
     "assets",
     "scene",
     "di",

@@ -76,14 +76,17 @@ STANDING = {"root": (4000, 200), "spine": (3000, 80), "head": (1500, 40),
             "lowerLeg": (4000, 100), "foot": (2500, 60), "toe": (600, 15)}
 STRONG_ARMS = {"shoulder": (2500, 50), "upperArm": (2500, 40), "forearm": (1800, 30),
                "hand": (800, 15), "fingers": (300, 8)}
-# Soft drives stay well above spring * 0.02 s + damper = 5: the physics
-# layer's drive rows diverge once 1 / (0.02 s * (spring * 0.02 s + damper))
-# exceeds the limb pair's inverse inertia (about 7 for the hips). A zero drive
-# has no rows and is always safe.
-LIMP = {group: (0, 0) for group in STANDING}
-CARRIED = {"root": (0, 0), "spine": (300, 10), "head": (100, 6), "shoulder": (100, 6),
-           "upperArm": (100, 6), "forearm": (80, 5), "hand": (50, 5), "fingers": (30, 5),
-           "upperLeg": (200, 8), "lowerLeg": (200, 8), "foot": (100, 6), "toe": (50, 5)}
+# Knocked out: no spring and a little joint friction (2 % of the standing
+# damper), so that the hands and feet do not whip about as the body falls
+# and it comes to rest sooner; the hips are free of the world.
+LIMP = dict({group: (0, round(STANDING[group][1] * 0.02, 3)) for group in STANDING},
+            root=(0, 0))
+# Carried: weak springs; the head, arms and legs damped to about 0.6 of
+# critical at the carried mass (the spine to about critical), so that they
+# swing as the carrier moves and settle when it stops.
+CARRIED = {"root": (0, 0), "spine": (300, 10), "head": (100, 3), "shoulder": (100, 1.2),
+           "upperArm": (100, 2), "forearm": (80, 1.5), "hand": (50, 0.4), "fingers": (30, 0.2),
+           "upperLeg": (200, 8), "lowerLeg": (200, 6), "foot": (100, 1.2), "toe": (50, 0.3)}
 CARRYING = dict(STANDING, **STRONG_ARMS, root=(5000, 250), upperLeg=(5000, 120),
                 lowerLeg=(5000, 120))
 

@@ -18,6 +18,7 @@ PACKAGES=(
   libsqlite3-dev
   libbullet-dev
   librecast-dev
+  libcurl4-openssl-dev
   fonts-dejavu-core
   fonts-dejavu-extra
   libsdl2-dev

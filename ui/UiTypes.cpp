@@ -6,6 +6,8 @@
 #include "ui/screens/contracts/ScreenWindowNames.h"
 #include "ui/screens/SortingButton.h"
 #include "ui/screens/WeaponStockSortingButton.h"
+#include "ui/screens/roulette/RouletteArrow.h"
+#include "ui/screens/roulette/SpinMessageDescriptionController.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
 #include "ui/screens/windows/FighterPreviewCanvasWindow.h"
 #include "ui/screens/windows/GamePlaceResultCanvasWindow.h"
@@ -60,6 +62,10 @@ void RegisterUiTypes() {
     engine::RegisterComponent<SortingButton, engine::MonoBehaviour>("Brawnex.UI.SortingButton");
     engine::RegisterComponent<WeaponStockSortingButton, SortingButton>(
         "Brawnex.UI.WeaponStockSortingButton");
+    engine::RegisterInjectableComponent<RouletteArrow, engine::MonoBehaviour>(
+        "Brawnex.UI.RouletteArrow");
+    engine::RegisterInjectableComponent<SpinMessageDescriptionController, engine::MonoBehaviour>(
+        "Brawnex.UI.SpinMessageDescriptionController");
 }
 
 }  // namespace Brawnex::UI

@@ -5,6 +5,7 @@
 #include "engine/di/Kernel.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneInjectors.h"
+#include "engine/di/detail/SceneContextParents.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/AssetRefCodec.h"
 #include "engine/scene/RegisterComponent.h"
@@ -44,6 +45,9 @@ SceneContext* SceneContext::FindByName(std::string_view sceneName) {
 
 std::shared_ptr<DiContainer> SceneContext::ParentContainer() const {
     if (parent_) return parent_;
+    Engine* engine = Engine::Current();
+    if (auto* pending = engine ? engine->FindService<detail::SceneContextParents>() : nullptr)
+        if (auto promised = pending->Take(gameObject()->scene().name())) return promised;
     if (!parentScene.empty()) {
         SceneContext* parent = FindByName(parentScene);
         if (parent && parent->container_) return parent->container_;
@@ -51,7 +55,6 @@ std::shared_ptr<DiContainer> SceneContext::ParentContainer() const {
                         "\": no built context in scene \"" + parentScene + "\"");
         return nullptr;
     }
-    Engine* engine = Engine::Current();
     if (ProjectContext* project = engine ? engine->FindService<ProjectContext>() : nullptr)
         return project->ContainerPtr();
     return nullptr;

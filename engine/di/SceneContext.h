@@ -1,8 +1,9 @@
 #pragma once
 // The container of one loaded scene, as a scene behaviour. In its Awake it
 //   1. makes its container: a child of the parent container (SetParentContainer,
-//      else the context of the scene named `parentScene`, else the project
-//      context's container when there is one), with the scene as its context;
+//      else the one a ContextSceneLoader gave the scene's load, else the
+//      context of the scene named `parentScene`, else the project context's
+//      container when there is one), with the scene as its context;
 //   2. runs the installers in order: `monoInstallers`, then
 //      `scriptableObjectInstallers`, then those given with AddInstaller;
 //   3. builds it: the eager singletons (ResolveRoots);

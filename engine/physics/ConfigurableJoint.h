@@ -21,8 +21,10 @@
 // about x and angularYZDrive about y and z; with Slerp, slerpDrive turns
 // about the axis of the remaining rotation. Each applies
 // spring * angle error - damper * (relative angular velocity -
-// targetAngularVelocity), capped at maximumForce, as an implicit
-// spring-damper (stable for stiff springs at the 0.02 s step).
+// targetAngularVelocity), capped at maximumForce (per joint axis), as an
+// implicit spring-damper: stable for every spring, damper and maximumForce
+// at the 0.02 s step, on any body (a damper only slows, a spring never adds
+// energy).
 //
 // Simulation: two Bullet constraints per joint. Motions and limits are a
 // btGeneric6DofSpring2Constraint (Z-Y-X Euler order, so x is the twist about
@@ -33,9 +35,10 @@
 // stiffness at what one step can carry, so strong ragdoll drives would
 // quietly go soft, and they act per Euler angle, which cannot give a slerp
 // drive. Our rows are implicit spring-dampers about the axis of the
-// remaining rotation, stable at any stiffness. Both are solved by the
-// world's solver (detail/JointSolver.h), which warm-starts joint rows so
-// that chains of light limbs under a heavy body converge over steps; a
+// remaining rotation, stable at any stiffness or softness. Both are solved
+// by the world's solver (detail/JointSolver.h), which solves soft rows in
+// the soft-constraint form and warm-starts joint rows so that chains of
+// light limbs under a heavy body converge over steps; a
 // ragdoll that must hold a standing pose also wants solverIterations ~20 on
 // its bodies.
 

@@ -44,10 +44,14 @@ SceneLoader* SceneLoader::Current() {
     return &engine->Service<SceneLoader>();
 }
 
+bool SceneLoader::IsSceneName(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos;
+}
+
 bool SceneLoader::ResolveScene(std::string_view name, std::string& relative,
                                std::string& absolute) {
-    if (name.empty() || name.find('/') != std::string_view::npos ||
-        name.find('\\') != std::string_view::npos || name.find("..") != std::string_view::npos) {
+    if (!IsSceneName(name)) {
         Debug::LogError("Scene name \"" + std::string(name) +
                         "\" is refused: a scene is named by its file name in the scenes folder");
         return false;

@@ -41,6 +41,8 @@ public:
     int BuildIndexOf(std::string_view name);
     const std::vector<std::string>& buildList();
 
+    /// A plain file name of the scenes folder: not empty, no path separator, no "..".
+    static bool IsSceneName(std::string_view name);
     /// Checks a scene name and finds its file; false with an error.
     static bool ResolveScene(std::string_view name, std::string& relative, std::string& absolute);
 

@@ -1,16 +1,17 @@
 #pragma once
-// The player's saved statistics record: read and written whole; setting it
-// saves it. The result screens update it; the AI difficulty reads the win
-// streak.
+// The player's saved statistics record, read and written whole: the result
+// windows and screens update it, the AI difficulty reads it.
 
 namespace Brawnex {
 
-template <class TStatisticsData>
+template <class TData>
 class IStatisticsService {
 public:
     virtual ~IStatisticsService() = default;
-    virtual TStatisticsData StatisticsData() const = 0;
-    virtual void SetStatisticsData(const TStatisticsData& value) = 0;
+
+    virtual TData StatisticsData() const = 0;
+    /// Stores the record and saves it at once.
+    virtual void SetStatisticsData(const TData& value) = 0;
 };
 
 }  // namespace Brawnex

@@ -1,6 +1,6 @@
 #pragma once
-// The player's win and loss counts, kept from one run of the game to the next
-// (saved under "Brawnex.StatisticsData").
+// The player's win and loss counts, kept from one run to the next under
+// "Brawnex.StatisticsData". How a result changes them is the callers' choice.
 
 namespace Brawnex {
 
@@ -9,6 +9,8 @@ struct StatisticsData {
     int loseStreak = 0;
     int totalWins = 0;
     int totalLoses = 0;
+
+    bool operator==(const StatisticsData&) const = default;
 
     template <class V>
     void Fields(V& v) {

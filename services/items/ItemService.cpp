@@ -10,7 +10,7 @@ namespace Brawnex::Items {
 using Module::General::SafeStringFormat;
 
 ItemService::ItemService(Services::IPreferenceManager& preferenceManager,
-                         const ItemSettings& itemSettings)
+                         const ItemServiceInstallerSettings& itemSettings)
     : preferenceManager(preferenceManager), itemSettings(itemSettings) {
     saveData = preferenceManager.LoadValue<WeaponProgressSaveData>();
     // Without a registered record type the manager has nothing to give; play on unsaved.

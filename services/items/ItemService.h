@@ -1,9 +1,10 @@
 #pragma once
 // The weapon stock: loads the weapon record, offers every weapon kind of the
-// item settings at each start and, on the first run, gives the player the
-// default weapon. Every change is saved at once. Bound by the item installer
-// as a single, eager instance behind IItemStockService<ItemData, ItemSaveData>
-// and its own class; main thread only.
+// item settings (ItemServiceInstaller::Settings) at each start and, on the
+// first run, gives the player the default weapon. Every change is saved at
+// once. Bound by the item installer as a single, eager instance behind
+// IItemStockService<ItemData, ItemSaveData> and its own class; main thread
+// only.
 
 #include <memory>
 #include <tuple>
@@ -11,18 +12,20 @@
 #include "engine/di/Inject.h"
 #include "services/items/IItemStockService.h"
 #include "services/items/ItemData.h"
-#include "services/items/ItemSettings.h"
 #include "services/items/WeaponProgressSaveData.h"
 #include "services/save/IPreferenceManager.h"
+#include "world/contracts/items/ItemServiceInstallerSettings.h"
 
 namespace Brawnex::Items {
 
 class ItemService : public IItemStockService<ItemData, ItemSaveData> {
 public:
-    using Inject = engine::InjectCtor<Services::IPreferenceManager&, const ItemSettings&>;
+    using Inject =
+        engine::InjectCtor<Services::IPreferenceManager&, const ItemServiceInstallerSettings&>;
     using Contracts = std::tuple<IItemStockService<ItemData, ItemSaveData>>;
 
-    ItemService(Services::IPreferenceManager& preferenceManager, const ItemSettings& itemSettings);
+    ItemService(Services::IPreferenceManager& preferenceManager,
+                const ItemServiceInstallerSettings& itemSettings);
 
     ItemEvent& OnItemChanged() override { return onItemChanged; }
     ItemEvent& OnItemUnlocked() override { return onItemUnlocked; }
@@ -69,7 +72,7 @@ private:
     ItemEvent onItemOpened;
     ItemEvent onItemClosed;
     Services::IPreferenceManager& preferenceManager;
-    const ItemSettings& itemSettings;
+    const ItemServiceInstallerSettings& itemSettings;
     std::shared_ptr<WeaponProgressSaveData> saveData;
     ItemsTable itemsDatabase;
     ParametersTable itemsGameplayParametersData;

@@ -1,14 +1,12 @@
 #include "services/items/ItemsTypes.h"
 
 #include "engine/json/RegisterRecord.h"
-#include "services/items/ItemSettings.h"
 #include "services/items/WeaponProgressSaveData.h"
 
 namespace Brawnex::Items {
 
 void RegisterItemsTypes() {
     engine::RegisterRecord<WeaponProgressSaveData>("Brawnex.Items.WeaponProgressSaveData");
-    engine::RegisterRecord<ItemSettings>("Brawnex.Items.ItemSettings");
 }
 
 }  // namespace Brawnex::Items

@@ -1,10 +1,13 @@
 #include "services/league/LeagueTypes.h"
 
+#include "engine/di/SceneInjectors.h"
 #include "engine/json/RegisterRecord.h"
 #include "library/version/AddVersionChangeHandler.h"
 #include "services/league/ActiveLocationsSaveData.h"
 #include "services/league/BattlePassSeasonsManager.h"
 #include "services/league/BattlePassSettings.h"
+#include "services/league/LeagueMenuPodiumLoader.h"
+#include "services/league/LeaguePodiumControl.h"
 #include "services/league/LeagueProgressInstaller.h"
 #include "services/league/LeagueProgressSaveData.h"
 #include "services/league/LeagueReward.h"
@@ -31,6 +34,11 @@ void RegisterLeagueTypes() {
         "Brawnex.League.BattlePassSettings");
     engine::RegisterRecord<League::BattlePassSeasonsManager, SettingsAsset>(
         "Brawnex.League.BattlePassSeasonsManager");
+
+    engine::RegisterComponent<League::LeaguePodiumControl, engine::MonoBehaviour>(
+        "Brawnex.League.LeaguePodiumControl");
+    engine::RegisterInjectableComponent<League::LeagueMenuPodiumLoader, engine::MonoBehaviour>(
+        "Brawnex.League.LeagueMenuPodiumLoader");
 
     Module::General::AddVersionChangeHandler<League::LeagueRewardRestorationVersionHandler>(
         "LeagueRewardRestorationVersionHandler");

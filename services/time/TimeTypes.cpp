@@ -1,9 +1,14 @@
 #include "services/time/TimeTypes.h"
 
+#include "engine/assets/SettingsAsset.h"
+#include "engine/json/RegisterRecord.h"
 #include "engine/scene/RegisterComponent.h"
 #include "library/singletons/RegisterSelfInstancing.h"
 #include "library/singletons/SelfInstancingMono.h"
 #include "services/time/MainThreadExecutor.h"
+#include "services/time/RealtimeService.h"
+#include "services/time/RealtimeTimerData.h"
+#include "services/time/RealtimeTimersInstaller.h"
 #include "services/time/Scheduler.h"
 
 namespace Brawnex::Services {
@@ -13,6 +18,12 @@ void RegisterTimeTypes() {
         "Brawnex.Services.Scheduler");
     engine::RegisterComponent<MainThreadExecutor, Module::General::UpdatableObject>(
         "Brawnex.Services.MainThreadExecutor");
+    // The wall-clock timers.
+    engine::RegisterComponent<RealtimeService, engine::MonoBehaviour>(
+        "Brawnex.Services.RealtimeService");
+    engine::RegisterRecord<RealtimeTimerData>("Brawnex.Services.RealtimeTimerData");
+    engine::RegisterRecord<RealtimeTimersInstaller, engine::SettingsAsset>(
+        "Brawnex.Services.RealtimeTimersInstaller");
 }
 
 }  // namespace Brawnex::Services

@@ -1,18 +1,21 @@
 // The fighter template (data/prefabs/Fighter.json) as the game builds it:
 // loaded through the prefab loader, injected with its components (the real
 // animation, fakes for the rest), and simulated. It must stand, collapse and
-// get up again, walk along a line by its walk animation, punch, and stay
-// stable six at a time.
+// get up again, walk along a line by its walk animation, punch, hang from a
+// carrier, and stay stable six at a time.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "app/GameTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Resources.h"
 #include "fighters/CharacterControl.h"
@@ -188,6 +191,75 @@ TEST_F(FighterTemplateTest, SixCopiesStayStableForAMinute) {
             }
         }
     }
+    EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
+}
+
+/// A carrier's hand: kinematic, it lifts what hangs from it by 0.6 m over
+/// half a second, walks it 4 m along z at 2 m/s and stands.
+class CarrierHand : public engine::MonoBehaviour {
+public:
+    Vector3 start;
+    float time = 0;
+    void FixedUpdate() override {
+        time += engine::Time::fixedDeltaTime();
+        const float lift = std::min(time / 0.5f, 1.0f) * 0.6f;
+        const float walked = std::clamp((time - 0.5f) * 2.0f, 0.0f, 4.0f);
+        GetComponent<engine::Rigidbody>()->MovePosition(start + Vector3(0, lift, walked));
+    }
+};
+
+// Picked up by the body: hung at the chest from a hand that lifts it, walks
+// and stands. The carried drives are weak and lightly damped: the limbs
+// hang without flailing or coming apart, and settle once the hand stands.
+TEST_F(FighterTemplateTest, HangsFromItsCarrierAndSettlesWhenItStands) {
+    TemplateFighter f({0, 0, 0});
+    ASSERT_NE(f.control, nullptr);
+    Seconds(0.5f);
+    f.Body().SetBodyMode(BodyMode::PickedUpBySomeoneBody);
+    engine::Transform* chest = f.Limb("Breast");
+    engine::GameObject* hand = engine::GameObject::Create("CarrierHand");
+    hand->transform()->SetPosition(chest->position());
+    auto* handBody = hand->AddComponent<engine::Rigidbody>();
+    handBody->SetIsKinematic(true);
+    hand->AddComponent<CarrierHand>()->start = chest->position();
+    auto* hold = hand->AddComponent<engine::ConfigurableJoint>();
+    hold->SetConnectedBody(chest->GetComponent<engine::Rigidbody>());
+    hold->SetXMotion(engine::ConfigurableJointMotion::Locked);
+    hold->SetYMotion(engine::ConfigurableJointMotion::Locked);
+    hold->SetZMotion(engine::ConfigurableJointMotion::Locked);
+
+    const auto bodies =
+        f.control->physicalData.PhysicsModel()->GetComponentsInChildren<engine::Rigidbody>();
+    const auto joints = f.control->physicalData.PhysicsModel()
+                            ->GetComponentsInChildren<engine::ConfigurableJoint>();
+    float fastest = 0, spin = 0, apart = 0;
+    for (int step = 0; step < 300; ++step) {  // 0.5 s up, 2 s walking, 3.5 s standing
+        RunFrames(1);
+        for (engine::Rigidbody* body : bodies) {
+            const Vector3 p = body->transform()->position();
+            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+            fastest = std::max(fastest, body->velocity().magnitude());
+            spin = std::max(spin, body->angularVelocity().magnitude());
+        }
+        for (engine::ConfigurableJoint* joint : joints) {
+            if (!joint->connectedBody()) continue;
+            const Vector3 own = joint->transform()->TransformPoint(joint->anchor());
+            const Vector3 other =
+                joint->connectedBody()->transform()->TransformPoint(joint->connectedAnchor());
+            apart = std::max(apart, Vector3::Distance(own, other));
+        }
+    }
+    EXPECT_LT(fastest, 6.0f);
+    EXPECT_LT(spin, 15.0f);  // the cap is 20
+    EXPECT_LT(apart, 0.05f);
+    // Hanging at rest under the hand, 4 m on.
+    for (engine::Rigidbody* body : bodies)
+        EXPECT_LT(body->velocity().magnitude(), 0.2f) << body->name();
+    const Vector3 held = chest->TransformPoint(hold->connectedAnchor());
+    EXPECT_LT(Vector3::Distance(held, hand->transform()->position()), 0.02f);
+    EXPECT_NEAR(held.z, 4.0f, 0.1f);
+    for (const char* foot : {"LeftFoot", "RightFoot"})
+        EXPECT_LT(f.Limb(foot)->position().y, held.y - 0.8f) << foot;
     EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
 }
 

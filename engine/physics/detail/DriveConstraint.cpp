@@ -6,12 +6,41 @@ namespace engine::physics_detail {
 
 namespace {
 
-// One implicit spring-damper row. `invMass` is J M^-1 J^T of the row,
-// `error` the position error along it, `velocity` the current relative
-// velocity (B relative to A) along it.
+// One implicit spring-damper row along a joint axis n, in the standard
+// soft-constraint form. Units: linear rows in m, m/s, N/m, N s/m, kg;
+// angular rows in rad, rad/s, N m/rad, N m s/rad, kg m^2.
+//
+//   e   position error along n at the start of the step (m, rad)
+//   v   velocity of B relative to A along n, v' the same after the step
+//   k, d  spring, damper; vt the target velocity
+//   w   = J M^-1 J^T, the row's inverse effective mass (1/kg, 1/(kg m^2)):
+//         angular  n.IA^-1 n + n.IB^-1 n, the two bodies' inverse inertias
+//                  about n
+//         linear   1/mA + 1/mB + (rA x n).IA^-1 (rA x n) + (rB x n).IB^-1 (rB x n)
+//
+// The impulse of the step is lambda = dt (k (e - dt v') + d (vt - v')) (N s,
+// N m s); solved for v' it is the soft velocity constraint
+//
+//   v' = v* - gamma lambda
+//   v*    = (k e + d vt) / (k dt + d)      bias (m/s, rad/s)
+//   gamma = 1 / (dt (k dt + d))            softness (1/kg, 1/(kg m^2))
+//
+// and with v' = v + w lambda the row's impulse is
+//
+//   lambda = (v* - v) / (w + gamma),  effective mass 1 / (w + gamma).
+//
+// That is backward Euler on m x'' = k (target - x) + d (vt - x'), m = 1 / w,
+// unconditionally stable: a damper alone scales v by m / (m + dt d), and
+// the energy m v^2 / 2 + k e^2 / 2 never grows. Bullet takes the softness
+// of a joint row as cfm = gamma / w and the world's solver (JointSolver)
+// folds it into the effective mass as above; each solver iteration then
+// moves lambda by (v* - v - gamma lambda) / (w + gamma), which solves one
+// row exactly from any start (a warm-started impulse included) and makes
+// the rows of a joint, a ragdoll, a pile of bodies converge at any count
+// of iterations. The impulse is capped at maxForce * dt (N s, N m s).
 struct SpringRow {
-    btScalar targetVelocity;  // of B relative to A
-    btScalar cfm;
+    btScalar targetVelocity;  // v*, of B relative to A
+    btScalar cfm;             // gamma / w, Bullet's joint-row softness
     btScalar maxImpulse;
 };
 
@@ -20,10 +49,9 @@ SpringRow MakeRow(btScalar spring, btScalar damper, btScalar maxForce, btScalar 
     const btScalar denom = spring * dt + damper;
     SpringRow row;
     row.targetVelocity = (spring * error + damper * velocityTarget) / denom;
-    // Bullet's row softness multiplies the accumulated impulse by cfm; the
-    // implicit spring wants velocity softness 1 / (dt * denom), i.e. cfm =
-    // that times the row's effective mass.
-    row.cfm = invMass > SIMD_EPSILON ? btScalar(1) / (dt * denom * invMass) : btScalar(0);
+    const btScalar softness = btScalar(1) / (dt * denom);
+    // Immovable on both sides (w = 0): the row does nothing either way.
+    row.cfm = invMass > SIMD_EPSILON ? softness / invMass : btScalar(0);
     row.maxImpulse = maxForce >= SIMD_INFINITY ? SIMD_INFINITY : maxForce * dt;
     return row;
 }

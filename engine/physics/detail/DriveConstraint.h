@@ -9,14 +9,19 @@
 // stiffness at what the step can carry (about mass / (16 dt^2)) and a stiff
 // ragdoll drive silently turns weak; they also measure the error per Euler
 // angle, which does not give a slerp drive. Here each row is an implicit
-// spring-damper, the way the common engines' joint drives behave:
+// spring-damper, the way the common engines' joint drives behave, in the
+// standard soft-constraint form (DriveConstraint.cpp has the derivation):
 //
 //   f = k (e - dt v') + d (vt - v')      (v' = velocity at the end of the step)
 //
-// which is a soft velocity constraint: target v* = (k e + d vt) / (k dt + d)
-// with softness 1 / (dt (k dt + d)) (Bullet's cfm, scaled by the row's
-// effective mass), its impulse capped at maximumForce * dt. It is stable for
-// any stiffness; a zero spring and damper remove the row.
+// It is backward Euler on the spring-damper, so it is stable for every
+// spring, damper and maximumForce at any step, body mass and inertia: a pure
+// damper only slows, a spring never adds energy, and the impulse is never
+// more than the law asks (the world's solver, detail/JointSolver.h, must
+// solve the rows in that form: Bullet's own joint solve would overshoot
+// soft rows). Each row's impulse is capped at maximumForce * dt on its own,
+// so the slerp drive's cap holds per joint axis. A zero spring and damper
+// remove the row.
 //
 // Frames and conventions: frame A is the joint frame on body A (the body
 // with the joint), frame B on body B (the connected body or the fixed

@@ -67,6 +67,34 @@ btScalar JointSolver::solveGroup(btCollisionObject** bodies, int numBodies,
         dispatcher);
 }
 
+void JointSolver::convertJoints(btTypedConstraint** constraints, int numConstraints,
+                                const btContactSolverInfo& info) {
+    btSequentialImpulseConstraintSolver::convertJoints(constraints, numConstraints, info);
+    SoftenJointRows();
+}
+
+// A joint row asks for J v = c - (cfm / m) lambda, m = 1 / (J M^-1 J^T) its
+// effective mass (Bullet's m_jacDiagABInv), i.e. a velocity softness
+// gamma = cfm / m. Bullet leaves gamma out of m, and an iteration
+//   d lambda = m (c - J v) - cfm lambda
+// overshoots by the factor 1 + cfm. With m' = 1 / (J M^-1 J^T + gamma) =
+// m / (1 + cfm) the step is d lambda = m' (c - J v - gamma lambda): one row
+// alone is solved exactly in one iteration from any start (warm started or
+// not), and Gauss-Seidel over the rows solves the symmetric positive
+// definite system (J M^-1 J^T + gamma) lambda = c - J v, which converges for
+// any softness. Rows with cfm = 0 (every limit row) are unchanged.
+void JointSolver::SoftenJointRows() {
+    const int n = m_tmpSolverNonContactConstraintPool.size();
+    for (int i = 0; i < n; ++i) {
+        btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[i];
+        if (!(row.m_cfm > 0)) continue;
+        const btScalar scale = btScalar(1) / (btScalar(1) + row.m_cfm);
+        row.m_jacDiagABInv *= scale;
+        row.m_rhs *= scale;  // m (c - J v0) becomes m' (c - J v0)
+        row.m_cfm *= scale;  // gamma m', below 1
+    }
+}
+
 btScalar JointSolver::solveGroupCacheFriendlyIterations(
     btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
     btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info,

@@ -8,6 +8,13 @@
 //   from a fraction of last step's impulse (as Bullet does for contacts)
 //   lets the solution converge over steps. Rows are matched by constraint and
 //   row count (constraints opt in through WarmStartRows).
+// - Soft joint rows solved in the soft-constraint form. Bullet builds a joint
+//   row's effective mass from its Jacobian alone and applies the row's
+//   softness (cfm) only as a pull-back on the accumulated impulse, so one
+//   row alone iterates as lambda <- R - cfm lambda: it converges only while
+//   cfm < 1 and blows up past it (a soft drive on a heavy limb). Here the
+//   softness is part of the effective mass, as Bullet does for contacts;
+//   the solution is the same, and every row converges (convertJoints).
 // - Per-island iterations: a group of bodies is solved with the largest
 //   solverIterations among them (Rigidbody::solverIterations).
 // - The angular speed cap (Rigidbody::maxAngularVelocity), applied to the
@@ -36,6 +43,8 @@ public:
                         btDispatcher* dispatcher) override;
 
 protected:
+    void convertJoints(btTypedConstraint** constraints, int numConstraints,
+                       const btContactSolverInfo& info) override;
     btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
                                                btPersistentManifold** manifolds, int numManifolds,
                                                btTypedConstraint** constraints, int numConstraints,
@@ -45,6 +54,7 @@ protected:
                                            const btContactSolverInfo& info) override;
 
 private:
+    void SoftenJointRows();
     void WarmStartJoints();
     void StoreJointImpulses();
     void ClampAngularVelocities(btCollisionObject** bodies, int numBodies);

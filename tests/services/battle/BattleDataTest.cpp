@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
 #include "engine/assets/Assets.h"
 #include "services/battle/BattleDataInstaller.h"
-#include "app/GameTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Brawnex {

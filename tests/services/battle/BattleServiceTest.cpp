@@ -8,11 +8,11 @@
 
 #include <functional>
 
+#include "app/GameTypes.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "services/battle/BattleContext.h"
 #include "services/battle/BattleContextCreatorController.h"
-#include "app/GameTypes.h"
 #include "tests/services/battle/BattleFakes.h"
 #include "tests/support/EngineFixture.h"
 

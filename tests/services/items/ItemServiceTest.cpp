@@ -37,7 +37,7 @@ protected:
     }
     bool LogHas(const char* text) { return log().Contains(engine::LogLevel::Info, text); }
 
-    ItemSettings settings;
+    ItemServiceInstallerSettings settings;
     Tests::FakePreferenceManager prefs;
     std::unique_ptr<ItemService> stock;
 };

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "library/singletons/SceneUpdateService.h"
 #include "app/GameTypes.h"
+#include "library/singletons/SceneUpdateService.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Brawnex::Services {

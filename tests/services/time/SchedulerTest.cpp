@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "app/GameTypes.h"
 #include "services/time/ConditionalRuntimeEvent.h"
 #include "services/time/SlowUpdateProc.h"
 #include "tests/support/EngineFixture.h"

@@ -1,4 +1,5 @@
 // The shipped catalogues in data/ load without errors and start the services.
+// The weapon table is checked with the weapons it makes (tests/world/items).
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,6 @@
 #include "engine/core/DataPath.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TextAsset.h"
-#include "services/items/ItemService.h"
-#include "services/items/ItemsTypes.h"
 #include "services/nicknames/NicknameDatabaseService.h"
 #include "services/nicknames/NicknamesTypes.h"
 #include "services/wardrobe/WardrobeService.h"
@@ -24,7 +23,6 @@ class DefaultCataloguesTest : public engine::test::EngineFixture {
 protected:
     DefaultCataloguesTest() {
         Services::Wardrobe::RegisterWardrobeTypes();
-        Items::RegisterItemsTypes();
         Audio::RegisterNicknamesTypes();
         engine::DataPath::SetRoot(engine::test::DataDir());
     }
@@ -34,20 +32,15 @@ protected:
 TEST_F(DefaultCataloguesTest, StartTheServicesCleanly) {
     using namespace Services::Wardrobe;
     auto wardrobeAsset = engine::Assets::Load<WardrobeServiceScriptableInstaller>();
-    auto items = engine::Assets::Load<Items::ItemSettings>();
     auto names = engine::Resources::LoadShared<engine::TextAsset>(
         Nicknames::NicknameDatabaseService::DEFAULT_DATABASE);
-    ASSERT_TRUE(wardrobeAsset && items && names);
+    ASSERT_TRUE(wardrobeAsset && names);
 
     WardrobeService wardrobe(prefs, wardrobeAsset->SkinGroupsData(),
                              wardrobeAsset->wardrobeSettings);
     EXPECT_EQ(wardrobe.PlayerSkinGroupName(), wardrobeAsset->wardrobeSettings.DefaultSkinGroup());
     EXPECT_EQ(wardrobe.PlayerSkinName(), wardrobeAsset->wardrobeSettings.DefaultSkinName());
     EXPECT_GE(wardrobe.SkinsDatabase().size(), 3u);
-
-    Items::ItemService stock(prefs, *items);
-    EXPECT_EQ(stock.PlayerItemType(), Items::ItemType::Bat);
-    EXPECT_GE(stock.UnlockedItems().size(), 10u);
 
     Nicknames::NicknameDatabaseService nicknames(names, prefs);
     EXPECT_GE(nicknames.Nicknames().size(), 50u);

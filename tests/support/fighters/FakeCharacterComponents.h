@@ -63,8 +63,8 @@ struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
     engine::Event<ICharacterEntity&, float>& OnPlayerUnconsciousTimeUpdate() override {
         return onTimeUpdate;
     }
-    bool IsConscious() const override { return true; }
-    bool IsWakeUpLocked() const override { return false; }
+    bool IsConscious() const override { return conscious; }
+    bool IsWakeUpLocked() const override { return wakeUpLocked; }
     float ConsciousTimeProgress() const override { return 0; }
     void SetConscious(bool) override {}
     void SetUnconscious() override {}
@@ -75,6 +75,8 @@ struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
 
     engine::Event<ICharacterEntity&> onConscious, onUnconscious;
     engine::Event<ICharacterEntity&, float> onTimeUpdate;
+    bool conscious = true;
+    bool wakeUpLocked = false;
 };
 
 struct FakePickUp : Fake<ICharacterPickUpComponent> {
@@ -172,14 +174,19 @@ struct FakePickable : Fake<ICharacterPickableComponent> {
     using Fake::Fake;
     ICharacterEntity* TakenBy() const override { return takenBy; }
     ICharacterEntity* LastTakenBy() const override { return nullptr; }
-    bool CanBePickable() const override { return true; }
+    bool CanBePickable() const override { return canBePickable; }
     bool IsTaken() const override { return takenBy != nullptr; }
     Brawnex::IPickableItemController* PickableItemController() const override { return nullptr; }
     void SetTakenBy(ICharacterEntity* entity) override { takenBy = entity; }
-    void SetDropped() override { takenBy = nullptr; }
+    void SetDropped() override {
+        takenBy = nullptr;
+        ++dropped;
+    }
     void SetTakenCharacterCommandDrop() override {}
     void Reset() override {}
     ICharacterEntity* takenBy = nullptr;
+    bool canBePickable = true;
+    int dropped = 0;
 };
 
 struct FakeLive : Fake<ICharacterLiveComponent> {
@@ -190,8 +197,8 @@ struct FakeLive : Fake<ICharacterLiveComponent> {
     engine::Event<ICharacterEntity&>& OnDamageReceived() override { return onDamage; }
     engine::Event<ICharacterEntity&>& OnWeaponDamageReceived() override { return onWeapon; }
     bool IsAlive() const override { return alive; }
-    bool IsImmortal() const override { return false; }
-    void SetIsImmortal(bool) override {}
+    bool IsImmortal() const override { return immortal; }
+    void SetIsImmortal(bool value) override { immortal = value; }
     float Health() const override { return alive ? 100.0f : 0.0f; }
     float HealthMax() const override { return 100; }
     bool TrySetDamage(int, engine::Transform*, ICharacterEntity*, bool, bool) override {
@@ -202,6 +209,7 @@ struct FakeLive : Fake<ICharacterLiveComponent> {
     void SetHealth(float) override {}
 
     bool alive = true;
+    bool immortal = false;
     engine::Event<ICharacterEntity&> onDeath, onAlive, onDamage, onWeapon;
     engine::Event<> onHealth;
 };

@@ -1,7 +1,9 @@
 #pragma once
-// A fighter entity with only a live and a conscious component, for tests of
-// what listens to fighters (the battle service, its context). It is a scene
-// behaviour, as the real entity is, and can die.
+// A fighter entity with only a live and a conscious component (and a pick-up,
+// a pickable and a statistic component when a test gives them), for tests of
+// what listens to fighters (the battle service, its context, the statistics)
+// or carries them (the items). It is a scene behaviour, as the real entity
+// is, and can die.
 
 #include "engine/core/MonoBehaviour.h"
 #include "fighters/contracts/ICharacterEntity.h"
@@ -21,18 +23,18 @@ public:
     ICharacterBaseLogicComponent* CharacterBaseLogicComponent() const override { return nullptr; }
     ICharacterNicknameComponent* CharacterNicknameComponent() const override { return nullptr; }
     ICharacterSkinComponent* CharacterSkinComponent() const override { return nullptr; }
-    ICharacterStatisticComponent* CharacterStatisticComponent() const override { return nullptr; }
+    ICharacterStatisticComponent* CharacterStatisticComponent() const override { return statistic; }
     ICharacterConsciousEffectComponent* CharacterConsciousEffectComponent() const override {
         return &conscious;
     }
-    ICharacterPickUpComponent* CharacterPickUpComponent() const override { return nullptr; }
+    ICharacterPickUpComponent* CharacterPickUpComponent() const override { return pickUp; }
     ICharacterMotionComponent* CharacterMotionComponent() const override { return nullptr; }
     ICharacterAttackComponent* CharacterAttackComponent() const override { return nullptr; }
     ICharacterEffectsComponent<>* CharacterEffectsComponent() const override { return nullptr; }
     ICharacterSoundComponent<>* CharacterSoundComponent() const override { return nullptr; }
     ICharacterSpawnComponent* CharacterSpawnComponent() const override { return nullptr; }
     ICharacterLiveComponent* CharacterLiveComponent() const override { return &live; }
-    ICharacterPickableComponent* CharacterPickableComponent() const override { return nullptr; }
+    ICharacterPickableComponent* CharacterPickableComponent() const override { return pickable; }
     ICharacterTossComponent* CharacterTossComponent() const override { return nullptr; }
     ICharacterVibrationComponent* CharacterVibrationComponent() const override { return nullptr; }
     ICharacterRaycastComponent* CharacterRaycastComponent() const override { return nullptr; }
@@ -54,10 +56,18 @@ public:
         live.alive = false;
         live.onDeath.Invoke(*this);
     }
+    /// Back to life (the player's revive).
+    void Revive() {
+        live.alive = true;
+        live.onAlive.Invoke(*this);
+    }
 
     Characters::CharacterType type = Characters::CharacterType::PlayerAI;
     mutable FakeLive live;
     mutable FakeConscious conscious;
+    ICharacterPickUpComponent* pickUp = nullptr;
+    ICharacterPickableComponent* pickable = nullptr;
+    ICharacterStatisticComponent* statistic = nullptr;
 };
 
 }  // namespace Brawnex::Characters::test

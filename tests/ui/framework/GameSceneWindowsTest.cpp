@@ -14,6 +14,8 @@
 #include "ui/screens/windows/MainMenuCanvasWindow.h"
 #include "ui/screens/windows/StoreCanvasWindow.h"
 #include "ui/screens/windows/WardrobeCanvasWindow.h"
+#include "world/effects/EffectsTypes.h"
+#include "world/items/WorldItemsTypes.h"
 
 namespace Brawnex::UI::test {
 namespace {
@@ -21,8 +23,11 @@ namespace {
 class GameSceneWindowsTest : public FrameworkFixture {
 protected:
     void SetUp() override {
-        // The scene also carries the fighter settings.
+        // The scene also carries the fighter settings, the effect pools and
+        // the item settings.
         Characters::RegisterFighterTypes();
+        RegisterEffectsTypes();
+        Items::RegisterWorldItemsTypes();
         engine::SceneManager::LoadScene("Game");
         auto* context = engine::SceneContext::FindByName("Game");
         ASSERT_NE(context, nullptr);

@@ -1,0 +1,22 @@
+#pragma once
+// The resource-event analytics controller as the battle results use it. The
+// analytics layer implements it and answers
+// GetAnalyticsController<GameAnalyticsResourceAnalyticsController>() with its
+// implementation.
+
+#include "analytics/contracts/IAnalyticsService.h"
+
+namespace Brawnex::Services::Analytics {
+
+class GameAnalyticsResourceAnalyticsController : public IAnalyticsController {
+public:
+    static constexpr const char* WIN_IN_BATTLE_ITEM_TYPE = "winInBattle";
+    static constexpr const char* MULTIPLIED_ITEM_ID = "rewGetCoinX3";
+    static constexpr const char* SINGLE_ITEM_ID = "getCoin";
+
+    /// A resource event of flow Source in Coins for `amount`, item type
+    /// "winInBattle", item id "rewGetCoinX3" when multiplied, else "getCoin".
+    virtual void SendEventWinInBattlePurchase(bool isMultiply, int amount) = 0;
+};
+
+}  // namespace Brawnex::Services::Analytics

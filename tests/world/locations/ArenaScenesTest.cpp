@@ -1,0 +1,209 @@
+// The arenas as shipped: every arena the default battle pass reaches in its
+// first three leagues (and the tutorial room) has a scene that loads cleanly
+// with its baked navigation mesh, enough spread-out spawn points on the mesh,
+// weapon points every fighter can walk to, and kill zones that a body thrown
+// over an edge or into a pit falls into.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/DataPath.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/di/ContextSceneLoader.h"
+#include "engine/di/DiContainer.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/RegisterComponent.h"
+#include "engine/scene/SceneManager.h"
+#include "fighters/FighterTypes.h"
+#include "fighters/spawn/CharacterSpawnPoint.h"
+#include "services/league/BattlePassSeasonsManager.h"
+#include "services/league/LeagueProgressInstaller.h"
+#include "services/league/LeagueReward.h"
+#include "services/league/LeagueTypes.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TestData.h"
+#include "tests/world/locations/ArenaGameFixture.h"
+#include "world/contracts/locations/LocationsDataInstaller.h"
+#include "world/items/ItemSpawner.h"
+
+namespace Brawnex::Locations::test {
+namespace {
+
+using engine::Vector3;
+
+/// Remembers the kill zones its body entered.
+class ThrownBody : public engine::MonoBehaviour {
+public:
+    void OnTriggerEnter(engine::Collider& other) override {
+        if (other.CompareTag("KillZone")) zones.insert(other.gameObject()->name());
+    }
+    std::set<std::string> zones;
+};
+
+class ArenaScenesTest : public ArenaGameFixture {
+protected:
+    ArenaScenesTest() {
+        engine::RegisterComponent<ThrownBody, engine::MonoBehaviour>("Tests.Arenas.ThrownBody");
+        Compose(0);
+    }
+
+    /// The arenas the active season grants below the fourth league, and the tutorial room.
+    std::vector<LocationTypes> ShippedArenas() {
+        auto leagues =
+            engine::Assets::Load<League::LeagueProgressInstaller>("LeagueProgressInstaller");
+        auto seasons =
+            engine::Assets::Load<League::BattlePassSeasonsManager>("BattlePassSeasonsManager");
+        EXPECT_TRUE(leagues && seasons);
+        if (!leagues || !seasons) return {};
+        const int fourthLeague =
+            leagues->leagueProgress.leagueDatas.at(3).value.leagueScoreMaxValue;
+        std::vector<LocationTypes> arenas{LocationTypes::TutorialRoom};
+        for (const auto& stage : seasons->battlePassSeasons.ActiveBattlePass()->Stages()) {
+            auto* reward = dynamic_cast<const League::LeagueReward*>(stage.get());
+            if (!reward || reward->NeededScore() >= fourthLeague) continue;
+            for (LocationTypes arena : reward->RewardLocations()) arenas.push_back(arena);
+        }
+        return arenas;
+    }
+
+    static std::vector<engine::GameObject*> Children(const engine::Scene& scene,
+                                                     const std::string& parent) {
+        std::vector<engine::GameObject*> out;
+        for (engine::GameObject* root : scene.GetRootGameObjects())
+            if (root->name() == parent)
+                for (int i = 0; i < root->transform()->childCount(); ++i)
+                    out.push_back(root->transform()->GetChild(i)->gameObject());
+        return out;
+    }
+
+    static bool Walkable(const Vector3& from, const Vector3& to) {
+        engine::NavMeshHit a, b;
+        if (!engine::NavMesh::SamplePosition(from, a, 1.0f, engine::NavMesh::AllAreas) ||
+            !engine::NavMesh::SamplePosition(to, b, 1.0f, engine::NavMesh::AllAreas))
+            return false;
+        engine::NavMeshPath path;
+        return engine::NavMesh::CalculatePath(a.position, b.position, engine::NavMesh::AllAreas,
+                                              path) &&
+               path.status() == engine::NavMeshPathStatus::PathComplete;
+    }
+
+    /// Throws a body at the kill zone from 4 m before it, as a fighter
+    /// throws a carried opponent, and tells which kill zones it fell into.
+    std::set<std::string> ThrowInto(engine::GameObject& zone) {
+        const Vector3 c = zone.transform()->position();
+        const Vector3 half = zone.transform()->lossyScale() * 0.5f;
+        // The point of the zone nearest the middle of the arena, 1 m inside.
+        Vector3 edge(std::clamp(0.0f, c.x - half.x, c.x + half.x), 0,
+                     std::clamp(0.0f, c.z - half.z, c.z + half.z));
+        Vector3 inward = Vector3(c.x - edge.x, 0, c.z - edge.z).normalized();
+        if (inward.sqrMagnitude() == 0) inward = Vector3(0, 0, 1);  // a pit in the middle
+        const Vector3 aim = edge + inward * 1.0f;
+        const Vector3 start = aim - inward * 4.0f + Vector3(0, 1, 0);
+
+        engine::GameObject* body = engine::GameObject::Create("Thrown");
+        body->transform()->SetPosition(start);
+        body->AddComponent<engine::SphereCollider>()->SetRadius(0.3f);
+        auto* rigidbody = body->AddComponent<engine::Rigidbody>();
+        rigidbody->SetMass(10);
+        auto* thrown = body->AddComponent<ThrownBody>();
+        // Lands 1.5 m below the start 4 m on, having risen first.
+        const float rise = 3.0f, g = 9.81f;
+        const float t = (rise + std::sqrt(rise * rise + 2 * g * 1.5f)) / g;
+        rigidbody->SetVelocity(inward * (4.0f / t) + Vector3(0, rise, 0));
+        RunFrames(150);
+        std::set<std::string> zones = thrown->zones;
+        engine::Object::Destroy(body);
+        RunFrames(1);
+        return zones;
+    }
+};
+
+TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
+    LocationsDataInstaller::LocationsData& arenas =
+        *container_->Resolve<LocationsDataInstaller::LocationsData>();
+    const std::vector<LocationTypes> shipped = ShippedArenas();
+    ASSERT_GE(shipped.size(), 3u);  // the tutorial room and two leagues' arenas at least
+    const int trapLayer = engine::LayerMask::NameToLayer("Trap");
+
+    for (LocationTypes type : shipped) {
+        const std::string arena(engine::EnumName(type));
+        SCOPED_TRACE(arena);
+        std::string sceneName;
+        ASSERT_TRUE(arenas.TryGetSceneBySceneType(type, sceneName));
+        log().Clear();
+        Begin(type);  // the battle names the arena: it loads whatever the cups
+        RunFrames(5);
+        EXPECT_EQ(Locations().LastLocationType(), type);
+        engine::Scene scene = engine::SceneManager::GetSceneByName(sceneName);
+        ASSERT_TRUE(scene.isLoaded());
+        // No load error, and the stored navigation mesh is the current one.
+        EXPECT_EQ(log().Texts(engine::LogLevel::Error), std::vector<std::string>{});
+        EXPECT_EQ(log().Texts(engine::LogLevel::Warning), std::vector<std::string>{});
+
+        const auto spawns = InScene<Characters::CharacterSpawnPoint>(scene);
+        EXPECT_GE(static_cast<int>(spawns.size()), arenas.ScenesDictionary()[type].playersCount);
+        for (size_t i = 0; i < spawns.size(); ++i) {
+            ASSERT_NE(spawns[i]->SpawnPoint(), nullptr);
+            const Vector3 p = spawns[i]->SpawnPoint()->position();
+            engine::NavMeshHit hit;
+            EXPECT_TRUE(engine::NavMesh::SamplePosition(p, hit, 0.3f, engine::NavMesh::AllAreas))
+                << spawns[i]->name();
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_GE(Vector3::Distance(p, spawns[j]->SpawnPoint()->position()), 3.0f)
+                    << spawns[i]->name() << " and " << spawns[j]->name();
+        }
+
+        // Weapon points every fighter can walk to, a weapon waiting at each.
+        const auto spawners = InScene<Items::ItemSpawner>(scene);
+        ASSERT_EQ(spawners.size(), type == LocationTypes::TutorialRoom ? 0u : 1u);
+        for (Items::ItemSpawner* spawner : spawners) {
+            EXPECT_GE(spawner->weaponSpawnPoints.size(), 3u);
+            EXPECT_EQ(WeaponHolder().Container(), spawner);
+            std::set<engine::Transform*> taken;
+            for (const auto& weapon : spawner->Weapons()) {
+                ASSERT_NE(weapon, nullptr);
+                taken.insert(weapon->WeaponTransform()->parent());
+            }
+            EXPECT_EQ(taken.size(), spawner->weaponSpawnPoints.size());
+            for (const auto& point : spawner->weaponSpawnPoints) {
+                ASSERT_NE(point, nullptr);
+                EXPECT_EQ(taken.count(point.get()), 1u) << point->gameObject()->name();
+                for (auto* spawn : spawns)
+                    EXPECT_TRUE(Walkable(spawn->SpawnPoint()->position(), point->position()))
+                        << spawn->name() << " to " << point->gameObject()->name();
+            }
+        }
+
+        const auto zones = Children(scene, "KillZones");
+        ASSERT_FALSE(zones.empty());
+        for (engine::GameObject* zone : zones) {
+            SCOPED_TRACE(zone->name());
+            EXPECT_TRUE(zone->CompareTag("KillZone"));
+            EXPECT_EQ(zone->layer(), trapLayer);
+            auto* trigger = zone->GetComponent<engine::BoxCollider>();
+            ASSERT_NE(trigger, nullptr);
+            EXPECT_TRUE(trigger->isTrigger());
+            if (zone->name() == "KillZone_Fall") continue;  // under everything
+            EXPECT_EQ(ThrowInto(*zone).count(zone->name()), 1u);
+        }
+
+        Locations().UnloadScene();
+        RunFrames(2);
+        EXPECT_FALSE(scene.isLoaded());
+    }
+}
+
+}  // namespace
+}  // namespace Brawnex::Locations::test

@@ -1,0 +1,22 @@
+#pragma once
+// Whether a weapon is held in one hand or two. Kept as data; nothing reads it.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/reflect/EnumNames.h"
+
+namespace Brawnex::Items {
+
+class ItemHandedType {
+public:
+    enum class HandedType : std::uint8_t { OneHanded = 0, TwoHanded = 1 };
+
+    friend constexpr auto EnumEntries(HandedType) {
+        using engine::EnumEntry;
+        return std::array{EnumEntry{HandedType::OneHanded, "OneHanded"},
+                          EnumEntry{HandedType::TwoHanded, "TwoHanded"}};
+    }
+};
+
+}  // namespace Brawnex::Items
