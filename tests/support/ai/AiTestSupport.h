@@ -29,6 +29,7 @@
 #include "services/time/Scheduler.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fighters/FakeCharacterComponents.h"
+#include "tests/support/fighters/FakeFighter.h"
 #include "tests/support/fighters/NullBattleService.h"
 
 namespace Brawnex::Characters::test {
@@ -137,60 +138,27 @@ struct RecordingMotion : FakeMotion {
     int moves = 0, rotates = 0;
 };
 
-/// A fighter of fakes. Its position is a snapshot, as the real entity's is:
-/// the main thread sets it, workers read it.
-class FakeAiFighter final : public engine::MonoBehaviour,
-                            public ICharacterEntity,
-                            public IDataHoldable<CharacterBodyData> {
+/// A fighter of fakes that the brain can drive. Its position is a snapshot, as
+/// the real entity's is: the main thread sets it, workers read it.
+class FakeAiFighter final : public FakeFighter, public IDataHoldable<CharacterBodyData> {
 public:
-    engine::GameObject* RootObject() const override { return gameObject(); }
-    engine::Rigidbody* CharacterRigidbody() const override { return nullptr; }
+    FakeAiFighter() {
+        FakeFighter::pickUp = &pickUpFake;
+        FakeFighter::motion = &motionFake;
+        FakeFighter::attack = &attackFake;
+        FakeFighter::spawn = &spawnFake;
+        FakeFighter::raycast = &raycastFake;
+    }
     engine::Vector3 Position() const override { return position.Load(); }
-    engine::Vector3 Rotation() const override { return {}; }
-    engine::Vector3 RightDirection() const override { return engine::Vector3::right(); }
-    engine::Vector3 ForwardDirection() const override { return engine::Vector3::forward(); }
-    ICharacterBaseLogicComponent* CharacterBaseLogicComponent() const override { return nullptr; }
-    ICharacterNicknameComponent* CharacterNicknameComponent() const override { return nullptr; }
-    ICharacterSkinComponent* CharacterSkinComponent() const override { return nullptr; }
-    ICharacterStatisticComponent* CharacterStatisticComponent() const override { return nullptr; }
-    ICharacterConsciousEffectComponent* CharacterConsciousEffectComponent() const override {
-        return &conscious;
-    }
-    ICharacterPickUpComponent* CharacterPickUpComponent() const override { return &pickUp; }
-    ICharacterMotionComponent* CharacterMotionComponent() const override { return &motion; }
-    ICharacterAttackComponent* CharacterAttackComponent() const override { return &attack; }
-    ICharacterEffectsComponent<>* CharacterEffectsComponent() const override { return nullptr; }
-    ICharacterSoundComponent<>* CharacterSoundComponent() const override { return nullptr; }
-    ICharacterSpawnComponent* CharacterSpawnComponent() const override { return &spawn; }
-    ICharacterLiveComponent* CharacterLiveComponent() const override { return &live; }
-    ICharacterPickableComponent* CharacterPickableComponent() const override { return nullptr; }
-    ICharacterTossComponent* CharacterTossComponent() const override { return nullptr; }
-    ICharacterVibrationComponent* CharacterVibrationComponent() const override { return nullptr; }
-    ICharacterRaycastComponent* CharacterRaycastComponent() const override { return &raycast; }
-    ICharacterWeaponComponent* CharacterWeaponComponent() const override { return nullptr; }
-    ICharacterAnimationComponent<>* CharacterAnimationComponent() const override { return nullptr; }
-    ICharacterSpecialAbilitiesComponent* CharacterSpecialAbilitiesComponent() const override {
-        return nullptr;
-    }
-    ICharacterCompleteBattleActionComponent* CharacterCompleteBattleActionComponent()
-        const override {
-        return nullptr;
-    }
-    Characters::CharacterType CharacterType() const override { return type; }
-    void Initialize() override {}
-    void DeInitialize() override {}
     const CharacterBodyData& Data() const override { return bodyData; }
 
-    Characters::CharacterType type = Characters::CharacterType::PlayerAI;
     engine::Snapshot<engine::Vector3> position;
     CharacterBodyData bodyData;
-    mutable FakeLive live;
-    mutable FakeConscious conscious;
-    mutable FakePickUp pickUp;
-    mutable FakeAttack attack;
-    mutable RecordingMotion motion;
-    mutable FakeRaycast raycast;
-    mutable FakeSpawn spawn;
+    FakePickUp pickUpFake;
+    RecordingMotion motionFake;
+    FakeAttack attackFake;
+    FakeSpawn spawnFake;
+    FakeRaycast raycastFake;
 };
 
 /// A battle service whose context and other fighters a test sets.
