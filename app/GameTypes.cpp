@@ -10,6 +10,7 @@
 #include "services/items/ItemsTypes.h"
 #include "services/league/LeagueTypes.h"
 #include "services/nicknames/NicknamesTypes.h"
+#include "services/notifications/NotificationsTypes.h"
 #include "services/options/OptionsTypes.h"
 #include "services/roulette/RouletteTypes.h"
 #include "services/save/SaveTypes.h"
@@ -57,12 +58,14 @@ void RegisterGameTypes() {
     Module::General::RegisterABTestSelfInstancing();
 
     // 5. The player's progress: options (found through IOption in this
-    //    order), wardrobe, roulette rewards, weapon stock, sound libraries.
+    //    order), wardrobe, roulette rewards, weapon stock, sound libraries,
+    //    notifications.
     Options::RegisterOptionsTypes();
     Services::Wardrobe::RegisterWardrobeTypes();
     Roulette::RegisterRouletteTypes();
     Items::RegisterItemsTypes();
     Audio::RegisterNicknamesTypes();
+    MobileNotifications::RegisterNotificationsTypes();
 
     // 6. The layers above the services.
     Characters::RegisterFighterTypes();

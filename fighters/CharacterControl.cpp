@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/physics/LayerMask.h"
+#include "fighters/damage/DamageCollisionsControl.h"
 
 namespace Brawnex::Characters {
 
@@ -32,7 +33,7 @@ static_assert(SlotsArePermutation(), "the slot table numbers each of the twenty 
 void CharacterControl::Construct(IBattleService& /*battleService*/,
                                  BRAWNEX_CHARACTER_COMPONENT_SLOTS(BRAWNEX_SLOT_PARAMETER)
                                  const Characters::CharacterBaseParameters& baseParameters,
-                                 const ColliderParameters& /*colliderParameters*/,
+                                 const ColliderParameters& colliderParameters,
                                  Characters::CharacterType type) {
 #undef BRAWNEX_SLOT_PARAMETER
     // clang-format on
@@ -57,9 +58,23 @@ void CharacterControl::Construct(IBattleService& /*battleService*/,
 
     characterType = type;
 
+    if (DamageCollisionsControl* damage = physicalData.DamageCollisionsControl())
+        damage->SetDamageGetterMagnitudes(
+            colliderParameters.TorsoMinimalMagnitude(), colliderParameters.BreastMinimalMagnitude(),
+            colliderParameters.NeckMinimalMagnitude(), colliderParameters.HeadMinimalMagnitude(),
+            colliderParameters.ArmMinimalMagnitude());
     if (CharacterBodyPartsControl* body = bodyData.BodyPartsControl()) {
         body->Initialize();
         body->SetBodyMode(BodyMode::Idle);
+    }
+
+    // The hands, right first; each switches its fist on for this fighter.
+    for (const auto& [hand, parameters] :
+         {std::pair{&bodyData.RightHandControl(), &bodyData.rightHandParameters},
+          std::pair{&bodyData.LeftHandControl(), &bodyData.leftHandParameters}}) {
+        if (parameters->TakeUpPointRigidbody())
+            hand->Initialize(*this, parameters->TakeUpPointRigidbody(), parameters->PointJoint(),
+                             &parameters->jointInstaller);
     }
 
     Initialize();

@@ -7,7 +7,9 @@
 #include "fighters/CharacterControl.h"
 #include "fighters/CharacterMainBoneElement.h"
 #include "fighters/ColliderParameters.h"
+#include "fighters/attack/AttackTypes.h"
 #include "fighters/body/BodyTypes.h"
+#include "fighters/damage/DamageCollisionsControl.h"
 #include "fighters/damage/DamageTypes.h"
 #include "fighters/installers/CharacterSettingsInstaller.h"
 #include "fighters/installers/GameSettingsInstaller.h"
@@ -38,6 +40,7 @@ void RegisterFighterTypes() {
         "Brawnex.Characters.CharacterSettingsInstaller");
     RegisterBodyTypes();
     RegisterDamageTypes();
+    RegisterAttackTypes();
 }
 
 }  // namespace Brawnex::Characters

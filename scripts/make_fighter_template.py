@@ -108,6 +108,35 @@ MODES = [
 
 ROOT_HEIGHT = None  # worked out so that the soles touch y = 0
 
+# ---- damage ------------------------------------------------------------------------
+# Damage getters (hittable parts) by slot of the fighter's DamageCollisionsControl.
+# Their least hit speeds come from the collider parameters at injection; the
+# template's values are the fallback. The template has no neck limb.
+GETTERS = {"torso": "Body", "breast": "Breast", "head": "Head"}
+ARM_GETTERS = {side: [side + n for n in ("Shoulder", "UpperArm", "Forearm", "Hand")]
+               for side in ("Right", "Left")}
+# The fists: the dealers the hands switch on; also each hand's take-up point.
+FISTS = {"Right": "RightHandFingers", "Left": "LeftHandFingers"}
+# The parts of a knocked-out fighter that hit when it is swung or thrown.
+BODY_DEALERS = ["Root", "Body", "Breast", "Head"]
+# A fist pushes the struck part along its own motion (N s per m/s, capped at
+# maxReleativeVelocity m/s; the hands' tuning sets the multiplier). A thrown
+# body hurts only above 3 m/s, so a body let go on top of someone does not.
+FIST_DEALER = {"useVelocityLikeImpulse": True, "needCheckAnimatedPunchReleased": True,
+               "maxReleativeVelocity": 12}
+BODY_DEALER = {"useVelocityLikeImpulse": True, "needCheckAnimatedPunchReleased": False,
+               "checkReleativeVelocityForDamage": True, "minReleativeVelocityForDamage": 3,
+               "maxReleativeVelocity": 15}
+# The hit box: a trigger ball round the chest that carries the fighter's
+# `global` getter, so weapons and thrown bodies that pass through it hit (a
+# thrown body deals its throw damage this way). Kept to the chest: every own
+# limb inside it is a trigger pair in every physics step. On the layer the
+# ground ray ignores. Every fighter kind uses it; it is off in the template
+# and switched on after injection.
+IGNORE_RAYCAST_LAYER = 2
+HIT_BOX = {"parent": "Breast", "center": (0, 0, 0.04), "radius": 0.3, "minimalMagnitude": 2}
+CHARACTER_TYPES = range(7)
+
 # The origin of the ground ray (0.3 m long), on the hip between the legs at
 # this height above the soles when standing: ground up to 0.15 m below the
 # soles still counts, so a walking fighter keeps its footing and one thrown
@@ -226,7 +255,10 @@ def build():
     for limb in LIMBS:
         name = limb[0]
         limb_ids[name] = {k: new_id() for k in ("ragdoll", "bone", "collider", "body", "joint",
-                                                  "limb", "mainBone")}
+                                                  "limb", "mainBone", "getter", "dealer")}
+    damage_id, hit_box_id, hit_box_collider_id, hit_box_getter_id, hit_box_control_id = (
+        new_id(), new_id(), new_id(), new_id(), new_id())
+    getter_limbs = set(GETTERS.values()) | {n for names in ARM_GETTERS.values() for n in names}
     ground_point_id = new_id()
 
     # The fighter's root and its two skeletons.
@@ -278,6 +310,18 @@ def build():
                                           "targetLimb": ids["bone"], "power": 10}})
         components.append({"type": "Brawnex.Characters.CharacterMainBoneElement",
                            "id": ids["mainBone"], "fields": {"character": control_id}})
+        if name in getter_limbs:
+            components.append({"type": "Brawnex.Characters.DamageGetterCollision",
+                               "id": ids["getter"], "fields": {
+                                   "fighterCharacterControl": control_id, "isMagnitudeCheck": True,
+                                   "bodyElementRigidbody": ids["body"]}})
+        if name in FISTS.values():
+            components.append({"type": "Brawnex.Characters.DamageDealerCollision",
+                               "id": ids["dealer"], "enabled": False, "fields": FIST_DEALER})
+        if name in BODY_DEALERS:
+            components.append({"type": "Brawnex.Characters.DamageDealerFighterBodyCollision",
+                               "id": ids["dealer"], "enabled": False,
+                               "fields": dict(BODY_DEALER, fighterCharacterOwnerControl=control_id)})
         ragdoll_objects.append({"id": ids["ragdoll"], "name": name, "parent": parent_ragdoll,
                                 "layer": ACTOR_LAYER,
                                 "transform": {"position": vec(position)},
@@ -285,6 +329,16 @@ def build():
         bone_objects.append({"id": ids["bone"], "name": name, "parent": parent_bone,
                              "transform": {"position": vec(position)}})
     objects += ragdoll_objects + bone_objects
+    hit_box_limb = limb_ids[HIT_BOX["parent"]]
+    objects.append({"id": hit_box_id, "name": "HitBox", "parent": hit_box_limb["ragdoll"],
+                    "layer": IGNORE_RAYCAST_LAYER, "active": False,
+                    "transform": {"position": vec(HIT_BOX["center"])}, "components": [
+                        {"type": "Engine.SphereCollider", "id": hit_box_collider_id,
+                         "fields": {"isTrigger": True, "radius": HIT_BOX["radius"]}},
+                        {"type": "Brawnex.Characters.DamageGetterCollision", "id": hit_box_getter_id,
+                         "fields": {"fighterCharacterControl": control_id, "isMagnitudeCheck": True,
+                                    "bodyElementRigidbody": hit_box_limb["body"],
+                                    "minimalMagnitude": HIT_BOX["minimalMagnitude"]}}]})
     objects.append({"id": ground_point_id, "name": "GroundRaycastPoint",
                     "parent": limb_ids["Root"]["ragdoll"], "layer": ACTOR_LAYER,
                     "transform": {"position": vec((0, GROUND_POINT_HEIGHT - root_height, 0))}})
@@ -295,6 +349,10 @@ def build():
         return {"bodyPart": limb[1], "bodyElement": ids["ragdoll"], "collider": ids["collider"],
                 "bodyModes": [mode_row(m, d, c, f, drag, limb) for m, d, c, f, drag in MODES]}
 
+    def hand_parameters(side):
+        fist = limb_ids[FISTS[side]]
+        return {"takeUpPointRigidbody": fist["body"], "pointJoint": fist["joint"]}
+
     joints = [limb_ids[l[0]]["joint"] for l in LIMBS if l[2] is not None]
     anchors = [vec((l[3][0] + l[6][0], l[3][1] + l[6][1], l[3][2] + l[6][2]))
                for l in LIMBS if l[2] is not None]
@@ -304,6 +362,7 @@ def build():
                 "physicsModel": ragdoll_id, "hipJoint": limb_ids["Root"]["joint"],
                 "characterRigidbody": limb_ids["Root"]["body"],
                 "characterHead": limb_ids["Head"]["body"],
+                "damageCollisionsControl": damage_id,
                 "groundRaycastPoint": ground_point_id},
             "animationData": {
                 "animator": animator_id,
@@ -320,13 +379,27 @@ def build():
                 "HalkPunchAnimationName": "", "HandsIdleAnimationName": "ArmsIdle",
                 "TorsoGrabBoolName": "TorsoGrab", "ThrowAnimationName": "Throw",
                 "UngrabAnimationName": "Ungrab"},
-            "bodyData": {"bodyPartsControl": parts_id}}},
+            "bodyData": {
+                "bodyPartsControl": parts_id,
+                "rightHandParameters": hand_parameters("Right"),
+                "leftHandParameters": hand_parameters("Left")}}},
         {"type": "Brawnex.Characters.CharacterBodyPartsControl", "id": parts_id, "fields": {
             "bodyParts": [part_data(n) for n in BODY_PARTS],
             "handParts": [part_data(n) for n in HAND_PARTS],
             "legsParts": []}},
         {"type": "Brawnex.Characters.JointsAnchorResolver", "id": resolver_id, "fields": {
             "joints": joints, "connectedAnchorOneScale": anchors}},
+        {"type": "Brawnex.Characters.DamageCollisionsControl", "id": damage_id, "fields": dict(
+            {slot: limb_ids[limb]["getter"] for slot, limb in GETTERS.items()},
+            neck=None, head=limb_ids["Head"]["getter"], **{"global": hit_box_getter_id},
+            rightArmElements=[limb_ids[n]["getter"] for n in ARM_GETTERS["Right"]],
+            leftArmElements=[limb_ids[n]["getter"] for n in ARM_GETTERS["Left"]],
+            bodyDamageDealerCollisions=[limb_ids[n]["dealer"] for n in BODY_DEALERS],
+            rightArmDealerCollisions=[limb_ids[FISTS["Right"]]["dealer"]],
+            leftArmDealerCollisions=[limb_ids[FISTS["Left"]]["dealer"]])},
+        {"type": "Brawnex.Characters.CharacterHitBoxController", "id": hit_box_control_id,
+         "fields": {"characterControl": control_id, "hitBoxes": {"list": [
+             {"Key": t, "Value": hit_box_collider_id} for t in CHARACTER_TYPES]}}},
     ]
     # The looks take ids after everything else, so the other ids stay as they were.
     for limb in LIMBS:

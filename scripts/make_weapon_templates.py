@@ -21,6 +21,11 @@ import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 PICKABLE_ITEM_LAYER = 7
+# The weapon's damage dealer (on the root, so it hears the contacts of every
+# part): it hits for its holder whatever the holder's punch does, from a
+# relative speed of 2 m/s, pushing the struck part away from the holder.
+DAMAGE_DEALER = {"needCheckAnimatedPunchReleased": False,
+                 "checkReleativeVelocityForDamage": True, "minReleativeVelocityForDamage": 2}
 
 # ---- materials ----------------------------------------------------------------------
 # name -> (r, g, b, glossiness, metallic)
@@ -247,7 +252,7 @@ def weapon_prefab(kind, mass, parts):
              "fields": {
                  "itemPickableRigidbodies": {"list": [{"Key": "MainPart", "Value": 2}]},
                  "takeUpCollider": 4,
-                 "damageDealerCollision": None,
+                 "damageDealerCollision": 5,
                  "rotationOffset": vec((90, 0, 0)),
                  "meshFilter": 11,
                  "meshRenderer": 12,
@@ -255,6 +260,8 @@ def weapon_prefab(kind, mass, parts):
                  "waitingMaterial": WAITING_MATERIAL}},
             {"type": "Engine.BoxCollider", "id": 4,
              "fields": {"isTrigger": True, "center": vec(centre), "size": vec(size)}},
+            {"type": "Brawnex.Characters.DamageDealerCollision", "id": 5, "enabled": False,
+             "fields": DAMAGE_DEALER},
         ]}]
     for index, (name, primitive, part_centre, scale, material, kind_of_collider) in enumerate(parts):
         base = 10 * (index + 1)

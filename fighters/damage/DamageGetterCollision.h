@@ -1,20 +1,48 @@
 #pragma once
-// The hittable side of a fighter's body part: names the fighter the part
-// belongs to, so contacts (blows, and the ground sensing of a fighter standing
-// on it) can tell whose body it is. Set on the template in the editor.
+// DamageGetterCollision: on each hittable body part of a fighter (and on its
+// hit-box volume). Hands the damage of a hit to its fighter's live component
+// and takes the push of the hit on the part's rigid body. While its own
+// collider is a trigger it also starts trigger hits: an overlapping collider
+// that carries another fighter's damage dealer is asked to hit it.
+//
+// Set up by the fighter's DamageCollisionsControl. Main thread only.
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Brawnex::Characters {
 
 class CharacterControl;
+class ICharacterEntity;
 
-class DamageGetterCollision : public engine::MonoBehaviour {
+class DamageGetterCollision final : public engine::MonoBehaviour {
 public:
-    /// The fighter the part belongs to; null when unset or gone.
+    /// The fighter the part belongs to; null when unset or destroyed.
     CharacterControl* FighterCharacterControl() const { return fighterCharacterControl.get(); }
+
+    /// Refused (false) while immortal, when the attacker is knocked out, when
+    /// the getter has no fighter (logged), when the magnitude check is on and
+    /// `magnitude` is below the minimal one, or when the victim's live
+    /// component refuses; true when the damage was taken.
+    bool TrySetDamage(int damage, float magnitude, engine::Transform* point,
+                      ICharacterEntity* attackerCharacter);
+    /// Adds `impulse` (N s) to the part's rigid body; logged when there is none.
+    void GetImpulse(const engine::Vector3& impulse);
+
+    void SetMinimalMagnitude(int value) { minimalMagnitude = value; }
+    int MinimalMagnitude() const { return minimalMagnitude; }
+    void SetImmortalStatus(bool value) { isImmortal = value; }
+    bool IsImmortal() const { return isImmortal; }
+    engine::Rigidbody* BodyElementRigidbody() const { return bodyElementRigidbody.get(); }
+
+    engine::Ref<CharacterControl> fighterCharacterControl;
+    /// Hits slower than `minimalMagnitude` (m/s) are ignored.
+    bool isMagnitudeCheck = false;
+    /// The part's rigid body; the getter's own one when empty at start.
+    engine::Ref<engine::Rigidbody> bodyElementRigidbody;
+    int minimalMagnitude = 0;
 
     template <class V>
     void Fields(V& v) {
@@ -25,12 +53,14 @@ public:
         v("minimalMagnitude", minimalMagnitude);
     }
 
-    engine::Ref<CharacterControl> fighterCharacterControl;
-    /// Hits slower than minimalMagnitude are ignored when set.
-    bool isMagnitudeCheck = false;
-    /// The part's rigid body; the getter's own when empty.
-    engine::Ref<engine::Rigidbody> bodyElementRigidbody;
-    int minimalMagnitude = 0;
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+
+private:
+    void TriggerContact(engine::Collider& other);
+
+    bool isImmortal = false;
 };
 
 }  // namespace Brawnex::Characters

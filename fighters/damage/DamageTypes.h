@@ -1,5 +1,6 @@
 #pragma once
-// Registers the damage collision components, so the fighter template can name them.
+// Registers the damage collisions' scene components (dealers, getters, the
+// fighter's list of them) for scene files and prefabs.
 
 namespace Brawnex::Characters {
 

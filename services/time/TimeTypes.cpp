@@ -5,6 +5,7 @@
 #include "engine/scene/RegisterComponent.h"
 #include "library/singletons/RegisterSelfInstancing.h"
 #include "library/singletons/SelfInstancingMono.h"
+#include "services/time/GameTimeServiceInstaller.h"
 #include "services/time/MainThreadExecutor.h"
 #include "services/time/RealtimeService.h"
 #include "services/time/RealtimeTimerData.h"
@@ -18,6 +19,10 @@ void RegisterTimeTypes() {
         "Brawnex.Services.Scheduler");
     engine::RegisterComponent<MainThreadExecutor, Module::General::UpdatableObject>(
         "Brawnex.Services.MainThreadExecutor");
+    // The game time.
+    engine::RegisterRecord<GameTimeService::Options>("Brawnex.Services.GameTimeService+Options");
+    engine::RegisterComponent<GameTimeServiceInstaller, engine::MonoInstaller>(
+        "Brawnex.Services.GameTimeServiceInstaller");
     // The wall-clock timers.
     engine::RegisterComponent<RealtimeService, engine::MonoBehaviour>(
         "Brawnex.Services.RealtimeService");

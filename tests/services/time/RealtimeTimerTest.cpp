@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
@@ -290,7 +292,13 @@ TEST_F(ServicesRealtimeTimer, AValidationOnAWorkerTaskIsReportedByTheNextFrame) 
     validator->offsetSeconds = -120;
     timer.ValidateTimeAsync();
     // Until the task has run the frame step may report nothing; afterwards once.
-    for (int frame = 0; frame < 500 && violations.empty(); ++frame) RunFrames(1);
+    // (bounded by wall time, not a frame count: a busy machine may start the
+    // worker late).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (violations.empty() && std::chrono::steady_clock::now() < deadline) {
+        RunFrames(1);
+        std::this_thread::yield();
+    }
     EXPECT_EQ(violations, std::vector<double>{120});
     RunFrames(2);
     EXPECT_EQ(violations.size(), 1u);

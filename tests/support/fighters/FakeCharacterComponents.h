@@ -11,6 +11,7 @@
 #include "engine/di/Inject.h"
 #include "fighters/contracts/CharacterComponents.h"
 #include "fighters/contracts/ICharacterEntity.h"
+#include "fighters/contracts/components/ICharacterCalculatableParamsComponent.h"
 #include "services/wardrobe/SkinData.h"
 #include "world/contracts/items/IPickableItemController.h"
 
@@ -51,8 +52,9 @@ struct FakeBaseLogic : Fake<ICharacterBaseLogicComponent> {
 
 struct FakeAnimation : Fake<ICharacterAnimationComponent<>> {
     using Fake::Fake;
-    bool IsAnimationPunchReleased() const override { return false; }
+    bool IsAnimationPunchReleased() const override { return punchReleased; }
     void SetAnimatorActive(bool) override {}
+    bool punchReleased = false;
 };
 
 struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
@@ -201,14 +203,24 @@ struct FakeLive : Fake<ICharacterLiveComponent> {
     void SetIsImmortal(bool value) override { immortal = value; }
     float Health() const override { return alive ? 100.0f : 0.0f; }
     float HealthMax() const override { return 100; }
-    bool TrySetDamage(int, engine::Transform*, ICharacterEntity*, bool, bool) override {
-        return false;
+    /// Records every hit offered; takes it when `acceptsDamage`.
+    bool TrySetDamage(int damage, engine::Transform* point, ICharacterEntity* attacker, bool,
+                      bool) override {
+        hits.push_back({damage, point, attacker});
+        return acceptsDamage;
     }
     void TriggerDeath(DeathType::Type, DeathSounds) override {}
     void TriggerAlive() override {}
     void SetHealth(float) override {}
 
+    struct Hit {
+        int damage;
+        engine::Transform* point;
+        ICharacterEntity* attacker;
+    };
     bool alive = true;
+    bool acceptsDamage = false;
+    std::vector<Hit> hits;
     bool immortal = false;
     engine::Event<ICharacterEntity&> onDeath, onAlive, onDamage, onWeapon;
     engine::Event<> onHealth;
@@ -235,7 +247,7 @@ struct FakeVibration : Fake<ICharacterVibrationComponent> {
 
 struct FakeRaycast : Fake<ICharacterRaycastComponent> {
     using Fake::Fake;
-    bool IsOnGround() const override { return true; }
+    bool IsOnGround() const override { return onGround; }
     bool IsOnAnotherFighter() const override { return false; }
     float GroundFriction() const override { return 0; }
     bool IsRaycastActive() const override { return true; }
@@ -244,6 +256,7 @@ struct FakeRaycast : Fake<ICharacterRaycastComponent> {
         hitsCount = 0;
         return {};
     }
+    bool onGround = true;
 };
 
 struct FakeSpecialAbilities : Fake<ICharacterSpecialAbilitiesComponent> {
@@ -253,6 +266,17 @@ protected:
     ISpecialAbility* GetSpecialAbilityByType(std::type_index) override { return nullptr; }
     void ActivateSpecialAbilityByType(std::type_index) override {}
     void DeactivateSpecialAbilityByType(std::type_index) override {}
+};
+
+/// Calculated tuning with a settable punch damage (not in a slot).
+struct FakeCalculatableParams : ICharacterCalculatableParamsComponent {
+    float Health() const override { return 100; }
+    float Damage() const override { return damage; }
+    float DistanceToDrop() const override { return 0; }
+    float Accuracy() const override { return 0; }
+    float WeaponPickupSelectionProbability() const override { return 0; }
+    Brawnex::TrapPointType TrapPointType() const override { return {}; }
+    float damage = 0;
 };
 
 struct FakeCompleteBattleAction : Fake<ICharacterCompleteBattleActionComponent> {

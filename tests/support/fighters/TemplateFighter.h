@@ -44,10 +44,11 @@ struct TemplateFighter {
 
     /// `rebind` may replace bindings (with the copy's entity at hand) before
     /// the entity is injected.
-    explicit TemplateFighter(const engine::Vector3& at, const Rebind& rebind = {}) {
+    explicit TemplateFighter(const engine::Vector3& at, const Rebind& rebind = {},
+                             const engine::Quaternion& rotation = engine::Quaternion::identity()) {
         engine::GameObject* prefab = engine::Resources::Load<engine::GameObject>("Fighter");
         if (!prefab) return;
-        root = engine::Object::Instantiate(prefab, at, engine::Quaternion::identity());
+        root = engine::Object::Instantiate(prefab, at, rotation);
         control = root->GetComponent<CharacterControl>();
         animation = std::make_shared<CharacterAnimationComponent>(battle, *control);
         engine::DiContainer c;

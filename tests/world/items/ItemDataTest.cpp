@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/GameObject.h"
+#include "fighters/damage/DamageDealerCollision.h"
 #include "services/items/IItemStockService.h"
 #include "services/items/ItemService.h"
 #include "services/items/ItemsTypes.h"
@@ -85,8 +86,19 @@ TEST_F(ShippedWeaponsTest, EveryKindSpawnsAWeaponThatCanBeTakenUp) {
 
         weapon->SetWeaponParameters(gameplay);
         weapon->SetStartPosition({0, 1, 0});
+        // Its damage dealer takes the weapon's tuning and hits for the holder
+        // while it is held.
+        auto* dealer =
+            dynamic_cast<Characters::DamageDealerCollision*>(weapon->damageDealerCollision.get());
+        ASSERT_NE(dealer, nullptr) << name;
+        EXPECT_FLOAT_EQ(dealer->damageMultiplier, gameplay.damageMultiplier) << name;
+        EXPECT_FALSE(dealer->IsActive()) << name;
         ASSERT_TRUE(holder.pickUp.TryPickupItem(*weapon)) << name;
+        EXPECT_TRUE(dealer->IsActive()) << name;
+        EXPECT_EQ(dealer->Fighter(), &holder.Entity()) << name;
         holder.pickUp.DropCurrentItem(false);
+        EXPECT_FALSE(dealer->IsActive()) << name;
+        EXPECT_EQ(dealer->Fighter(), nullptr) << name;
         engine::Object::Destroy(weapon->gameObject());
         RunFrames(1);
     }

@@ -21,6 +21,7 @@
 #include "fighters/contracts/IChainHandle.h"
 #include "fighters/contracts/IDamageDealerCollision.h"
 #include "fighters/contracts/components/IPickUpItemSystem.h"
+#include "fighters/damage/DamageTypes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
 #include "tests/support/fighters/FakeFighter.h"
@@ -136,6 +137,7 @@ class ItemsFixture : public engine::test::EngineFixture {
 protected:
     ItemsFixture() {
         engine::RegisterEngineTypes();
+        Characters::RegisterDamageTypes();  // the weapons' damage dealers
         RegisterEffectsTypes();
         RegisterWorldItemsTypes();
         engine::DataPath::SetRoot(engine::test::DataDir());

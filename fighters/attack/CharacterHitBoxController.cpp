@@ -1,0 +1,43 @@
+#include "fighters/attack/CharacterHitBoxController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "fighters/CharacterControl.h"
+#include "library/extensions/Extensions.h"
+
+namespace Brawnex::Characters {
+
+namespace {
+
+void SetColliderObjectActive(const engine::Ref<engine::Collider>& collider, bool active) {
+    if (engine::Collider* c = collider.get()) c->gameObject()->SetActive(active);
+}
+
+}  // namespace
+
+void CharacterHitBoxController::Start() {
+    // Once the fighter has been injected with its kind.
+    activateTween = engine::Tween::DelayedCall(0, [this] {
+                        if (CharacterControl* control = characterControl.get())
+                            ActivateHitBox(control->CharacterType());
+                    }).SetLink(this);
+}
+
+void CharacterHitBoxController::OnDestroy() {
+    activateTween.Kill();
+}
+
+void CharacterHitBoxController::ActivateHitBox(CharacterType characterType) {
+    engine::Ref<engine::Collider> chosen;
+    if (!hitBoxes.TryGetValue(characterType, chosen)) {
+        engine::Debug::LogError(
+            Module::General::SafeStringFormat("HitBox for <b>{0}</b> does not exists!",
+                                              std::string(engine::EnumName(characterType))));
+        return;
+    }
+    for (const auto& entry : hitBoxes) SetColliderObjectActive(entry.Value, false);
+    SetColliderObjectActive(chosen, true);
+    SetColliderObjectActive(legsCollider, true);
+}
+
+}  // namespace Brawnex::Characters
