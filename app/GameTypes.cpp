@@ -20,6 +20,7 @@
 #include "services/wardrobe/WardrobeTypes.h"
 #include "ui/UiTypes.h"
 #include "world/audio/AudioTypes.h"
+#include "world/camera/CameraTypes.h"
 #include "world/effects/EffectsTypes.h"
 #include "world/items/WorldItemsTypes.h"
 #include "world/locations/LocationsTypes.h"
@@ -70,6 +71,7 @@ void RegisterGameTypes() {
     // 6. The layers above the services.
     Characters::RegisterFighterTypes();
     Audio::RegisterAudioTypes();
+    RegisterCameraTypes();
     RegisterEffectsTypes();
     Items::RegisterWorldItemsTypes();
     Locations::RegisterLocationsTypes();
