@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "ai/AiTypes.h"
 #include "engine/EngineTypes.h"
 #include "fighters/FighterTypes.h"
 #include "library/LibraryTypes.h"
@@ -76,6 +77,7 @@ void RegisterGameTypes() {
     Items::RegisterWorldItemsTypes();
     Locations::RegisterLocationsTypes();
     Traps::RegisterTrapsTypes();
+    Characters::RegisterAiTypes();
     UI::RegisterUiTypes();
 }
 
