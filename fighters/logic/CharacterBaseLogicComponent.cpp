@@ -1,57 +1,50 @@
 #include "fighters/logic/CharacterBaseLogicComponent.h"
 
-#include "fighters/animation/FighterCharacterAnimationType.h"
 #include "fighters/body/CharacterBodyPartsControl.h"
-#include "fighters/contracts/components/ICharacterAnimationComponent.h"
 #include "fighters/contracts/components/ICharacterAttackComponent.h"
 #include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
 #include "fighters/contracts/components/ICharacterMotionComponent.h"
 #include "fighters/contracts/components/ICharacterPickUpComponent.h"
+#include "services/battle/IBattleService.h"
 
 namespace Brawnex::Characters {
 
 namespace {
-
-using FighterAnimation = ICharacterAnimationComponent<FighterCharacterAnimationType::Action,
-                                                      FighterCharacterAnimationType::Value>;
-
-bool HasActiveItem(const ICharacterEntity& fighter) {
-    const ICharacterPickUpComponent* pickUp = fighter.CharacterPickUpComponent();
-    return pickUp && pickUp->HasActiveItem();
-}
-
+// The single-precision value of 1e-10.
+constexpr float kWalkSqrMagnitude = 9.9999994e-11f;
 }  // namespace
 
 CharacterBaseLogicComponent::CharacterBaseLogicComponent(
     IBattleService& battleService, ICharacterEntity& characterEntity,
-    IDataHoldable<CharacterBodyData>& characterBodyDataHoldable)
+    const IDataHoldable<CharacterBodyData>& characterBodyDataHoldable)
     : battleService(battleService),
       characterEntity(characterEntity),
       bodyData(characterBodyDataHoldable.Data()) {}
 
+bool CharacterBaseLogicComponent::IsWalk() const {
+    return MoveDirection().sqrMagnitude() >= kWalkSqrMagnitude;
+}
+
 void CharacterBaseLogicComponent::HandleBaseLogic() {
     if (isControlBlocked) return;
     MoveAnimationProcess();
-    const ICharacterConsciousEffectComponent* conscious =
-        characterEntity.CharacterConsciousEffectComponent();
+    const ICharacterConsciousEffectComponent* conscious = CharacterConsciousEffectComponent();
     if (battleService.IsBattlePaused() || (conscious && !conscious->IsConscious())) return;
     if (IsWalk())
         Walk();
     else
         Idle();
-    if (!HasActiveItem(characterEntity)) TryToAttack();
+    const ICharacterPickUpComponent* pickUp = CharacterPickUpComponent();
+    if (!pickUp || !pickUp->HasActiveItem()) TryToAttack();
 }
 
 void CharacterBaseLogicComponent::MoveAnimationProcess() {
-    // The giant and tutorial animations have no walk.
-    if (auto* animation =
-            dynamic_cast<FighterAnimation*>(characterEntity.CharacterAnimationComponent()))
+    if (FighterAnimation* animation = CharacterAnimationComponent())
         animation->PlayAnimation(FighterCharacterAnimationType::Action::Move, IsWalk());
 }
 
 void CharacterBaseLogicComponent::TryToAttack() {
-    if (ICharacterAttackComponent* attack = characterEntity.CharacterAttackComponent())
-        attack->Attack();
+    if (ICharacterAttackComponent* attack = CharacterAttackComponent()) attack->Attack();
 }
 
 void CharacterBaseLogicComponent::Walk() {
@@ -69,20 +62,40 @@ void CharacterBaseLogicComponent::Idle() {
 }
 
 void CharacterBaseLogicComponent::Move(const engine::Vector3& direction) {
-    if (ICharacterMotionComponent* motion = characterEntity.CharacterMotionComponent())
-        motion->Move(direction);
+    if (ICharacterMotionComponent* motion = CharacterMotionComponent()) motion->Move(direction);
 }
 
 void CharacterBaseLogicComponent::Rotate(const engine::Vector3& direction) {
-    if (ICharacterMotionComponent* motion = characterEntity.CharacterMotionComponent())
-        motion->Rotate(direction);
+    if (ICharacterMotionComponent* motion = CharacterMotionComponent()) motion->Rotate(direction);
 }
 
 bool CharacterBaseLogicComponent::CanChangeBodyMode() const {
-    if (HasActiveItem(characterEntity)) return false;
-    const ICharacterAttackComponent* attack = characterEntity.CharacterAttackComponent();
-    if (attack && attack->IsAttackActive()) return false;
+    const ICharacterPickUpComponent* pickUp = CharacterPickUpComponent();
+    const ICharacterAttackComponent* attack = CharacterAttackComponent();
+    if ((pickUp && pickUp->HasActiveItem()) || (attack && attack->IsAttackActive())) return false;
     return !isControlBlocked;
+}
+
+ICharacterPickUpComponent* CharacterBaseLogicComponent::CharacterPickUpComponent() const {
+    return characterEntity.CharacterPickUpComponent();
+}
+
+ICharacterConsciousEffectComponent* CharacterBaseLogicComponent::CharacterConsciousEffectComponent()
+    const {
+    return characterEntity.CharacterConsciousEffectComponent();
+}
+
+ICharacterAttackComponent* CharacterBaseLogicComponent::CharacterAttackComponent() const {
+    return characterEntity.CharacterAttackComponent();
+}
+
+ICharacterMotionComponent* CharacterBaseLogicComponent::CharacterMotionComponent() const {
+    return characterEntity.CharacterMotionComponent();
+}
+
+CharacterBaseLogicComponent::FighterAnimation*
+CharacterBaseLogicComponent::CharacterAnimationComponent() const {
+    return dynamic_cast<FighterAnimation*>(characterEntity.CharacterAnimationComponent());
 }
 
 }  // namespace Brawnex::Characters

@@ -2,6 +2,7 @@
 
 #include "fighters/contracts/components/ICharacterPickUpComponent.h"
 #include "services/battle/IBattleContext.h"
+#include "services/battle/IBattleService.h"
 
 namespace Brawnex::Characters {
 

@@ -17,7 +17,7 @@
 #include "fighters/motion/CharacterTutorialMotionComponent.h"
 #include "fighters/motion/MotionSteering.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/fighters/FakeItems.h"
+#include "tests/support/fighters/FakeHeldItems.h"
 #include "tests/support/fighters/RecordingComponents.h"
 #include "tests/support/fighters/StubFighter.h"
 

@@ -1,6 +1,6 @@
 // The player's base logic on a template fighter with recording components:
-// what one step does when blocked, paused or knocked out, walking and
-// standing with their body modes, attacks, pick-ups and the drop on release.
+// its directions from the input handler, the pick-up while walking, the drop
+// on release and its physics tick.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "app/GameTypes.h"
 #include "fighters/logic/PlayerCharacterBaseLogicComponent.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/fighters/FakeItems.h"
+#include "tests/support/fighters/FakeHeldItems.h"
 #include "tests/support/fighters/RecordingComponents.h"
 #include "tests/support/fighters/ScriptedBattleService.h"
 #include "tests/support/fighters/TemplateFighter.h"
@@ -57,89 +57,30 @@ struct LogicFighter {
     }
 };
 
-class BaseLogicTest : public engine::test::EngineFixture {
+class PlayerBaseLogicTest : public engine::test::EngineFixture {
 protected:
-    BaseLogicTest() { RegisterGameTypes(); }
+    PlayerBaseLogicTest() { RegisterGameTypes(); }
 };
 
-TEST_F(BaseLogicTest, ABlockedFighterDoesNothingAPausedOrKnockedOutOneOnlyAnimates) {
+TEST_F(PlayerBaseLogicTest, WalksAndFacesByTheInputAndPicksUpOnlyWhileWalking) {
     LogicFighter f;
     ASSERT_NE(f.fighter->control, nullptr);
-    f.input.direction = {1, 0, 0};
-    f.logic->SetIsControlBlocked(true);
-    f.logic->HandleBaseLogic();
-    EXPECT_TRUE(f.animation->walks.empty());
-    EXPECT_TRUE(f.motion->moves.empty() && f.motion->rotations.empty());
-    EXPECT_EQ(f.attack->attacks, 0);
-    f.logic->SetIsControlBlocked(false);
-
-    for (int knockedOut = 0; knockedOut < 2; ++knockedOut) {
-        f.battle.isPaused = !knockedOut;
-        f.conscious->conscious = knockedOut == 0;
-        f.logic->HandleBaseLogic();
-        EXPECT_EQ(f.animation->walks, std::vector<bool>{true});
-        EXPECT_TRUE(f.motion->moves.empty() && f.motion->rotations.empty());
-        EXPECT_EQ(f.attack->attacks + f.pickUp->pickUps, 0);
-        f.Clear();
-    }
-}
-
-TEST_F(BaseLogicTest, WalksOrStandsWithTheBodyModeAndAttacksWithEmptyHands) {
-    LogicFighter f;
     f.Clear();
     f.input.direction = {0, 0, 1};
     f.logic->HandleBaseLogic();
-    EXPECT_EQ(f.Mode(), BodyMode::Walk);
     EXPECT_EQ(f.motion->moves, std::vector<Vector3>{Vector3(0, 0, 1)});
     EXPECT_EQ(f.motion->rotations, std::vector<Vector3>{Vector3(0, 0, 1)});
-    EXPECT_EQ(f.animation->walks, std::vector<bool>{true});
-    EXPECT_EQ(f.attack->attacks, 1);
-    EXPECT_EQ(f.pickUp->pickUps, 1);  // the player picks up while walking
+    EXPECT_EQ(f.pickUp->pickUps, 1);
 
     f.Clear();
     f.input.direction = {};
     f.logic->HandleBaseLogic();
-    EXPECT_EQ(f.Mode(), BodyMode::Idle);
     EXPECT_EQ(f.motion->moves, std::vector<Vector3>{Vector3::zero()});
     EXPECT_EQ(f.motion->rotations, std::vector<Vector3>{Vector3::zero()});
-    EXPECT_EQ(f.animation->walks, std::vector<bool>{false});
-    EXPECT_EQ(f.attack->attacks, 1);
     EXPECT_EQ(f.pickUp->pickUps, 0);
-
-    // A walk is a squared length of at least 1e-10.
-    f.input.direction = {1e-5f, 0, 0};
-    EXPECT_TRUE(f.logic->IsWalk());
-    f.input.direction = {0.99e-5f, 0, 0};
-    EXPECT_FALSE(f.logic->IsWalk());
 }
 
-TEST_F(BaseLogicTest, HeldItemsAndPunchesKeepTheBodyMode) {
-    LogicFighter f;
-    PlainItem item;
-    // With something held there is no attack and the pick-up's mode stays.
-    f.fighter->Body().SetBodyMode(BodyMode::PickUpItem);
-    f.pickUp->item = &item;
-    f.Clear();
-    f.input.direction = {1, 0, 0};
-    f.logic->HandleBaseLogic();
-    EXPECT_EQ(f.Mode(), BodyMode::PickUpItem);
-    EXPECT_EQ(f.motion->moves.size(), 1u);
-    EXPECT_EQ(f.attack->attacks, 0);
-    EXPECT_FALSE(f.logic->CanChangeBodyMode());
-
-    // A punch keeps the fight mode, standing or walking.
-    f.pickUp->item = nullptr;
-    f.fighter->Body().SetBodyMode(BodyMode::Fight);
-    f.attack->attackActive = true;
-    f.input.direction = {};
-    f.logic->HandleBaseLogic();
-    EXPECT_EQ(f.Mode(), BodyMode::Fight);
-    f.attack->attackActive = false;
-    f.logic->HandleBaseLogic();
-    EXPECT_EQ(f.Mode(), BodyMode::Idle);
-}
-
-TEST_F(BaseLogicTest, StandingAfterTheFingerIsLiftedDropsTheItem) {
+TEST_F(PlayerBaseLogicTest, StandingAfterTheFingerIsLiftedDropsTheItem) {
     PlainItem item;
     struct Case {
         const char* name;
@@ -170,7 +111,7 @@ TEST_F(BaseLogicTest, StandingAfterTheFingerIsLiftedDropsTheItem) {
     }
 }
 
-TEST_F(BaseLogicTest, ThePlayersLogicStepsWithThePhysicsTick) {
+TEST_F(PlayerBaseLogicTest, ThePlayersLogicStepsWithThePhysicsTick) {
     LogicFighter f;
     Journal journal;
     FakeInputHandler input(journal, "Input");

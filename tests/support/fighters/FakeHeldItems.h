@@ -1,9 +1,12 @@
 #pragma once
-// Things a fighter's hands can hold, for tests of what reacts to the held
-// item's kind: a plain item, a knocked-out fighter and a weapon.
+// What a fighter's hands may hold, as fakes: a plain item (a bat), a
+// knocked-out fighter as the item its carrier holds, a weapon, and a pick-up
+// component whose held item the test sets. For the code that looks at what a
+// fighter carries (slow motion, its camera, the motion and base logic).
 
 #include <string>
 
+#include "tests/support/fighters/FakeCharacterComponents.h"
 #include "world/contracts/items/ICharacterWeapon.h"
 #include "world/contracts/items/IFighterPickableItemController.h"
 #include "world/contracts/items/IPickableItemController.h"
@@ -23,6 +26,7 @@ struct PlainItem : IPickableItemController {
     }
     void Drop() override {}
     void SetStartPosition(const engine::Vector3&) override {}
+
     PickableRigidbodies bodies;
 };
 
@@ -30,6 +34,7 @@ struct PlainItem : IPickableItemController {
 struct CarriedFighterItem : PlainItem, IFighterPickableItemController {
     ICharacterEntity* PassedOutFighter() const override { return fighter; }
     void SetDamageDealerStyleType(FightStyleType) override {}
+
     ICharacterEntity* fighter = nullptr;
 };
 
@@ -41,6 +46,13 @@ struct WeaponItem : PlainItem, ICharacterWeapon {
     int AttackCounterMax() const override { return 10; }
     int AttackCounter() const override { return 10; }
     void SetWeaponParameters(const ItemGameplayParametersData&) override {}
+};
+
+struct HoldingPickUp : FakePickUp {
+    IPickableItemController* PickedItem() const override { return held; }
+    bool HasActiveItem() const override { return held != nullptr; }
+
+    IPickableItemController* held = nullptr;
 };
 
 }  // namespace Brawnex::Characters::test
