@@ -31,11 +31,13 @@ public:
     void Initialize() override;
     /// De-initialises the input handler and leaves the physics tick.
     void DeInitialize() override;
+    void FixedTick() override { HandleBaseLogic(); }
+
+protected:
     /// Walks, then picks up the nearest item in reach.
     void Walk() override;
     /// Stands, then drops the held item once the finger was lifted.
     void Idle() override;
-    void FixedTick() override { HandleBaseLogic(); }
 
 private:
     bool KeepsItemOnRelease() const;
