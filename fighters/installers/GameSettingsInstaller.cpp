@@ -8,6 +8,7 @@ void GameSettingsInstaller::InstallBindings() {
     engine::DiContainer& container = Container();
     container.Bind<PlayerInstaller::Settings>().FromInstance(PlayerSettings);
     container.Bind<ColliderParameters>().FromInstance(characterColliderParameters);
+    container.Bind<SpecialAbilitiesSettings>().FromInstance(specialAbilitiesSettings);
     container.Bind<CharacterAiSkinsSettings>().FromInstance(characterAiSkinsSettings);
 }
 
