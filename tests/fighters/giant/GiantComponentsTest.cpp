@@ -17,6 +17,7 @@
 #include "fighters/giant/CharacterHulkAnimationComponent.h"
 #include "fighters/giant/CharacterHulkAutomaticAttackComponent.h"
 #include "fighters/giant/PlayerCharacterHulkAutomaticAttackComponent.h"
+#include "fighters/logic/CharacterBaseLogicComponent.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fighters/StubFighter.h"
 #include "tests/support/fighters/SwappableFighter.h"
@@ -196,6 +197,24 @@ TEST_F(GiantAnimationTest, RequestsReachTheGiantsAnimatorParameters) {
     f->control->CharacterAnimationComponent()->DeInitialize();
     EXPECT_FALSE(animator.GetBool("HulkPunch"));
     EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
+}
+
+TEST_F(GiantAnimationTest, TheBaseLogicStepWalksTheGiant) {
+    struct Walking final : CharacterBaseLogicComponent {
+        using CharacterBaseLogicComponent::CharacterBaseLogicComponent;
+        Vector3 MoveDirection() const override { return move; }
+        Vector3 move{0, 0, 1};
+    };
+    auto f = Fighter([&](CharacterControl& control) {
+        return std::make_shared<CharacterHulkAnimationComponent>(battle, control);
+    });
+    ASSERT_NE(f->control, nullptr);
+    Walking logic(battle, *f->control, *f->control);
+    logic.HandleBaseLogic();
+    EXPECT_TRUE(AnimatorOf(*f).GetBool("Walk"));
+    logic.move = {};
+    logic.HandleBaseLogic();
+    EXPECT_FALSE(AnimatorOf(*f).GetBool("Walk"));
 }
 
 TEST_F(GiantAnimationTest, TheNormalAnimationPlaysRequestsAndTheTutorialOneIsNotAsked) {
