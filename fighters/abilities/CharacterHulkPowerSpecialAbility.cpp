@@ -53,7 +53,7 @@ void CharacterHulkPowerSpecialAbility::DeInitialize() {
 }
 
 engine::Tween CharacterHulkPowerSpecialAbility::MaterialTween(float end, float delay,
-                                                               float duration) const {
+                                                              float duration) const {
     std::shared_ptr<engine::Material> material = SkinMaterial();
     if (!material || abilitySettings.MaterialPropertyName().empty()) return {};
     return engine::Tweens::DOFloat(material, end, abilitySettings.MaterialPropertyName(), duration)
@@ -61,7 +61,7 @@ engine::Tween CharacterHulkPowerSpecialAbility::MaterialTween(float end, float d
 }
 
 engine::Tween CharacterHulkPowerSpecialAbility::ScaleTween(float scale, float delay,
-                                                            float duration) const {
+                                                           float duration) const {
     engine::Rigidbody* body = characterEntity.CharacterRigidbody();
     if (!body) return {};
     return engine::Tweens::DOScale(body->transform(), scale, duration).SetDelay(delay);
@@ -141,15 +141,16 @@ bool CharacterHulkPowerSpecialAbility::IsAttackSwapSupported() const {
 
 void CharacterHulkPowerSpecialAbility::SwapInGiantComponents() {
     baseCharacterAnimationComponent =
-        componentModel.SwapComponent<ICharacterAnimationComponent<>, CharacterHulkAnimationComponent>(
-            characterEntity.CharacterAnimationComponent());
+        componentModel
+            .SwapComponent<ICharacterAnimationComponent<>, CharacterHulkAnimationComponent>(
+                characterEntity.CharacterAnimationComponent());
     baseCharacterPickUpComponent =
         componentModel.SwapComponent<ICharacterPickUpComponent, CharacterHulkPickUpComponent>(
             characterEntity.CharacterPickUpComponent());
     baseCharacterConsciousEffectComponent =
-        componentModel
-            .SwapComponent<ICharacterConsciousEffectComponent, CharacterHulkConsciousEffectComponent>(
-                characterEntity.CharacterConsciousEffectComponent());
+        componentModel.SwapComponent<ICharacterConsciousEffectComponent,
+                                     CharacterHulkConsciousEffectComponent>(
+            characterEntity.CharacterConsciousEffectComponent());
     baseCharacterAttackComponent = nullptr;
     if (IsAttackSwapSupported()) {
         ICharacterAttackComponent* own = characterEntity.CharacterAttackComponent();

@@ -33,14 +33,15 @@ namespace Brawnex::Characters {
 
 class CharacterHulkPowerSpecialAbility final : public ISpecialAbility {
 public:
-    using Inject = engine::InjectCtor<ICharacterEntity&, Core::IComponentModel<ICharacterComponent>&,
-                                      IDataHoldable<CharacterVisualData>&,
-                                      const SpecialAbilitiesSettings&>;
+    using Inject =
+        engine::InjectCtor<ICharacterEntity&, Core::IComponentModel<ICharacterComponent>&,
+                           IDataHoldable<CharacterVisualData>&, const SpecialAbilitiesSettings&>;
 
-    CharacterHulkPowerSpecialAbility(ICharacterEntity& characterEntity,
-                                     Core::IComponentModel<ICharacterComponent>& componentModel,
-                                     IDataHoldable<CharacterVisualData>& characterVisualDataHoldable,
-                                     const SpecialAbilitiesSettings& abilitySettings);
+    CharacterHulkPowerSpecialAbility(
+        ICharacterEntity& characterEntity,
+        Core::IComponentModel<ICharacterComponent>& componentModel,
+        IDataHoldable<CharacterVisualData>& characterVisualDataHoldable,
+        const SpecialAbilitiesSettings& abilitySettings);
     ~CharacterHulkPowerSpecialAbility() override;
 
     engine::Event<>& OnActivate() override { return onActivate; }

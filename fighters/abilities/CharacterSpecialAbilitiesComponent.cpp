@@ -54,9 +54,9 @@ void CharacterSpecialAbilitiesComponent::DeInitialize() {
 ISpecialAbility* CharacterSpecialAbilitiesComponent::Find(std::type_index abilityType) {
     for (auto& entry : specialAbilities)
         if (entry.first == abilityType) return entry.second.get();
-    engine::Debug::LogError(Module::General::SafeStringFormat(
-        "Special Ability {0} is not exists in {1}", ShortTypeName(abilityType),
-        std::string(kComponentName)));
+    engine::Debug::LogError(
+        Module::General::SafeStringFormat("Special Ability {0} is not exists in {1}",
+                                          ShortTypeName(abilityType), std::string(kComponentName)));
     return nullptr;
 }
 
@@ -65,8 +65,7 @@ ISpecialAbility* CharacterSpecialAbilitiesComponent::GetSpecialAbilityByType(
     return Find(abilityType);
 }
 
-void CharacterSpecialAbilitiesComponent::ActivateSpecialAbilityByType(
-    std::type_index abilityType) {
+void CharacterSpecialAbilitiesComponent::ActivateSpecialAbilityByType(std::type_index abilityType) {
     if (ISpecialAbility* ability = Find(abilityType)) ability->Activate();
 }
 

@@ -13,8 +13,8 @@ using FighterAnimation = ICharacterAnimationComponent<Action, Value>;
 
 }  // namespace
 
-void FighterAnimationRequests::PlayAnimation(const ICharacterEntity& fighter,
-                                             Action animationType, bool isActive) {
+void FighterAnimationRequests::PlayAnimation(const ICharacterEntity& fighter, Action animationType,
+                                             bool isActive) {
     ICharacterAnimationComponent<>* animation = fighter.CharacterAnimationComponent();
     if (auto* normal = dynamic_cast<FighterAnimation*>(animation)) {
         normal->PlayAnimation(animationType, isActive);

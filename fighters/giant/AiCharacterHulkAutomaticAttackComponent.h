@@ -8,8 +8,7 @@
 
 namespace Brawnex::Characters {
 
-class AiCharacterHulkAutomaticAttackComponent final
-    : public CharacterHulkAutomaticAttackComponent {
+class AiCharacterHulkAutomaticAttackComponent final : public CharacterHulkAutomaticAttackComponent {
 public:
     using CharacterHulkAutomaticAttackComponent::CharacterHulkAutomaticAttackComponent;
     using Inject = CharacterHulkAutomaticAttackComponent::Inject;

@@ -16,9 +16,7 @@ public:
 
     float ConsciousTime() const override { return consciousTime; }
     engine::Event<ICharacterEntity&>& OnPlayerConscious() override { return onPlayerConscious; }
-    engine::Event<ICharacterEntity&>& OnPlayerUnconscious() override {
-        return onPlayerUnconscious;
-    }
+    engine::Event<ICharacterEntity&>& OnPlayerUnconscious() override { return onPlayerUnconscious; }
     engine::Event<ICharacterEntity&, float>& OnPlayerUnconsciousTimeUpdate() override {
         return onPlayerUnconsciousTimeUpdate;
     }

@@ -90,17 +90,17 @@ TEST_F(GiantPowerTest, GrowsAfterTheDelayFightsForTheEffectTimeAndEndsKnockedOut
     // the own ones de-initialised; the slot list keeps the injected ones.
     EXPECT_TRUE(giant.IsActive());
     EXPECT_EQ(activations, 1);
-    EXPECT_NE(dynamic_cast<CharacterHulkAnimationComponent*>(
-                  f->control->CharacterAnimationComponent()),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<CharacterHulkAnimationComponent*>(f->control->CharacterAnimationComponent()),
+        nullptr);
     EXPECT_NE(dynamic_cast<CharacterHulkPickUpComponent*>(f->control->CharacterPickUpComponent()),
               nullptr);
     EXPECT_NE(dynamic_cast<CharacterHulkConsciousEffectComponent*>(
                   f->control->CharacterConsciousEffectComponent()),
               nullptr);
-    EXPECT_NE(
-        dynamic_cast<AiCharacterHulkAutomaticAttackComponent*>(f->control->CharacterAttackComponent()),
-        nullptr);
+    EXPECT_NE(dynamic_cast<AiCharacterHulkAutomaticAttackComponent*>(
+                  f->control->CharacterAttackComponent()),
+              nullptr);
     EXPECT_EQ(f->control->Components(), components);
     EXPECT_EQ(f->journal.lines, (std::vector<std::string>{"DeInit:Animation", "DeInit:PickUp",
                                                           "DeInit:Conscious", "DeInit:Attack"}));
@@ -202,7 +202,8 @@ TEST_F(GiantPowerTest, AKindWithoutAGiantAttackKeepsItsAttackAndIsKnockedOutAtTh
     const std::vector<const void*> own = Swappable(*f);
     f->Giant().Activate();
     const std::string error =
-        "Character type TutorialWeakWalkingAI is not supported for CharacterHulkPowerSpecialAbility";
+        "Character type TutorialWeakWalkingAI is not supported for "
+        "CharacterHulkPowerSpecialAbility";
     EXPECT_EQ(log().Texts(LogLevel::Error), std::vector<std::string>{error});
     EXPECT_EQ(f->control->CharacterAttackComponent(), own[3]);
     EXPECT_NE(f->control->CharacterConsciousEffectComponent(), own[2]);
@@ -242,7 +243,8 @@ TEST_F(GiantPowerTest, AnAbilityTheFighterLacksIsLoggedAndDoesNothing) {
         engine::Event<> event;
     };
     auto f = Fighter();
-    ICharacterSpecialAbilitiesComponent& abilities = *f->control->CharacterSpecialAbilitiesComponent();
+    ICharacterSpecialAbilitiesComponent& abilities =
+        *f->control->CharacterSpecialAbilitiesComponent();
     EXPECT_EQ(abilities.GetSpecialAbility<OtherAbility>(), nullptr);
     abilities.ActivateSpecialAbility<OtherAbility>();
     abilities.DeactivateSpecialAbility<OtherAbility>();

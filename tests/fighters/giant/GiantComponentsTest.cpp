@@ -179,7 +179,8 @@ TEST_F(GiantAnimationTest, RequestsReachTheGiantsAnimatorParameters) {
     bool released = false;
     for (int i = 0; i < 40; ++i) {
         RunFrames(1);
-        released = released || f->control->CharacterAnimationComponent()->IsAnimationPunchReleased();
+        released =
+            released || f->control->CharacterAnimationComponent()->IsAnimationPunchReleased();
     }
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(1).IsName("HulkPunch"));
     EXPECT_TRUE(released);

@@ -107,8 +107,8 @@ TEST_F(GiantFightTest, AGiantPunchesHarderAndEndsKnockedOutWithItsOwnComponents)
     live->hits.clear();
 
     giant.Giant().Activate();
-    auto* giantAttack =
-        dynamic_cast<AiCharacterHulkAutomaticAttackComponent*>(giant.control->CharacterAttackComponent());
+    auto* giantAttack = dynamic_cast<AiCharacterHulkAutomaticAttackComponent*>(
+        giant.control->CharacterAttackComponent());
     ASSERT_NE(giantAttack, nullptr);
     const float grown = giantSettings.ActivationDelay() + giantSettings.ActivationDuration();
     RunFrames(static_cast<int>((grown + 0.1f) / kFrame));
