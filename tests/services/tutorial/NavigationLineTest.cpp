@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/LineRenderer.h"
@@ -71,6 +72,7 @@ class NavigationLineTest : public engine::test::NavigationFixture {
 protected:
     // The test arena's data root has no game settings: only the types used here.
     NavigationLineTest() {
+        engine::RegisterEngineTypes();
         Characters::RegisterFighterTypes();
         RegisterTutorialSceneTypes();
     }
@@ -147,11 +149,22 @@ TEST_F(NavigationLineTest, TheShineHurriesWhileThePathLengthens) {
 
 class TutorialNavigationLineSetterTest : public NavigationLineTest {
 protected:
+    /// A setter made in code on a line of its own.
     TutorialNavigationLineSetter* MakeSetter() {
         line = MakeLine();
         auto* setter = line->gameObject()->AddComponent<TutorialNavigationLineSetter>();
         setter->navigationLine = line;
-        setter->enemyTargetPositionOffset = {0, 0, -1};
+        setter->Construct(battle);
+        return setter;
+    }
+
+    /// The setter placed in the test arena's scene file, around the wall.
+    TutorialNavigationLineSetter* LoadSetter() {
+        if (!LoadArena("TutorialLineArena")) return nullptr;
+        engine::GameObject* go = engine::GameObject::Find("NavigationLine");
+        auto* setter = go ? go->GetComponent<TutorialNavigationLineSetter>() : nullptr;
+        if (!setter) return nullptr;
+        line = setter->navigationLine.get();
         setter->Construct(battle);
         return setter;
     }
@@ -161,21 +174,26 @@ protected:
 };
 
 TEST_F(TutorialNavigationLineSetterTest, LeadsToTheTutorialOpponentUntilItIsKnockedOut) {
-    ASSERT_NE(LoadArena(), nullptr);
+    TutorialNavigationLineSetter* setter = LoadSetter();
+    ASSERT_NE(setter, nullptr);
+    ASSERT_NE(line, nullptr);
     StubFighter player("Player", {1, 0.5f, -3}, CharacterType::Player);
     StubFighter bystander("Bystander", {-6, 0.5f, -6}, CharacterType::PlayerAI);
     StubFighter opponent("Opponent", {1, 0.5f, 4}, CharacterType::TutorialNotWalkingAI);
     battle.player = player.Entity();
     battle.roster = {bystander.Entity(), opponent.Entity()};
-    TutorialNavigationLineSetter* setter = MakeSetter();
     RunFrames(2);
     ASSERT_TRUE(setter->IsActive());
     EXPECT_TRUE(line->lineRenderer->enabled());
     const std::vector<Vector3> drawn = line->lineRenderer->GetPositions();
     ASSERT_EQ(drawn.size(), 11u);
-    // To the opponent plus the offset (and the path's half metre beyond).
+    // Round the wall to the opponent plus the offset (and the path's half
+    // metre beyond), lifted by the line's offset.
     EXPECT_LT(XZDistance(drawn.front(), {1, 0, 3.5f}), 0.2f);
-    EXPECT_LT(XZDistance(drawn.back(), {1, 0, -3}), 1e-4f);
+    EXPECT_EQ(drawn.back(), Vector3(1, 0.55f, -3));
+    float widest = 0;
+    for (const Vector3& p : drawn) widest = std::max(widest, std::abs(p.x));
+    EXPECT_GT(widest, 4.0f);
 
     // Knocked out: hidden for good, even once it wakes up and walks off.
     opponent.conscious->onUnconscious.Invoke(*opponent.Entity());
