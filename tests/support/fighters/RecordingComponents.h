@@ -1,7 +1,7 @@
 #pragma once
 // Fighter component doubles that record what they are asked and answer what
 // a test sets, for the tests of the components that call them (base logic,
-// motion, toss).
+// motion, toss, the AI brain, the giant).
 
 #include <functional>
 #include <vector>
@@ -36,9 +36,15 @@ struct RecordingAttack : FakeAttack {
     int attacks = 0;
 };
 
-/// Counts the control changes; `onUncontrollable` / `onControllable` let a
-/// test add what the real component does to the body.
+/// Counts knock-outs (which stick until a test wakes the fighter) and control
+/// changes; `onUncontrollable` / `onControllable` let a test add what the
+/// real component does to the body.
 struct RecordingConscious : FakeConscious {
+    using FakeConscious::FakeConscious;
+    void SetUnconscious() override {
+        conscious = false;
+        ++knockOuts;
+    }
     void SetUncontrollable() override {
         ++uncontrollable;
         if (onUncontrollable) onUncontrollable();
@@ -47,12 +53,14 @@ struct RecordingConscious : FakeConscious {
         ++controllable;
         if (onControllable) onControllable();
     }
+    int knockOuts = 0;
     int uncontrollable = 0;
     int controllable = 0;
     std::function<void()> onUncontrollable, onControllable;
 };
 
 struct RecordingMotion : FakeMotion {
+    using FakeMotion::FakeMotion;
     void Move(const engine::Vector3& direction) override { moves.push_back(direction); }
     void Rotate(const engine::Vector3& direction) override { rotations.push_back(direction); }
     std::vector<engine::Vector3> moves, rotations;
