@@ -5,8 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Rigidbody.h"
-#include "fighters/animation/FighterCharacterAnimationType.h"
-#include "fighters/contracts/components/ICharacterAnimationComponent.h"
+#include "fighters/animation/FighterAnimationRequests.h"
 #include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "fighters/contracts/components/ICharacterPickUpComponent.h"
 #include "fighters/contracts/components/ICharacterRaycastComponent.h"
@@ -15,20 +14,6 @@
 #include "world/contracts/items/IPickableItemController.h"
 
 namespace Brawnex::Characters {
-
-namespace {
-
-using FighterAnimation = ICharacterAnimationComponent<FighterCharacterAnimationType::Action,
-                                                      FighterCharacterAnimationType::Value>;
-
-void SetAnimationValue(const ICharacterEntity& fighter, FighterCharacterAnimationType::Value value,
-                       float amount) {
-    // The giant and tutorial animations take no values.
-    if (auto* animation = dynamic_cast<FighterAnimation*>(fighter.CharacterAnimationComponent()))
-        animation->SetAnimationValue(value, amount);
-}
-
-}  // namespace
 
 CharacterAutoRotationMotionComponent::CharacterAutoRotationMotionComponent(
     ICharacterEntity& characterEntity, const CharacterBaseParameters& baseParameters,
@@ -87,8 +72,8 @@ void CharacterAutoRotationMotionComponent::Move(const engine::Vector3& direction
         const float rate = direction == engine::Vector3::zero() ? 0.5f : 2.0f;
         const float t = engine::Mathf::Clamp01(frameTime * raycast->GroundFriction() * rate);
         lerpedDirection = lerpedDirection + (direction - lerpedDirection) * t;
-        const float speed = MoveSpeed() * characterBaseParameters.SlideMoveSpeedMultiplier() *
-                            frameTime;
+        const float speed =
+            MoveSpeed() * characterBaseParameters.SlideMoveSpeedMultiplier() * frameTime;
         horizontal = {lerpedDirection.x * speed, 0.0f, lerpedDirection.z * speed};
     } else {
         const float speed = MoveSpeed() * frameTime;
@@ -96,8 +81,9 @@ void CharacterAutoRotationMotionComponent::Move(const engine::Vector3& direction
     }
     if (engine::Rigidbody* body = characterEntity.CharacterRigidbody())
         body->SetVelocity({horizontal.x, body->velocity().y, horizontal.z});
-    SetAnimationValue(characterEntity, FighterCharacterAnimationType::Value::Move,
-                      engine::Vector2(direction.x, direction.z).magnitude());
+    FighterAnimationRequests::SetAnimationValue(
+        characterEntity, FighterCharacterAnimationType::Value::Move,
+        engine::Vector2(direction.x, direction.z).magnitude());
 }
 
 void CharacterAutoRotationMotionComponent::Rotate(const engine::Vector3& direction) {
@@ -113,7 +99,8 @@ void CharacterAutoRotationMotionComponent::SteerTowards(float angle,
     MotionSteering::SteerHipJoint(physicalData.HipJoint(), angle, rotationProgress);
     engine::Rigidbody* body = characterEntity.CharacterRigidbody();
     const float turn = body ? body->transform()->InverseTransformDirection(direction).x : 0.0f;
-    SetAnimationValue(characterEntity, FighterCharacterAnimationType::Value::Rotate, turn);
+    FighterAnimationRequests::SetAnimationValue(characterEntity,
+                                                FighterCharacterAnimationType::Value::Rotate, turn);
 }
 
 void CharacterAutoRotationMotionComponent::OnAliveCharacter(ICharacterEntity&) {
