@@ -12,7 +12,7 @@ namespace Brawnex::Services::Wardrobe {
 void RegisterWardrobeTypes() {
     engine::RegisterRecord<WardrobeServiceSD>("Brawnex.Services.Wardrobe.WardrobeServiceSD");
     engine::RegisterRecord<AdRewardSkinData>("Brawnex.Services.Wardrobe.AdRewardSkinData");
-    engine::RegisterRecord<WardrobeServiceScriptableInstaller>(
+    engine::RegisterRecord<WardrobeServiceScriptableInstaller, engine::ScriptableObjectInstaller>(
         "Brawnex.Services.Wardrobe.WardrobeServiceScriptableInstaller");
     engine::RegisterComponent<WardrobeServiceInstaller, engine::MonoInstaller>(
         "Brawnex.Services.Wardrobe.WardrobeServiceInstaller");
