@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "ai/AiTypes.h"
 #include "engine/EngineTypes.h"
 #include "fighters/FighterTypes.h"
 #include "library/LibraryTypes.h"
@@ -24,6 +25,7 @@
 #include "world/effects/EffectsTypes.h"
 #include "world/items/WorldItemsTypes.h"
 #include "world/locations/LocationsTypes.h"
+#include "world/traps/TrapsTypes.h"
 #ifdef BRAWLER_DEVTOOLS
 #include "devtools/DevToolsTypes.h"
 #endif
@@ -76,6 +78,8 @@ void RegisterGameTypes() {
     RegisterEffectsTypes();
     Items::RegisterWorldItemsTypes();
     Locations::RegisterLocationsTypes();
+    Traps::RegisterTrapsTypes();
+    Characters::RegisterAiTypes();
     UI::RegisterUiTypes();
 }
 
