@@ -13,10 +13,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -79,12 +79,14 @@ int main(int argc, char** argv) {
                    "Number of frames to run (headless: 600; windowed: until the window closes)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--windowed", windowSize, "Window size, e.g. 1280x720");
-    cli.add_flag("--fullscreen", windowed.fullscreen, "Fill the screen at the desktop's resolution");
+    cli.add_flag("--fullscreen", windowed.fullscreen,
+                 "Fill the screen at the desktop's resolution");
     cli.add_flag("--no-vsync", noVsync, "Present frames without waiting for the display");
     cli.add_option("--screenshot", windowed.screenshot,
                    "After --frames frames, write the window's picture to this PNG and quit");
-    cli.add_option("--scene", windowed.scene,
-                   "Scene the window starts on instead of the game scene (Demo: the fighter on a floor)");
+    cli.add_option(
+        "--scene", windowed.scene,
+        "Scene the window starts on instead of the game scene (Demo: the fighter on a floor)");
     cli.add_option("--seed", seed, "Seed for the game's random generator");
     cli.add_option("--data", dataDir, "Folder with the game's data");
     cli.add_option("--save", savePath, "Preference store file");

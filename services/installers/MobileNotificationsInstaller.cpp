@@ -13,7 +13,8 @@ void MobileNotificationsInstaller::InstallBindings() {
         // The scene owns the service; bound as the interface so that the
         // container leaves its injection to the scene.
         c.Bind<IMobileNotificationService>()
-            .FromInstance(std::shared_ptr<IMobileNotificationService>(std::shared_ptr<void>(), scene))
+            .FromInstance(
+                std::shared_ptr<IMobileNotificationService>(std::shared_ptr<void>(), scene))
             .AsSingle()
             .NonLazy();
     } else {

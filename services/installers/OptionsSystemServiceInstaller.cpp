@@ -6,7 +6,11 @@
 namespace Brawnex::Services {
 
 void OptionsSystemServiceInstaller::InstallBindings() {
-    Container().Bind<Options::IOptionsController>().To<Options::OptionsController>().AsSingle().NonLazy();
+    Container()
+        .Bind<Options::IOptionsController>()
+        .To<Options::OptionsController>()
+        .AsSingle()
+        .NonLazy();
 }
 
 }  // namespace Brawnex::Services

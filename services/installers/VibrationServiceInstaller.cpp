@@ -6,7 +6,11 @@
 namespace Brawnex::Services {
 
 void VibrationServiceInstaller::InstallBindings() {
-    Container().Bind<Vibration::IVibrationService>().To<Vibration::VibrationService>().AsSingle().NonLazy();
+    Container()
+        .Bind<Vibration::IVibrationService>()
+        .To<Vibration::VibrationService>()
+        .AsSingle()
+        .NonLazy();
 }
 
 }  // namespace Brawnex::Services
