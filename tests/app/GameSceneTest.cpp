@@ -20,8 +20,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "services/battle/BattleContextCreatorController.h"
+#include "services/battle/BattleDataInstaller.h"
 #include "services/battle/IBattleService.h"
+#include "services/battle/MatchRewardScoreInfoInstaller.h"
 #include "services/save/PreferenceManager.h"
+#include "services/wardrobe/AdRewardSkinData.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
 #include "ui/framework/contracts/ICanvasService.h"
@@ -82,6 +85,15 @@ TEST_F(GameSceneTest, BootsFromAnEmptyStoreToTheMainMenuAndSavesTheDefaults) {
         EXPECT_NE(keys.find(key), std::string::npos) << key;
         EXPECT_TRUE(engine::PlayerPrefs::HasKey(key)) << key;
     }
+    // The settings records come from their shipped assets.
+    EXPECT_GT(Game().Resolve<BattleDataInstaller::BattleOptions>()->MaxPlayersCount(), 0);
+    EXPECT_GT(Game()
+                  .Resolve<MatchRewardScoreInfoInstaller::MatchRewardsInfo>()
+                  ->BattleRewardScoreInfos()
+                  .Count(),
+              0);
+    EXPECT_FALSE(
+        Game().Resolve<Services::Wardrobe::AdRewardSkinData>()->AccessibleSkinGroups().empty());
     EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
     EXPECT_TRUE(log().Texts(engine::LogLevel::Exception).empty());
 }
