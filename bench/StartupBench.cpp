@@ -31,20 +31,22 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMaxFrames = 600;
 
-void Prepare() {
+// A fresh engine on an empty store (every default is saved), the bootstrap
+// and the game scene; null (the run skipped) when the scene did not load.
+std::unique_ptr<engine::Engine> StartGame(benchmark::State& state) {
     engine::DataPath::SetRoot(std::filesystem::path(BRAWLER_SOURCE_DIR) / "data");
-    engine::PlayerPrefs::UseStore(nullptr);  // empty: every default is saved
+    engine::PlayerPrefs::UseStore(nullptr);
+    auto engine = std::make_unique<engine::Engine>();
+    Brawnex::App::Bootstrap();
+    if (Brawnex::App::LoadGameScene()) return engine;
+    state.SkipWithError("the game scene did not load");
+    return nullptr;
 }
 
 void BM_ComposeGameScene(benchmark::State& state) {
     for (auto _ : state) {
-        Prepare();
-        auto engine = std::make_unique<engine::Engine>();
-        Brawnex::App::Bootstrap();
-        if (!Brawnex::App::LoadGameScene()) {
-            state.SkipWithError("the game scene did not load");
-            return;
-        }
+        auto engine = StartGame(state);
+        if (!engine) return;
         state.PauseTiming();
         engine.reset();
         state.ResumeTiming();
@@ -55,13 +57,8 @@ BENCHMARK(BM_ComposeGameScene)->Unit(benchmark::kMillisecond);
 void BM_StartToMainMenu(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
-        Prepare();
-        auto engine = std::make_unique<engine::Engine>();
-        Brawnex::App::Bootstrap();
-        if (!Brawnex::App::LoadGameScene()) {
-            state.SkipWithError("the game scene did not load");
-            return;
-        }
+        auto engine = StartGame(state);
+        if (!engine) return;
         {
             const Brawnex::App::MainMenuWatch menu(Brawnex::App::kGameScene);
             for (frames = 0; !menu.Shown() && frames < kMaxFrames; ++frames)
