@@ -51,7 +51,8 @@ void AiBattleSnapshot::Capture(const ICharacterEntity& self,
         f.entity = entity;
         f.position = entity->Position();
         f.isAlive = IsFighterAlive(entity);
-        if (const ICharacterConsciousEffectComponent* c = entity->CharacterConsciousEffectComponent())
+        if (const ICharacterConsciousEffectComponent* c =
+                entity->CharacterConsciousEffectComponent())
             f.isConscious = c->IsConscious();
         if (const ICharacterPickableComponent* p = entity->CharacterPickableComponent())
             f.takenBy = p->TakenBy();

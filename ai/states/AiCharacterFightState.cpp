@@ -100,7 +100,8 @@ void AiCharacterFightState::OnStateAsyncUpdate() {
     }
     ICharacterEntity* target = characterTarget.load();
     const auto playerTarget = battle.FindFighter(selection->PlayerTarget());
-    if (!playerTarget || !playerTarget->isAlive || selection->IsPlayerContainsInIgnoreList(target)) {
+    if (!playerTarget || !playerTarget->isAlive ||
+        selection->IsPlayerContainsInIgnoreList(target)) {
         aiStateMachineBehaviour->SwitchStateAsync<AiCharacterTargetSelectionState>();
         return;
     }

@@ -31,8 +31,8 @@ void AiCharacterPickupEnemyState::ResetPickupCooldown() {
 bool AiCharacterPickupEnemyState::IsPickUpAvailable() const {
     const int64_t start = pickUpCooldownTime.load();
     if (start == kNoCooldown) return true;
-    const auto elapsed = std::chrono::system_clock::duration(
-        wallClock_().time_since_epoch().count() - start);
+    const auto elapsed =
+        std::chrono::system_clock::duration(wallClock_().time_since_epoch().count() - start);
     return std::chrono::duration<double>(elapsed).count() >= aiInputParameters.PickupItemCooldown();
 }
 
@@ -47,9 +47,9 @@ void AiCharacterPickupEnemyState::OnStateSyncUpdate() {
     if (!aiStateMachineBehaviour || !targetSelectionState) return;
     if (isPickupEnemyTriggerActive.exchange(false)) {
         ICharacterEntity* target = targetSelectionState->PlayerTarget();
-        ICharacterPickableComponent* pickable =
-            targetSelectionState->IsListedFighter(target) ? target->CharacterPickableComponent()
-                                                          : nullptr;
+        ICharacterPickableComponent* pickable = targetSelectionState->IsListedFighter(target)
+                                                    ? target->CharacterPickableComponent()
+                                                    : nullptr;
         IPickableItemController* item = pickable ? pickable->PickableItemController() : nullptr;
         ICharacterPickUpComponent* pickUp = characterEntity.CharacterPickUpComponent();
         // The rest of the step still runs on this ended state.

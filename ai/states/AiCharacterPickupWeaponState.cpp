@@ -70,7 +70,8 @@ void AiCharacterPickupWeaponState::OnStateAsyncUpdate() {
     }
     const AiBattleSnapshot& battle = selection->BattleSnapshot();
     const auto weapon = battle.FindWeapon(selection->WeaponTarget());
-    if (!weapon || weapon->isTaken || selection->IsWeaponContainsInIgnoreList(weaponTarget.load())) {
+    if (!weapon || weapon->isTaken ||
+        selection->IsWeaponContainsInIgnoreList(weaponTarget.load())) {
         aiStateMachineBehaviour->SwitchStateAsync<AiCharacterTargetSelectionState>();
         return;
     }

@@ -43,10 +43,9 @@ public:
     using TargetPlayer = AiBattleSnapshot::Fighter;
     using TargetWeapon = AiBattleSnapshot::Weapon;
 
-    using Inject =
-        engine::InjectCtor<ICharacterEntity&, const AiInputParameters&, IBattleService&,
-                           ILocationCharacterWeaponHolder&, engine::TickableManager&,
-                           ICharacterCalculatableParamsComponent&>;
+    using Inject = engine::InjectCtor<ICharacterEntity&, const AiInputParameters&, IBattleService&,
+                                      ILocationCharacterWeaponHolder&, engine::TickableManager&,
+                                      ICharacterCalculatableParamsComponent&>;
 
     /// Joins the physics-step tick at once.
     AiCharacterTargetSelectionState(ICharacterEntity& characterEntity,
