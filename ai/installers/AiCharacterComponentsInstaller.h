@@ -48,6 +48,7 @@ struct TutorialBot : PlayerAi {
 /// The standing tutorial opponent: its own animation and motion, and the
 /// plain pick-up, pickable and raycast whatever the fight style.
 struct Tutorial : PlayerAi {
+    static constexpr bool kHasNoSpecialAbilities = true;
     using Nickname = A::AiTutorialCharacterNicknameComponent;
     using Animation = T::CharacterTutorialAnimationComponent;
     using PickUp = T::CharacterPickUpComponent;

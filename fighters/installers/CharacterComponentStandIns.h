@@ -201,13 +201,6 @@ public:
     void ActivatePunchVibration() override {}
 };
 
-class InertSpecialAbilities final : public Inert<ICharacterSpecialAbilitiesComponent> {
-protected:
-    ISpecialAbility* GetSpecialAbilityByType(std::type_index) override { return nullptr; }
-    void ActivateSpecialAbilityByType(std::type_index) override {}
-    void DeactivateSpecialAbilityByType(std::type_index) override {}
-};
-
 class InertCompleteBattleAction final : public Inert<ICharacterCompleteBattleActionComponent> {
 public:
     void SetVictoryStatus() override {}

@@ -48,7 +48,8 @@ public:
     static void InstallStyleComponents(engine::DiContainer& container, FightStyleType style);
 
     /// Binds every component of `Row` (its base logic only when the row names
-    /// one), the calculated parameters and the tuning record.
+    /// one), the special ability (unless the row declares
+    /// kHasNoSpecialAbilities), the calculated parameters and the tuning record.
     template <class Row>
     static void InstallComponents(engine::DiContainer& container, FightStyleType style,
                                   const CharacterBaseParameters& baseParameters);
@@ -109,9 +110,15 @@ void CharacterComponentsInstaller::InstallComponents(
         .To<typename Row::CalculatableParams>()
         .AsSingle();
     c.Bind<ICharacterVibrationComponent>().To<typename Row::Vibration>().AsSingle();
+    // Every fighter has the special-abilities component; a row without
+    // abilities gives it none.
     c.Bind<ICharacterSpecialAbilitiesComponent>()
         .To<ComponentsTable::CharacterSpecialAbilitiesComponent>()
         .AsSingle();
+    if constexpr (!requires { Row::kHasNoSpecialAbilities; })
+        c.Bind<ISpecialAbility>()
+            .To<ComponentsTable::CharacterHulkPowerSpecialAbility>()
+            .AsSingle();
     c.Bind<ICharacterCompleteBattleActionComponent>()
         .To<ComponentsTable::CharacterCompleteBattleActionComponent>()
         .AsSingle();

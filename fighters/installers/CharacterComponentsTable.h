@@ -6,6 +6,8 @@
 // table's entries and need no change. The computer fighters' own classes are
 // in the AI layer's table (ai/installers/AiComponentsTable.h).
 
+#include "fighters/abilities/CharacterHulkPowerSpecialAbility.h"
+#include "fighters/abilities/CharacterSpecialAbilitiesComponent.h"
 #include "fighters/animation/CharacterAnimationComponent.h"
 #include "fighters/animation/CharacterTutorialAnimationComponent.h"
 #include "fighters/attack/PlayerCharacterAutomaticAttackComponent.h"
@@ -21,8 +23,10 @@ namespace Brawnex::Characters::ComponentsTable {
 // ---- built -------------------------------------------------------------------------
 using Characters::CharacterAnimationComponent;
 using Characters::CharacterConeRaycastComponent;
+using Characters::CharacterHulkPowerSpecialAbility;
 using Characters::CharacterRaycastComponent;
 using Characters::CharacterSpawnComponent;
+using Characters::CharacterSpecialAbilitiesComponent;
 using Characters::CharacterTutorialAnimationComponent;
 using Characters::PlayerCharacterAutomaticAttackComponent;
 using Characters::PlayerCharacterCalculatableParams;
@@ -55,7 +59,5 @@ using CharacterAutoRotationMotionComponent = StandIns::InertMotion;
 using CharacterAutoRotationGrabItemMotionComponent = StandIns::InertMotion;
 using CharacterTutorialMotionComponent = StandIns::InertMotion;
 using CharacterTossComponent = StandIns::InertToss;
-// The giant ability; its collection of abilities is bound with it.
-using CharacterSpecialAbilitiesComponent = StandIns::InertSpecialAbilities;
 
 }  // namespace Brawnex::Characters::ComponentsTable

@@ -281,7 +281,9 @@ TEST_F(FighterSpawningTest, EachKindAndStyleGetsItsComponents) {
             EXPECT_EQ(typeid(*f->CharacterAnimationComponent()),
                       typeid(CharacterAnimationComponent));
             EXPECT_EQ(typeid(*f->CharacterSpawnComponent()), typeid(CharacterSpawnComponent));
-            EXPECT_NE(f->CharacterSpecialAbilitiesComponent(), nullptr);
+            EXPECT_NE(f->CharacterSpecialAbilitiesComponent()
+                          ->GetSpecialAbility<CharacterHulkPowerSpecialAbility>(),
+                      nullptr);
             EXPECT_EQ(battle->authorized.back(), f);
             engine::Object::DestroyImmediate(f->gameObject());
         }
@@ -311,6 +313,32 @@ TEST_F(FighterSpawningTest, EachKindAndStyleGetsItsComponents) {
         EXPECT_TRUE(log().Contains(engine::LogLevel::Error, r.error)) << r.error;
         EXPECT_EQ(engine::SceneManager::GetActiveScene().rootCount(), roots);
     }
+
+    // The standing tutorial opponent's installer, which no kind installs: its
+    // fixed components, and the plain special-abilities component with no
+    // ability.
+    struct TutorialSource : ICharacterComponentsInstallerSource {
+        bool InstallComponentsInstaller(CharacterType type, engine::DiContainer& c) override {
+            if (type != CharacterType::TutorialNotWalkingAI) return false;
+            c.Install<AiTutorialCharacterComponentsInstaller>();
+            return true;
+        }
+    };
+    log().Clear();
+    container_->Bind<ICharacterComponentsInstallerSource>().To<TutorialSource>().AsSingle();
+    context->SetFightStyleType(FightStyleType::BodуGrabStyle);
+    CharacterControl* bot = Factory().Create(*PlayerSettings().FighterTemplate(), *point,
+                                             CharacterType::TutorialNotWalkingAI);
+    ASSERT_NE(bot, nullptr);
+    EXPECT_EQ(typeid(*bot->CharacterRaycastComponent()), typeid(CharacterRaycastComponent));
+    EXPECT_EQ(typeid(*bot->CharacterAnimationComponent()),
+              typeid(CharacterTutorialAnimationComponent));
+    EXPECT_EQ(typeid(*bot->CharacterSpecialAbilitiesComponent()),
+              typeid(CharacterSpecialAbilitiesComponent));
+    for (const auto& line : log().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
+    EXPECT_EQ(bot->CharacterSpecialAbilitiesComponent()
+                  ->GetSpecialAbility<CharacterHulkPowerSpecialAbility>(),
+              nullptr);
 }
 
 /// Records what the spawner asks for; builds bare fighters.
