@@ -61,9 +61,16 @@ struct RecordingConscious : FakeConscious {
 
 struct RecordingMotion : FakeMotion {
     using FakeMotion::FakeMotion;
-    void Move(const engine::Vector3& direction) override { moves.push_back(direction); }
-    void Rotate(const engine::Vector3& direction) override { rotations.push_back(direction); }
+    void Move(const engine::Vector3& direction) override {
+        moves.push_back(direction);
+        lastMove = direction;
+    }
+    void Rotate(const engine::Vector3& direction) override {
+        rotations.push_back(direction);
+        lastRotate = direction;
+    }
     std::vector<engine::Vector3> moves, rotations;
+    engine::Vector3 lastMove, lastRotate;
 };
 
 struct RecordingRaycast : FakeRaycast {
