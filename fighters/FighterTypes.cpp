@@ -16,6 +16,7 @@
 #include "fighters/parameters/CharacterAiSkinsSettings.h"
 #include "fighters/parameters/PlayerParametersProgressSaveState.h"
 #include "fighters/spawn/CharacterSpawnPoint.h"
+#include "fighters/visuals/GrabVisualsTypes.h"
 
 namespace Brawnex::Characters {
 
@@ -41,6 +42,7 @@ void RegisterFighterTypes() {
     RegisterBodyTypes();
     RegisterDamageTypes();
     RegisterAttackTypes();
+    RegisterGrabVisualsTypes();
 }
 
 }  // namespace Brawnex::Characters
