@@ -1,6 +1,7 @@
-// Two fighters made from the template with the real hands on a floor: one is
-// knocked out, the other walks up to it trying a pick-up every physics step,
-// takes it by the tail, carries it 3 m and drops it, with the shipped tuning.
+// Fighters made from the template with the real hands on a floor, with the
+// shipped tuning: one walks up to a knocked-out fighter (or a shipped weapon)
+// trying a pick-up every physics step as the player's does, takes it (the
+// fighter by the tail), carries it 3 m and drops it.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/scene/Resources.h"
+#include "world/items/WeaponController.h"
+#include "world/items/WeaponControllerFactory.h"
 #include "tests/fighters/pickup/HandsFighter.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fighters/NullBattleService.h"
@@ -20,9 +24,9 @@ namespace {
 using engine::Object;
 using engine::Vector3;
 
-class TailCarryPhysicsTest : public engine::test::EngineFixture {
+class HandPickUpPhysicsTest : public engine::test::EngineFixture {
 protected:
-    TailCarryPhysicsTest() {
+    HandPickUpPhysicsTest() {
         RegisterGameTypes();
         RegisterFighterTypes();
         engine::GameObject* floor = engine::GameObject::Create("Floor");
@@ -37,7 +41,7 @@ protected:
     NullBattleService battle;
 };
 
-TEST_F(TailCarryPhysicsTest, AFighterPicksUpAKnockedOutOneByTheTailCarriesAndDropsIt) {
+TEST_F(HandPickUpPhysicsTest, AFighterPicksUpAKnockedOutOneByTheTailCarriesAndDropsIt) {
     HandsFighter carrier({0, 0, 0}, parameters, time, battle);
     HandsFighter victim({0, 0, 1.6f}, parameters, time, battle);
     ASSERT_NE(carrier.Control(), nullptr);
@@ -114,6 +118,58 @@ TEST_F(TailCarryPhysicsTest, AFighterPicksUpAKnockedOutOneByTheTailCarriesAndDro
     EXPECT_TRUE(carrier.pickUp->IsItemPickupAvailable());
     // Let go, the body falls and lies on the floor.
     EXPECT_LT(victim.fighter->Hips()->position().y, 0.4f);
+    EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
+}
+
+TEST_F(HandPickUpPhysicsTest, AFighterPicksUpAWeaponCarriesItAndDropsIt) {
+    engine::DiContainer container;
+    Items::WeaponControllerFactory factory(container);
+    auto made = factory.Create(engine::Resources::Load<engine::GameObject>("Weapons/Bat"), nullptr);
+    auto* weapon = dynamic_cast<Items::WeaponController*>(made.get());
+    ASSERT_NE(weapon, nullptr);
+    weapon->SetStartPosition({0, 0.4f, 1.4f});
+    HandsFighter fighter({0, 0, 0}, parameters, time, battle, CharacterType::Player);
+    ASSERT_NE(fighter.Control(), nullptr);
+    Seconds(0.5f);
+
+    fighter.fighter->Walk({0, 0, 0.8f});
+    auto* walker = fighter.fighter->root->GetComponent<LineWalker>();
+    fighter.TryPickUpEveryStep();
+    int steps = 0;
+    while (!fighter.pickUp->HasActiveItem() && steps++ < 150) RunFrames(1);
+    ASSERT_TRUE(fighter.pickUp->HasActiveItem()) << "never reached the weapon";
+    EXPECT_EQ(fighter.pickUp->PickedItem(), weapon);
+    EXPECT_EQ(weapon->ItemOwner(), fighter.Entity());
+    EXPECT_EQ(fighter.fighter->Body().LastMode(), BodyMode::PickUpItem);
+    EXPECT_FALSE(fighter.RightHand().IsHandActive());  // the fist is off
+    EXPECT_TRUE(fighter.LeftHand().IsHandActive());
+
+    // Carried 3 m on: its grip stays on the hand (a knock on the walking legs
+    // can shift it for a step).
+    walker->velocity = {0, 0, 1.5f};
+    engine::Transform* hand = fighter.RightHand().PointTransform();
+    Seconds(0.5f);
+    float worstGrip = 0;
+    for (int step = 0; step < 100; ++step) {
+        RunFrames(1);
+        worstGrip =
+            std::max(worstGrip, Vector3::Distance(weapon->transform()->position(), hand->position()));
+    }
+    EXPECT_LT(worstGrip, 0.15f);
+    EXPECT_LT(fighter.fighter->Tilt(), 15.0f);
+    walker->velocity = {};
+    Seconds(0.5f);
+    EXPECT_LT(Vector3::Distance(weapon->transform()->position(), hand->position()), 0.03f);
+
+    Object::Destroy(fighter.fighter->root->GetComponent<PickUpEveryStep>());
+    fighter.pickUp->DropCurrentItem(true);
+    EXPECT_FALSE(weapon->IsTaken());
+    EXPECT_EQ(weapon->ItemOwner(), nullptr);
+    EXPECT_TRUE(fighter.RightHand().IsHandActive());
+    EXPECT_EQ(time.slowMoEffects, 0);  // only a thrown fighter slows time
+    // Let go, it falls to the floor.
+    Seconds(2.0f);
+    EXPECT_LT(weapon->transform()->position().y, 0.3f);
     EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
 }
 
