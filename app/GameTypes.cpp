@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "ai/AiTypes.h"
 #include "engine/EngineTypes.h"
 #include "fighters/FighterTypes.h"
 #include "library/LibraryTypes.h"
@@ -19,9 +20,11 @@
 #include "services/wardrobe/WardrobeTypes.h"
 #include "ui/UiTypes.h"
 #include "world/audio/AudioTypes.h"
+#include "world/camera/CameraTypes.h"
 #include "world/effects/EffectsTypes.h"
 #include "world/items/WorldItemsTypes.h"
 #include "world/locations/LocationsTypes.h"
+#include "world/traps/TrapsTypes.h"
 #ifdef BRAWLER_DEVTOOLS
 #include "devtools/DevToolsTypes.h"
 #endif
@@ -69,9 +72,12 @@ void RegisterGameTypes() {
     // 6. The layers above the services.
     Characters::RegisterFighterTypes();
     Audio::RegisterAudioTypes();
+    RegisterCameraTypes();
     RegisterEffectsTypes();
     Items::RegisterWorldItemsTypes();
     Locations::RegisterLocationsTypes();
+    Traps::RegisterTrapsTypes();
+    Characters::RegisterAiTypes();
     UI::RegisterUiTypes();
 }
 

@@ -52,7 +52,7 @@
 namespace {
 
 using namespace engine;
-using physics_detail::ToBt;
+using detail::ToBt;
 
 constexpr float kStep = 0.02f;
 constexpr int kSteps = 500;
@@ -154,8 +154,8 @@ public:
 private:
     struct JointPair {
         std::unique_ptr<btGeneric6DofSpring2Constraint> limits;
-        std::unique_ptr<physics_detail::DriveConstraint> drive;
-        std::unique_ptr<physics_detail::WarmStartRows> limitRows, driveRows;
+        std::unique_ptr<detail::DriveConstraint> drive;
+        std::unique_ptr<detail::WarmStartRows> limitRows, driveRows;
     };
 
     void AddBody(const Rigidbody& r) {
@@ -174,12 +174,11 @@ private:
         btRigidBody::btRigidBodyConstructionInfo info(r.mass(), nullptr, shape.get(), inertia);
         const Transform* t = r.transform();
         info.m_startWorldTransform =
-            physics_detail::MakeTransform(t->TransformPoint(capsule->center()), t->rotation());
+            detail::MakeTransform(t->TransformPoint(capsule->center()), t->rotation());
         info.m_friction = std::sqrt(0.6f);
-        info.m_angularDamping = physics_detail::WorldImpl::DampingFor(r.angularDrag(), kStep);
+        info.m_angularDamping = detail::WorldImpl::DampingFor(r.angularDrag(), kStep);
         auto body = std::make_unique<btRigidBody>(info);
-        auto tag =
-            std::make_unique<physics_detail::ObjectTag>(physics_detail::ObjectTag::Kind::Body);
+        auto tag = std::make_unique<detail::ObjectTag>(detail::ObjectTag::Kind::Body);
         tag->solverIterations = r.solverIterations();
         tag->maxAngularVelocity = r.maxAngularVelocity();
         body->setUserPointer(tag.get());
@@ -205,15 +204,15 @@ private:
                               -j.lowAngularXLimit().limit * rad);
         pair.limits->setLimit(4, -j.angularYLimit().limit * rad, j.angularYLimit().limit * rad);
         pair.limits->setLimit(5, -j.angularZLimit().limit * rad, j.angularZLimit().limit * rad);
-        pair.drive = std::make_unique<physics_detail::DriveConstraint>(a, b, frameA, frameB);
+        pair.drive = std::make_unique<detail::DriveConstraint>(a, b, frameA, frameB);
         for (int i = 0; i < 3; ++i) {
             pair.drive->settings().angularSpring[i] = j.slerpDrive().positionSpring;
             pair.drive->settings().angularDamper[i] = j.slerpDrive().positionDamper;
         }
-        pair.limitRows = std::make_unique<physics_detail::WarmStartRows>();
-        pair.driveRows = std::make_unique<physics_detail::WarmStartRows>();
-        pair.limitRows->signatureOf = &physics_detail::LimitRowsSignature;
-        pair.driveRows->signatureOf = &physics_detail::DriveRowsSignature;
+        pair.limitRows = std::make_unique<detail::WarmStartRows>();
+        pair.driveRows = std::make_unique<detail::WarmStartRows>();
+        pair.limitRows->signatureOf = &detail::LimitRowsSignature;
+        pair.driveRows->signatureOf = &detail::DriveRowsSignature;
         pair.limits->setUserConstraintPtr(pair.limitRows.get());
         pair.drive->setUserConstraintPtr(pair.driveRows.get());
         world_->addConstraint(pair.limits.get(), true);
@@ -224,12 +223,12 @@ private:
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
-    physics_detail::JointSolver solver_;
+    detail::JointSolver solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btCollisionShape> floorShape_;
     std::unique_ptr<btCollisionObject> floor_;
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
-    std::vector<std::unique_ptr<physics_detail::ObjectTag>> tags_;
+    std::vector<std::unique_ptr<detail::ObjectTag>> tags_;
     std::vector<std::unique_ptr<btRigidBody>> bodies_;
     std::vector<JointPair> joints_;
     std::vector<const btRigidBody*> heads_;

@@ -13,6 +13,8 @@
    type list) may include every module.
 4. detail/: a header in <module>/detail/ is included only from inside
    <module>/ (and from the tests mirroring it, tests/<module>/).
+5. Engine internals: an engine module keeps its internals in engine::detail;
+   no other namespace of engine/ is named "<something>detail".
 
 Only quoted includes are checked; <...> includes are the system's and the
 packages'.
@@ -86,6 +88,7 @@ SOURCE_DIRS = [
     "ads", "devtools", "app", "tests", "bench",
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+NAMESPACE = re.compile(r'^\s*namespace\s+([\w:]+)\s*\{')
 
 
 def rank_table():
@@ -143,6 +146,11 @@ def check_file(root, path, errors):
     with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
         lines = f.readlines()
     for number, line in enumerate(lines, 1):
+        if module is not None:
+            ns = NAMESPACE.match(line)
+            if ns and any(p.endswith("detail") and p != "detail" for p in ns.group(1).split("::")):
+                errors.append(f"{path}:{number}: namespace {ns.group(1)}: engine internals "
+                              "live in engine::detail")
         match = INCLUDE.match(line)
         if not match:
             continue

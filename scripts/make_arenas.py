@@ -4,9 +4,11 @@
 Every arena is built from boxes: floor slabs (their tops at y = 0, on the
 "Ground" layer, with the arena's physic material and grip), walls and props (static,
 so the navigation mesh goes around them), the fighter spawn points, the
-item spawner with its weapon spawn points, and the kill zones: trigger boxes
-tagged "KillZone" on the "Trap" layer where a thrown fighter lands (pits,
-the drop beyond an open edge, and one catch-all volume under the arena).
+item spawner with its weapon spawn points, and the kill zones: kill traps on
+trigger boxes tagged "KillZone" on the "Trap" layer where a thrown fighter
+lands (pits, the drop beyond an open edge, and one catch-all volume under the
+arena), each with the points on its rim the computer fighters aim their
+throws at, all listed by the arena's traps manager.
 The fighter is about 1.8 m tall and walks 3 m/s.
 
 Edit a table and run `python3 scripts/make_arenas.py`, then bake the
@@ -76,8 +78,9 @@ def floor_with_hole(prefix, x_range, z_range, hole, physic, thickness=0.5):
     return slabs
 
 
-def pit(name, hole, depth, physic):
-    """A pit under `hole`: four walls, a bottom and the kill zone filling it."""
+def pit(name, hole, depth, physic, hazard, rims=("South", "North", "West", "East")):
+    """A pit under `hole`: four walls, a bottom and the kill zone filling it,
+    its trap `hazard`, aimed at over the `rims` a fighter can stand on."""
     (x0, x1), (z0, z1) = hole
     cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
     sx, sz = x1 - x0, z1 - z0
@@ -94,13 +97,49 @@ def pit(name, hole, depth, physic):
         box(name + "Bottom", (cx, -depth - t / 2, cz), (sx, t, sz), "ArenaHazard", physic,
             LAYER_TRAP),
     ]
-    parts.append(kill_zone("KillZone_" + name, (cx, -0.5 - (depth - 0.5) / 2, cz),
-                           (sx, depth - 0.5, sz)))
+    zone = kill_zone("KillZone_" + name, (cx, -0.5 - (depth - 0.5) / 2, cz),
+                     (sx, depth - 0.5, sz), hazard)
+    zone["initiation"] = (cx, cz)
+    zone["rims"] = [pit_rim(hole, side) for side in rims]
+    parts.append(zone)
     return parts
 
 
-def kill_zone(name, center, size):
-    return {"kind": "kill", "name": name, "center": center, "size": size}
+def pit_rim(hole, side):
+    """A side of a pit's hole as a rim: its two ends and the direction into
+    the hole, with the hole's width that way."""
+    (x0, x1), (z0, z1) = hole
+    if side == "South":
+        return ((x0, z0), (x1, z0), (0, 1), z1 - z0)
+    if side == "North":
+        return ((x0, z1), (x1, z1), (0, -1), z1 - z0)
+    if side == "West":
+        return ((x0, z0), (x0, z1), (1, 0), x1 - x0)
+    return ((x1, z0), (x1, z1), (-1, 0), x1 - x0)
+
+
+# What kills in each kill zone: the trap kind, its death look and sound
+# (fighters/contracts/components/DeathType.h, services/nicknames/DeathSounds.h).
+SPIKES = {"trap": "Brawnex.Traps.KillTrap", "deathType": "BloodExplosion", "killSound": "Crush"}
+BLADES = {"trap": "Brawnex.Traps.KillTrap", "deathType": "BloodExplosion", "killSound": "Blades"}
+DROP = {"trap": "Brawnex.Traps.KillTrap", "deathType": "None", "killSound": "FighterCry"}
+# Acid to wade in: an awake fighter slows as it sinks and drowns with its
+# hips 0.9 m under; a knocked-out one thrown in dies at once.
+ACID = {"trap": "Brawnex.Traps.WaterTrap", "deathType": "GreenWater", "killSound": "FallInWater",
+        "maxWaterDepth": 0.9,
+        "slowdownSpeedCurve": {"keys": [
+            {"time": 0, "value": 0.8, "inTangent": -0.9, "outTangent": -0.9},
+            {"time": 1, "value": 0.3, "inTangent": -0.2, "outTangent": -0.2}]}}
+
+# Where a throw is aimed, by the part of the trap (TrapPointType): from the
+# rim, metres along the direction into the drop (negative: on the floor
+# before it). A carrier walks to the rim and lets go within its reach of one.
+AIM_OFFSETS = {"NearestPoint": -0.8, "MiddlePoint": 0.5, "FarPoint": 1.5}
+
+
+def kill_zone(name, center, size, hazard=None):
+    return {"kind": "kill", "name": name, "center": center, "size": size,
+            "hazard": hazard or DROP, "initiation": None, "rims": []}
 
 
 def edge_drop(name, side, x_range, z_range, depth=12.0, reach=8.0):
@@ -110,21 +149,51 @@ def edge_drop(name, side, x_range, z_range, depth=12.0, reach=8.0):
     y = -0.5 - depth / 2
     margin = 2.0
     if side == "East":
-        return kill_zone(name, (x1 + 0.5 + reach / 2, y, (z0 + z1) / 2),
+        zone = kill_zone(name, (x1 + 0.5 + reach / 2, y, (z0 + z1) / 2),
                          (reach, depth, z1 - z0 + 2 * margin))
-    if side == "West":
-        return kill_zone(name, (x0 - 0.5 - reach / 2, y, (z0 + z1) / 2),
+        rim = ((x1, z0), (x1, z1), (1, 0), reach)
+    elif side == "West":
+        zone = kill_zone(name, (x0 - 0.5 - reach / 2, y, (z0 + z1) / 2),
                          (reach, depth, z1 - z0 + 2 * margin))
-    if side == "North":
-        return kill_zone(name, ((x0 + x1) / 2, y, z1 + 0.5 + reach / 2),
+        rim = ((x0, z0), (x0, z1), (-1, 0), reach)
+    elif side == "North":
+        zone = kill_zone(name, ((x0 + x1) / 2, y, z1 + 0.5 + reach / 2),
                          (x1 - x0 + 2 * margin, depth, reach))
-    return kill_zone(name, ((x0 + x1) / 2, y, z0 - 0.5 - reach / 2),
-                     (x1 - x0 + 2 * margin, depth, reach))
+        rim = ((x0, z1), (x1, z1), (0, 1), reach)
+    else:
+        zone = kill_zone(name, ((x0 + x1) / 2, y, z0 - 0.5 - reach / 2),
+                         (x1 - x0 + 2 * margin, depth, reach))
+        rim = ((x0, z0), (x1, z0), (0, -1), reach)
+    (ax, az), (bx, bz), _, _ = rim
+    zone["initiation"] = ((ax + bx) / 2, (az + bz) / 2)
+    zone["rims"] = [rim]
+    return zone
 
 
 def catch_all():
-    """Anything that leaves the arena some other way ends here."""
-    return kill_zone("KillZone_Fall", (0, -18, 0), (90, 6, 90))
+    """Anything that leaves the arena some other way ends here; nobody aims
+    at it."""
+    zone = kill_zone("KillZone_Fall", (0, -18, 0), (90, 6, 90))
+    zone["hidden"] = True
+    return zone
+
+
+def aim_points(zone):
+    """The aiming points per TrapPointType: on each rim (three along a long
+    one, one on a short one), at the offsets above, at floor height; a point
+    over a pit goes at most to its middle, and points that meet are one."""
+    points = {kind: [] for kind in AIM_OFFSETS}
+    for (ax, az), (bx, bz), (nx, nz), width in zone["rims"]:
+        length = math.hypot(bx - ax, bz - az)
+        along = [0.5] if length < 6 else [1 / 6, 0.5, 5 / 6]
+        for kind, offset in AIM_OFFSETS.items():
+            offset = min(offset, width / 2)
+            for t in along:
+                p = (round(ax + (bx - ax) * t + nx * offset, 3),
+                     round(az + (bz - az) * t + nz * offset, 3))
+                if p not in points[kind]:
+                    points[kind].append(p)
+    return points
 
 
 def ring(count, radius, center=(0, 0), start=90.0):
@@ -156,7 +225,8 @@ ARENAS["TutorialRoom"] = {
         box("WallSouth", (0, 1.5, -6.25), (13, 3, 0.5)),
         box("WallNorth", (0, 1.5, 6.25), (13, 3, 0.5)),
     ],
-    "pits": [("Pit", _tut_hole, 3.5, "Physics/TutorialFloor")],
+    "pits": [("Pit", _tut_hole, 3.5, "Physics/TutorialFloor", SPIKES,
+              ("South", "West", "East"))],
     "kills": [],
     "spawns": [(0, -4.5), (-3.5, -1.5), (3.5, -1.5), (0, -0.5)],
     "face": (0, 1),
@@ -176,7 +246,7 @@ ARENAS["Factory"] = {
         box("Crate", (6.5, 0.6, -5.5), (1.2, 1.2, 1.2), "ArenaProp"),
         box("Press", (-6.5, 0.75, -5.5), (2, 1.5, 1.5), "ArenaProp"),
     ],
-    "pits": [("Grinder", _fac_hole, 3.0, "Physics/FactoryFloor")],
+    "pits": [("Grinder", _fac_hole, 3.0, "Physics/FactoryFloor", BLADES)],
     "kills": [edge_drop("KillZone_FurnaceEast", "East", _fac_x, _fac_z),
               edge_drop("KillZone_FurnaceWest", "West", _fac_x, _fac_z), catch_all()],
     "spawns": ring(6, 5.5, start=30),
@@ -196,7 +266,7 @@ ARENAS["Laboratory"] = {
         box("BenchWest", (-4.5, 0.5, -5), (3, 1, 1), "ArenaProp"),
         box("BenchEast", (4.5, 0.5, -1.5), (1, 1, 3), "ArenaProp"),
     ],
-    "pits": [("AcidChannel", _lab_hole, 2.5, "Physics/LaboratoryFloor")],
+    "pits": [("AcidChannel", _lab_hole, 2.5, "Physics/LaboratoryFloor", ACID)],
     "kills": [edge_drop("KillZone_EdgeSouth", "South", _lab_x, _lab_z),
               edge_drop("KillZone_EdgeEast", "East", _lab_x, _lab_z), catch_all()],
     "spawns": ring(6, 5.0, center=(0, -1.5), start=90),
@@ -281,8 +351,8 @@ def build(name, arena):
     s.add({"id": env_id, "name": "Environment"})
     solids = list(arena["solids"])
     kills = list(arena["kills"])
-    for pit_name, hole, depth, physic in arena["pits"]:
-        for part in pit(pit_name, hole, depth, physic):
+    for pit_args in arena["pits"]:
+        for part in pit(*pit_args):
             (kills if part["kind"] == "kill" else solids).append(part)
     for b in solids:
         s.add({"id": s.new_id(), "name": b["name"], "parent": env_id, "layer": b["layer"],
@@ -303,6 +373,7 @@ def build(name, arena):
                "components": [{"type": "Brawnex.Characters.CharacterSpawnPoint",
                                "fields": {"spawnPoint": oid, "spawnRotationY": yaw}}]})
 
+    installers = None
     if arena["weapons"]:
         # The item spawner with its points as children, and its installer,
         # which the context runs.
@@ -318,20 +389,67 @@ def build(name, arena):
                    "transform": {"position": vec((x, 0.8, z))}})
             spawner["components"][0]["fields"]["weaponSpawnPoints"].append(point_id)
         installer_id, installer_component = s.new_id(), s.new_id()
-        s.add({"id": installer_id, "name": "Installers",
-               "components": [{"type": "Brawnex.Items.SceneWeaponInstaller",
-                               "id": installer_component,
-                               "fields": {"itemSpawner": spawner_component}}]})
+        installers = s.add({"id": installer_id, "name": "Installers",
+                            "components": [{"type": "Brawnex.Items.SceneWeaponInstaller",
+                                            "id": installer_component,
+                                            "fields": {"itemSpawner": spawner_component}}]})
         context["components"][0]["fields"] = {"monoInstallers": [installer_component]}
 
     zones_id = s.new_id()
     s.add({"id": zones_id, "name": "KillZones"})
-    for k in kills:
-        s.add({"id": s.new_id(), "name": k["name"], "parent": zones_id, "tag": "KillZone",
-               "layer": LAYER_TRAP,
-               "transform": {"position": vec(k["center"]), "scale": vec(k["size"])},
-               "components": [{"type": "Engine.BoxCollider", "fields": {"isTrigger": True}}]})
+    traps = [kill_trap(s, zones_id, k) for k in kills]
+
+    manager_id, manager_component = s.new_id(), s.new_id()
+    s.add({"id": manager_id, "name": "TrapsManager",
+           "components": [{"type": "Brawnex.Traps.TrapsManager", "id": manager_component,
+                           "fields": {"allTraps": traps}}]})
+    if installers is None:
+        installers = s.add({"id": s.new_id(), "name": "Installers", "components": []})
+    traps_installer = s.new_id()
+    installers["components"].append({"type": "Brawnex.Traps.TrapsManagerInstaller",
+                                     "id": traps_installer,
+                                     "fields": {"trapsManager": manager_component}})
+    context["components"][0].setdefault("fields", {}).setdefault(
+        "monoInstallers", []).append(traps_installer)
     return s
+
+
+def kill_trap(s, parent, k):
+    """The kill zone's object: its trigger box (unscaled, so its points sit
+    where they are written), its trap and the trap's aiming points. Returns
+    the trap component's id."""
+    cx, cy, cz = k["center"]
+    zone_id, box_id, trap_id = s.new_id(), s.new_id(), s.new_id()
+    hazard = dict(k["hazard"])
+    trap_type = hazard.pop("trap")
+    fields = dict(hazard)
+    if trap_type == "Brawnex.Traps.WaterTrap":
+        fields["trapCollider"] = box_id
+    if k.get("hidden"):
+        fields["shouldSearchIgnoreThisTrap"] = True
+    s.add({"id": zone_id, "name": k["name"], "parent": parent, "tag": "KillZone",
+           "layer": LAYER_TRAP, "transform": {"position": vec(k["center"])},
+           "components": [
+               {"type": "Engine.BoxCollider", "id": box_id,
+                "fields": {"isTrigger": True, "size": vec(k["size"])}},
+               {"type": trap_type, "id": trap_id, "fields": fields}]})
+
+    def point(name, x, z):
+        pid = s.new_id()
+        s.add({"id": pid, "name": name, "parent": zone_id,
+               "transform": {"position": vec((x - cx, -cy, z - cz))}})
+        return pid
+
+    if k["initiation"] is not None:
+        fields["initiationPointTransform"] = point("InitiationPoint", *k["initiation"])
+    entries = []
+    for kind, points in aim_points(k).items():
+        if points:
+            ids = [point("%s%d" % (kind, i), x, z) for i, (x, z) in enumerate(points, 1)]
+            entries.append({"Key": kind, "Value": ids})
+    if entries:
+        fields["initiationPointsTransform"] = {"list": entries}
+    return trap_id
 
 
 def write(path, text):

@@ -3,9 +3,10 @@
 #include "engine/di/SceneInjectors.h"
 #include "engine/scene/RegisterComponent.h"
 #include "ui/framework/FrameworkTypes.h"
-#include "ui/screens/contracts/ScreenWindowNames.h"
 #include "ui/screens/SortingButton.h"
+#include "ui/screens/StartBattleTimerCanvasWindowElement.h"
 #include "ui/screens/WeaponStockSortingButton.h"
+#include "ui/screens/contracts/ScreenWindowNames.h"
 #include "ui/screens/roulette/RouletteArrow.h"
 #include "ui/screens/roulette/SpinMessageDescriptionController.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
@@ -62,6 +63,8 @@ void RegisterUiTypes() {
     engine::RegisterComponent<SortingButton, engine::MonoBehaviour>("Brawnex.UI.SortingButton");
     engine::RegisterComponent<WeaponStockSortingButton, SortingButton>(
         "Brawnex.UI.WeaponStockSortingButton");
+    engine::RegisterInjectableComponent<StartBattleTimerCanvasWindowElement, CanvasWindowElement>(
+        "Brawnex.UI.StartBattleTimerCanvasWindowElement");
     engine::RegisterInjectableComponent<RouletteArrow, engine::MonoBehaviour>(
         "Brawnex.UI.RouletteArrow");
     engine::RegisterInjectableComponent<SpinMessageDescriptionController, engine::MonoBehaviour>(

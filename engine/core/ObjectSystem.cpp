@@ -311,6 +311,12 @@ void ObjectSystem::MoveSubtree(GameObject& root, detail::SceneData& to) {
 void ObjectSystem::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
     GameObject& go = *t.gameObject_;
     if (!go.IsAlive() || (parent && !parent->IsAlive())) return;
+    // Its destruction has begun (OnDisable and OnDestroy run down the whole
+    // hierarchy at once); moved out now it would be left half-destroyed.
+    if (go.destroying_) {
+        Debug::LogError("Cannot set the parent of \"" + go.name() + "\": it is being destroyed");
+        return;
+    }
     detail::SceneData* from = go.scene_;
     detail::SceneData* to = parent ? parent->gameObject_->scene_ : from;
     const bool fromAsset = from->kind == detail::SceneKind::Assets;
@@ -425,8 +431,10 @@ void ObjectSystem::DestroyNow(Object& obj) {
 
 void ObjectSystem::DestroyGameObjectNow(GameObject& root) {
     if (!root.IsAlive() || root.destroying_) return;
-    // Objects parented under the hierarchy by its own callbacks go with it,
-    // so the passes repeat until no new ones appear.
+    // The whole hierarchy is marked before any callback runs, so it keeps its
+    // shape (Reparent refuses marked objects). Objects parented under it by
+    // its own callbacks go with it, so the passes repeat until no new ones
+    // appear.
     for (;;) {
         std::vector<GameObject*> batch;
         CollectSubtree(root, batch);
@@ -579,8 +587,11 @@ void ObjectSystem::UnloadScene(const std::shared_ptr<detail::SceneData>& scene) 
     auto it = std::find(scenes_.begin(), scenes_.end(), scene);
     if (it == scenes_.end()) return;
     const auto roots = scene->roots;
+    // A root that an earlier root's callbacks moved to another scene or
+    // under another parent has left in time and stays.
     for (Transform* t : roots)
-        if (t->IsAlive()) DestroyGameObjectNow(*t->gameObject_);
+        if (t->IsAlive() && !t->parent_ && t->gameObject_->scene_ == scene.get())
+            DestroyGameObjectNow(*t->gameObject_);
     scene->loaded = false;
     // Searched again: the callbacks may have loaded or unloaded scenes.
     if (auto pos = std::find(scenes_.begin(), scenes_.end(), scene); pos != scenes_.end())

@@ -111,7 +111,8 @@ public:
     /// `worldPositionStays` keeps the world pose (scale approximately),
     /// otherwise the local values are kept. Null makes it a root of its scene;
     /// a parent in another scene moves the hierarchy there. A parent inside
-    /// this hierarchy is refused with an error.
+    /// this hierarchy is refused with an error, and so is any move of an
+    /// object whose destruction has begun (it goes down with its hierarchy).
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
     int childCount() const { return static_cast<int>(children_.size()); }

@@ -8,6 +8,7 @@
 #include "engine/input/InputDeviceState.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/NameAndParameters.h"
+#include "engine/input/detail/InputNameEquals.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -23,10 +24,10 @@ int CompositePartIndex(int composite, std::string_view part) {
     static constexpr std::string_view k1D[] = {"negative", "positive"};
     if (composite == kVector2D) {
         for (int i = 0; i < 4; ++i)
-            if (InputNameEquals(part, k2D[i])) return i;
+            if (detail::InputNameEquals(part, k2D[i])) return i;
     } else if (composite == kAxis1D) {
         for (int i = 0; i < 2; ++i)
-            if (InputNameEquals(part, k1D[i])) return i;
+            if (detail::InputNameEquals(part, k1D[i])) return i;
     }
     return -1;
 }
@@ -223,10 +224,12 @@ void InputAction::Resolve() {
         if (inComposite) {
             NameAndParameters kind;
             if (!NameAndParameters::Parse(b.path, kind)) kind.name = b.path;
-            if (InputNameEquals(kind.name, "2DVector") || InputNameEquals(kind.name, "Dpad")) {
+            if (detail::InputNameEquals(kind.name, "2DVector") ||
+                detail::InputNameEquals(kind.name, "Dpad")) {
                 rb.composite = kVector2D;
                 rb.compositeMode = static_cast<int>(kind.GetFloat("mode", kDigitalNormalized));
-            } else if (InputNameEquals(kind.name, "1DAxis") || InputNameEquals(kind.name, "Axis")) {
+            } else if (detail::InputNameEquals(kind.name, "1DAxis") ||
+                       detail::InputNameEquals(kind.name, "Axis")) {
                 rb.composite = kAxis1D;
             } else {
                 Debug::LogError("Input: unknown composite \"" + b.path + "\" on " + owner);

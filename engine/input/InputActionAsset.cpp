@@ -7,6 +7,7 @@
 
 #include "engine/core/DataPath.h"
 #include "engine/input/NameAndParameters.h"
+#include "engine/input/detail/InputNameEquals.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -195,7 +196,8 @@ std::vector<InputActionMap*> InputActionAsset::actionMaps() const {
 InputActionMap* InputActionAsset::FindActionMap(std::string_view nameOrId) const {
     if (nameOrId.empty()) return nullptr;
     for (const auto& m : maps_)
-        if (InputNameEquals(m->name(), nameOrId) || (!m->id().empty() && m->id() == nameOrId))
+        if (detail::InputNameEquals(m->name(), nameOrId) ||
+            (!m->id().empty() && m->id() == nameOrId))
             return m.get();
     return nullptr;
 }
@@ -227,7 +229,7 @@ void InputActionAsset::AddControlScheme(InputControlScheme scheme) {
 
 const InputControlScheme* InputActionAsset::FindControlScheme(std::string_view name) const {
     for (const auto& s : controlSchemes_)
-        if (InputNameEquals(s.name, name)) return &s;
+        if (detail::InputNameEquals(s.name, name)) return &s;
     return nullptr;
 }
 

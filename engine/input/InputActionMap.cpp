@@ -1,6 +1,7 @@
 #include "engine/input/InputActionMap.h"
 
 #include "engine/input/NameAndParameters.h"
+#include "engine/input/detail/InputNameEquals.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -38,7 +39,8 @@ std::vector<InputAction*> InputActionMap::actions() const {
 InputAction* InputActionMap::FindAction(std::string_view nameOrId) const {
     if (nameOrId.empty()) return nullptr;
     for (const auto& a : actions_)
-        if (InputNameEquals(a->name(), nameOrId) || (!a->id().empty() && a->id() == nameOrId))
+        if (detail::InputNameEquals(a->name(), nameOrId) ||
+            (!a->id().empty() && a->id() == nameOrId))
             return a.get();
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "engine/input/InputBinding.h"
 
 #include "engine/input/NameAndParameters.h"
+#include "engine/input/detail/InputNameEquals.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ bool InputBinding::PassesMask(const InputBinding& mask) const {
     if (wanted.empty()) return true;
     for (const auto& g : groupList())
         for (const auto& w : wanted)
-            if (InputNameEquals(g, w)) return true;
+            if (detail::InputNameEquals(g, w)) return true;
     return false;
 }
 

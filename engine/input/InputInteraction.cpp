@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/input/NameAndParameters.h"
+#include "engine/input/detail/InputNameEquals.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -29,16 +30,16 @@ std::vector<InputInteraction> InputInteraction::ParseList(std::string_view text,
     }
     for (const auto& e : entries) {
         InputInteraction i;
-        if (InputNameEquals(e.name, "press")) {
+        if (detail::InputNameEquals(e.name, "press")) {
             i.kind = Kind::Press;
             const int behavior = static_cast<int>(e.GetFloat("behavior", 0.0f));
             i.behavior = behavior == 1   ? PressBehavior::ReleaseOnly
                          : behavior == 2 ? PressBehavior::PressAndRelease
                                          : PressBehavior::PressOnly;
-        } else if (InputNameEquals(e.name, "tap")) {
+        } else if (detail::InputNameEquals(e.name, "tap")) {
             i.kind = Kind::Tap;
             i.duration = e.GetFloat("duration", InputThresholds::kDefaultTapTime);
-        } else if (InputNameEquals(e.name, "hold")) {
+        } else if (detail::InputNameEquals(e.name, "hold")) {
             i.kind = Kind::Hold;
             i.duration = e.GetFloat("duration", InputThresholds::kDefaultHoldTime);
         } else {

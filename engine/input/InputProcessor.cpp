@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/input/NameAndParameters.h"
+#include "engine/input/detail/InputNameEquals.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 
@@ -30,35 +31,35 @@ std::vector<InputProcessor> InputProcessor::ParseList(std::string_view text,
     for (const auto& e : entries) {
         InputProcessor p;
         const std::string_view n = e.name;
-        if (InputNameEquals(n, "normalize")) {
+        if (detail::InputNameEquals(n, "normalize")) {
             p.kind_ = Kind::Normalize;
             p.a_ = e.GetFloat("min", 0.0f);
             p.b_ = e.GetFloat("max", 1.0f);
             p.c_ = e.GetFloat("zero", p.a_);
-        } else if (InputNameEquals(n, "normalizeVector2")) {
+        } else if (detail::InputNameEquals(n, "normalizeVector2")) {
             p.kind_ = Kind::NormalizeVector2;
-        } else if (InputNameEquals(n, "scale")) {
+        } else if (detail::InputNameEquals(n, "scale")) {
             p.kind_ = Kind::Scale;
             p.a_ = e.GetFloat("factor", 1.0f);
-        } else if (InputNameEquals(n, "scaleVector2")) {
+        } else if (detail::InputNameEquals(n, "scaleVector2")) {
             p.kind_ = Kind::ScaleVector2;
             p.a_ = e.GetFloat("x", 1.0f);
             p.b_ = e.GetFloat("y", 1.0f);
-        } else if (InputNameEquals(n, "invert")) {
+        } else if (detail::InputNameEquals(n, "invert")) {
             p.kind_ = Kind::Invert;
-        } else if (InputNameEquals(n, "invertVector2")) {
+        } else if (detail::InputNameEquals(n, "invertVector2")) {
             p.kind_ = Kind::InvertVector2;
             p.a_ = e.GetFloat("invertX", 1.0f);
             p.b_ = e.GetFloat("invertY", 1.0f);
-        } else if (InputNameEquals(n, "clamp")) {
+        } else if (detail::InputNameEquals(n, "clamp")) {
             p.kind_ = Kind::Clamp;
             p.a_ = e.GetFloat("min", 0.0f);
             p.b_ = e.GetFloat("max", 1.0f);
-        } else if (InputNameEquals(n, "axisDeadzone")) {
+        } else if (detail::InputNameEquals(n, "axisDeadzone")) {
             p.kind_ = Kind::AxisDeadzone;
             p.a_ = e.GetFloat("min", 0.125f);
             p.b_ = e.GetFloat("max", 0.925f);
-        } else if (InputNameEquals(n, "stickDeadzone")) {
+        } else if (detail::InputNameEquals(n, "stickDeadzone")) {
             p.kind_ = Kind::StickDeadzone;
             p.a_ = e.GetFloat("min", 0.125f);
             p.b_ = e.GetFloat("max", 0.925f);

@@ -3,18 +3,11 @@
 #include <cctype>
 #include <string>
 
+#include "engine/input/detail/InputNameEquals.h"
+
 namespace engine {
 
 namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 struct KeyAlias {
     std::string_view name;
@@ -56,13 +49,13 @@ bool TryParseKey(std::string_view name, Key& out) {
         return true;
     }
     for (int i = 1; i < kKeyCount; ++i) {
-        if (EqualsIgnoreCase(name, detail::kKeyNames[i])) {
+        if (detail::InputNameEquals(name, detail::kKeyNames[i])) {
             out = static_cast<Key>(i);
             return true;
         }
     }
     for (const auto& alias : kAliases) {
-        if (EqualsIgnoreCase(name, alias.name)) {
+        if (detail::InputNameEquals(name, alias.name)) {
             out = alias.key;
             return true;
         }

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/input/detail/InputNameEquals.h"
+
 namespace engine {
 
 namespace {
@@ -13,26 +15,17 @@ std::string_view Trim(std::string_view s) {
 }
 }  // namespace
 
-bool InputNameEquals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 bool NameAndParameters::Has(std::string_view param) const {
     for (const auto& [k, v] : parameters)
-        if (InputNameEquals(k, param)) return true;
+        if (detail::InputNameEquals(k, param)) return true;
     return false;
 }
 
 float NameAndParameters::GetFloat(std::string_view param, float fallback) const {
     for (const auto& [k, v] : parameters) {
-        if (!InputNameEquals(k, param)) continue;
-        if (InputNameEquals(v, "true")) return 1.0f;
-        if (InputNameEquals(v, "false")) return 0.0f;
+        if (!detail::InputNameEquals(k, param)) continue;
+        if (detail::InputNameEquals(v, "true")) return 1.0f;
+        if (detail::InputNameEquals(v, "false")) return 0.0f;
         char* end = nullptr;
         const float f = std::strtof(v.c_str(), &end);
         return end && *end == '\0' && !v.empty() ? f : fallback;

@@ -26,7 +26,4 @@ struct NameAndParameters {
     static bool ParseMultiple(std::string_view text, std::vector<NameAndParameters>& out);
 };
 
-/// Case-insensitive ASCII comparison, shared by the input module's parsers.
-bool InputNameEquals(std::string_view a, std::string_view b);
-
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-using physics_detail::JointDesc;
+using detail::JointDesc;
 
 void BallJoint::Describe(JointDesc& out) const {
     using M = ConfigurableJointMotion;

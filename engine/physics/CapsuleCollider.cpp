@@ -8,7 +8,7 @@
 
 namespace engine {
 
-using physics_detail::ShapeDesc;
+using detail::ShapeDesc;
 
 void CapsuleCollider::SetCenter(const Vector3& value) {
     center_ = value;

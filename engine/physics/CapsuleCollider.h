@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    void DescribeShape(physics_detail::ShapeDesc& out) const override;
+    void DescribeShape(detail::ShapeDesc& out) const override;
 
     Vector3 center_;
     float radius_ = 0.5f;

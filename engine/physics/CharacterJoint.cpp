@@ -4,7 +4,7 @@
 
 namespace engine {
 
-using physics_detail::JointDesc;
+using detail::JointDesc;
 
 void CharacterJoint::SetSwingAxis(const Vector3& value) {
     if (SameVector(value, swingAxis_)) return;

@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    void Describe(physics_detail::JointDesc& out) const override;
+    void Describe(detail::JointDesc& out) const override;
 
     Vector3 swingAxis_ = Vector3::up();
     SoftJointLimit lowTwistLimit_{-20.0f, 0.0f, 0.0f};

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-using physics_detail::CurrentWorld;
-using physics_detail::RequireWorld;
+using detail::CurrentWorld;
+using detail::RequireWorld;
 
 Collider::~Collider() {
     if (!record_) return;
@@ -65,7 +65,7 @@ Bounds Collider::bounds() const {
         hi -= btVector3(m, m, m);
     }
     Bounds b;
-    b.SetMinMax(physics_detail::FromBt(lo), physics_detail::FromBt(hi));
+    b.SetMinMax(detail::FromBt(lo), detail::FromBt(hi));
     return b;
 }
 
@@ -89,8 +89,8 @@ PhysicMaterial* Collider::material() {
 bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const {
     auto* world = CurrentWorld();
     if (!world || !record_) return false;
-    return world->RaycastCollider(*this, physics_detail::ToBt(ray.origin()),
-                                  physics_detail::ToBt(ray.direction()), maxDistance, hitInfo);
+    return world->RaycastCollider(*this, detail::ToBt(ray.origin()), detail::ToBt(ray.direction()),
+                                  maxDistance, hitInfo);
 }
 
 }  // namespace engine

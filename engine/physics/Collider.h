@@ -23,11 +23,11 @@ namespace engine {
 class Rigidbody;
 class RaycastHit;
 
-namespace physics_detail {
+namespace detail {
 struct ColliderRecord;
 struct ShapeDesc;
 class WorldImpl;
-}  // namespace physics_detail
+}  // namespace detail
 
 class Collider : public Component {
 public:
@@ -76,17 +76,17 @@ protected:
     void GeometryChanged();
 
 private:
-    friend class physics_detail::WorldImpl;
-    friend struct physics_detail::ColliderRecord;
+    friend class detail::WorldImpl;
+    friend struct detail::ColliderRecord;
 
     /// Local, unscaled geometry (centre, sizes) for the world to build from.
-    virtual void DescribeShape(physics_detail::ShapeDesc& out) const = 0;
+    virtual void DescribeShape(detail::ShapeDesc& out) const = 0;
 
     void OnComponentEnable() override;
     void OnComponentDisable() override;
     bool LifecycleEnabled() const override { return enabled_; }
 
-    physics_detail::ColliderRecord* record_ = nullptr;
+    detail::ColliderRecord* record_ = nullptr;
     bool enabled_ = true;
     bool isTrigger_ = false;
     bool ownMaterial_ = false;  // sharedMaterial_ is this collider's copy

@@ -53,7 +53,7 @@ BRAWLER_JOINT_SETTER(RotationDriveMode, rotationDriveMode_, DrivesChanged)
 #undef BRAWLER_PARAM
 #undef BRAWLER_JOINT_SETTER
 
-void ConfigurableJoint::Describe(physics_detail::JointDesc& out) const {
+void ConfigurableJoint::Describe(detail::JointDesc& out) const {
     out.secondaryAxis = secondaryAxis_;
     out.configuredInWorldSpace = configuredInWorldSpace_;
     out.linear[0] = xMotion_;

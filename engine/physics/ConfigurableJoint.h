@@ -138,7 +138,7 @@ public:
     }
 
 private:
-    void Describe(physics_detail::JointDesc& out) const override;
+    void Describe(detail::JointDesc& out) const override;
 
     Vector3 secondaryAxis_ = Vector3::up();
     bool configuredInWorldSpace_ = false;

@@ -14,7 +14,7 @@ public:
     }
 
 private:
-    void Describe(physics_detail::JointDesc& out) const override;
+    void Describe(detail::JointDesc& out) const override;
 };
 
 }  // namespace engine

@@ -12,10 +12,10 @@
 
 namespace engine {
 
-using physics_detail::CurrentWorld;
-using physics_detail::FromBt;
-using physics_detail::JointDesc;
-using physics_detail::RequireWorld;
+using detail::CurrentWorld;
+using detail::FromBt;
+using detail::JointDesc;
+using detail::RequireWorld;
 
 Joint::~Joint() {
     if (!record_) return;

@@ -29,11 +29,11 @@ namespace engine {
 
 class Rigidbody;
 
-namespace physics_detail {
+namespace detail {
 struct JointDesc;
 struct JointRecord;
 class WorldImpl;
-}  // namespace physics_detail
+}  // namespace detail
 
 class Joint : public Component {
 public:
@@ -92,10 +92,10 @@ protected:
     void DrivesChanged();
 
 private:
-    friend class physics_detail::WorldImpl;
+    friend class detail::WorldImpl;
 
     /// Motions, limits, drives and the secondary axis of this joint kind.
-    virtual void Describe(physics_detail::JointDesc& out) const = 0;
+    virtual void Describe(detail::JointDesc& out) const = 0;
 
     /// Anchors changed: the world moves the joint's attachment points in place.
     void AnchorChanged();
@@ -103,7 +103,7 @@ private:
     void OnComponentEnable() override;
     void OnComponentDisable() override;
 
-    physics_detail::JointRecord* record_ = nullptr;
+    detail::JointRecord* record_ = nullptr;
     Ref<Rigidbody> connectedBody_;
     Vector3 anchor_;
     Vector3 connectedAnchor_;

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-using physics_detail::ShapeDesc;
+using detail::ShapeDesc;
 
 void MeshCollider::SetVertices(std::vector<Vector3> vertices) {
     vertices_ = std::move(vertices);

@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    void DescribeShape(physics_detail::ShapeDesc& out) const override;
+    void DescribeShape(detail::ShapeDesc& out) const override;
 
     std::shared_ptr<Mesh> sharedMesh_;
     std::vector<Vector3> vertices_;

@@ -9,10 +9,10 @@
 
 namespace engine {
 
-using physics_detail::FromBt;
-using physics_detail::RequireWorld;
-using physics_detail::ToBt;
-using physics_detail::WorldImpl;
+using detail::FromBt;
+using detail::RequireWorld;
+using detail::ToBt;
+using detail::WorldImpl;
 
 namespace {
 
@@ -194,8 +194,7 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
                          std::max(std::fabs(halfExtents.z), 1e-4f));
     btBoxShape box(half);
     box.setMargin(std::min(0.04f, half[half.minAxis()] * 0.5f));
-    return world->Overlap(box,
-                          physics_detail::MakeTransform(center, Quaternion::Normalize(orientation)),
+    return world->Overlap(box, detail::MakeTransform(center, Quaternion::Normalize(orientation)),
                           layerMask, HitTriggers(*world, q), false);
 }
 
@@ -219,9 +218,8 @@ bool Physics::ComputePenetration(const Collider& colliderA, const Vector3& posit
     if (!world) return false;
     btVector3 dir;
     const bool hit = world->ComputePenetration(
-        colliderA, physics_detail::MakeTransform(positionA, Quaternion::Normalize(rotationA)),
-        colliderB, physics_detail::MakeTransform(positionB, Quaternion::Normalize(rotationB)), dir,
-        distance);
+        colliderA, detail::MakeTransform(positionA, Quaternion::Normalize(rotationA)), colliderB,
+        detail::MakeTransform(positionB, Quaternion::Normalize(rotationB)), dir, distance);
     direction = FromBt(dir);
     return hit;
 }

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-PhysicsWorld::PhysicsWorld(Engine& engine)
-    : impl_(std::make_unique<physics_detail::WorldImpl>(engine)) {}
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<detail::WorldImpl>(engine)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -29,7 +28,7 @@ void PhysicsWorld::Simulate(float dt) {
     impl_->DeliverCallbacks();
 }
 
-namespace physics_detail {
+namespace detail {
 
 WorldImpl* CurrentWorld() {
     Engine* engine = Engine::Current();
@@ -47,5 +46,5 @@ WorldImpl* RequireWorld(const char* what) {
     return &engine->Service<PhysicsWorld>().impl();
 }
 
-}  // namespace physics_detail
+}  // namespace detail
 }  // namespace engine

@@ -19,7 +19,7 @@ namespace engine {
 
 class Engine;
 
-namespace physics_detail {
+namespace detail {
 class WorldImpl;
 }
 
@@ -38,10 +38,10 @@ public:
     /// the callbacks of the step are delivered before it returns.
     void Simulate(float dt);
 
-    physics_detail::WorldImpl& impl() { return *impl_; }
+    detail::WorldImpl& impl() { return *impl_; }
 
 private:
-    std::unique_ptr<physics_detail::WorldImpl> impl_;
+    std::unique_ptr<detail::WorldImpl> impl_;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 RaycastBatchHandle RaycastCommand::ScheduleBatch(std::span<const RaycastCommand> commands,
                                                  std::span<RaycastHit> results, int) {
-    physics_detail::RunQueryBatch(
+    detail::RunQueryBatch(
         "RaycastCommand", commands, results,
         [](const RaycastCommand& c, std::span<RaycastHit> slot) {
             if (c.maxHits == 1)

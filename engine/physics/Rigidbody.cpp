@@ -11,14 +11,14 @@
 
 namespace engine {
 
-using physics_detail::CurrentWorld;
-using physics_detail::FromBt;
-using physics_detail::RequireWorld;
-using physics_detail::ToBt;
+using detail::CurrentWorld;
+using detail::FromBt;
+using detail::RequireWorld;
+using detail::ToBt;
 
 namespace {
 
-bool InWorld(const physics_detail::BodyRecord* r) {
+bool InWorld(const detail::BodyRecord* r) {
     return r && r->inWorld && !r->shapeDirty;
 }
 

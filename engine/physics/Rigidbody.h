@@ -20,10 +20,10 @@
 
 namespace engine {
 
-namespace physics_detail {
+namespace detail {
 struct BodyRecord;
 class WorldImpl;
-}  // namespace physics_detail
+}  // namespace detail
 
 class Rigidbody final : public Component {
 public:
@@ -138,15 +138,15 @@ public:
     }
 
 private:
-    friend class physics_detail::WorldImpl;
-    friend struct physics_detail::BodyRecord;
+    friend class detail::WorldImpl;
+    friend struct detail::BodyRecord;
 
     void OnComponentEnable() override;
     void OnComponentDisable() override;
     /// Property change that the world applies in place (no shape rebuild).
     void PropertiesChanged();
 
-    physics_detail::BodyRecord* record_ = nullptr;
+    detail::BodyRecord* record_ = nullptr;
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-using physics_detail::ShapeDesc;
+using detail::ShapeDesc;
 
 void SphereCollider::SetCenter(const Vector3& value) {
     center_ = value;

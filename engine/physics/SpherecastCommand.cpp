@@ -8,7 +8,7 @@ namespace engine {
 
 RaycastBatchHandle SpherecastCommand::ScheduleBatch(std::span<const SpherecastCommand> commands,
                                                     std::span<RaycastHit> results, int) {
-    physics_detail::RunQueryBatch(
+    detail::RunQueryBatch(
         "SpherecastCommand", commands, results,
         [](const SpherecastCommand& c, std::span<RaycastHit> slot) {
             if (c.maxHits == 1) {

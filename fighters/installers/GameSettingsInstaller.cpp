@@ -7,7 +7,10 @@ namespace Brawnex::Characters {
 void GameSettingsInstaller::InstallBindings() {
     engine::DiContainer& container = Container();
     container.Bind<PlayerInstaller::Settings>().FromInstance(PlayerSettings);
+    container.Bind<AiInputParameters>().FromInstance(aiInputParameters);
+    container.Bind<AiInputParametersByType>().FromInstance(aiInputParametersByType);
     container.Bind<ColliderParameters>().FromInstance(characterColliderParameters);
+    container.Bind<AiLeaguePowerTable>().FromInstance(aiLeaguePowerTable);
     container.Bind<CharacterAiSkinsSettings>().FromInstance(characterAiSkinsSettings);
 }
 

@@ -2,11 +2,15 @@
 // GameSettingsInstaller: the fighter settings asset the game scene carries
 // (settings/GameSettingsInstaller.json). It binds, as instances into the scene
 // container, the fighter template with the five fighter kinds' tuning, the
-// damage-collider thresholds of the fighter's body and the computer
-// fighters' skin odds.
+// computer fighters' behaviour tuning per kind and their difficulty per
+// league, the damage-collider thresholds of the fighter's body and the
+// computer fighters' skin odds.
 
+#include "ai/contracts/AiInputParameters.h"
+#include "ai/contracts/AiLeaguePowerTable.h"
 #include "engine/di/ScriptableObjectInstaller.h"
 #include "fighters/ColliderParameters.h"
+#include "fighters/contracts/CharacterType.h"
 #include "fighters/installers/PlayerInstaller.h"
 #include "fighters/parameters/CharacterAiSkinsSettings.h"
 
@@ -14,9 +18,16 @@ namespace Brawnex::Characters {
 
 class GameSettingsInstaller : public engine::ScriptableObjectInstaller {
 public:
+    using AiInputParametersByType =
+        Module::General::SerializableDictionary<CharacterType, AiInputParameters>;
+
     PlayerInstaller::Settings PlayerSettings;
+    AiInputParameters aiInputParameters;
     ColliderParameters characterColliderParameters;
+    AiLeaguePowerTable aiLeaguePowerTable;
     CharacterAiSkinsSettings characterAiSkinsSettings;
+    /// Entries for PlayerAI and the two walking tutorial bots.
+    AiInputParametersByType aiInputParametersByType;
 
     void InstallBindings() override;
 
@@ -24,8 +35,11 @@ public:
     void Fields(V& v) {
         ScriptableObjectInstaller::Fields(v);
         v("PlayerSettings", PlayerSettings);
+        v("aiInputParameters", aiInputParameters);
         v("characterColliderParameters", characterColliderParameters);
+        v("aiLeaguePowerTable", aiLeaguePowerTable);
         v("characterAiSkinsSettings", characterAiSkinsSettings);
+        v("aiInputParametersByType", aiInputParametersByType);
     }
 };
 

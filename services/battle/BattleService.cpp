@@ -7,6 +7,7 @@
 #include "engine/log/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "fighters/contracts/ICharacterEntity.h"
+#include "fighters/contracts/IsFighterAlive.h"
 #include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
 #include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "library/extensions/Extensions.h"
@@ -19,6 +20,7 @@ namespace {
 
 using Characters::CharacterType;
 using Characters::ICharacterEntity;
+using Characters::IsFighterAlive;
 
 std::string TypeNameOf(const std::type_info& type) {
     const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find(std::type_index(type));
@@ -31,12 +33,6 @@ std::string Describe(const IBattlePreprocessor& preprocessor) {
     if (auto* object = dynamic_cast<const engine::Object*>(&preprocessor))
         return object->name() + " (" + type + ")";
     return type;
-}
-
-bool IsFighterAlive(const ICharacterEntity* fighter) {
-    if (!fighter) return false;
-    const Characters::ICharacterLiveComponent* live = fighter->CharacterLiveComponent();
-    return live && live->IsAlive();
 }
 
 /// One subscription that removes itself from inside its own handler.

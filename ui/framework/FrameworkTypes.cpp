@@ -8,8 +8,10 @@
 #include "ui/framework/CanvasElementControllerFactory.h"
 #include "ui/framework/CanvasServiceInstaller.h"
 #include "ui/framework/CanvasServiceScriptableInstaller.h"
+#include "ui/framework/GameCanvasWindowElementController.h"
 #include "ui/framework/HintCanvasElementController.h"
 #include "ui/framework/ScreenOverlayPanel.h"
+#include "ui/framework/StartBattleTimerCanvasWindowElementController.h"
 #include "ui/framework/TransitionCanvasWindow.h"
 #include "ui/framework/TransitionCrossFadeCanvasWindowElementController.h"
 #include "ui/framework/TransitionOverlayCanvasWindowElement.h"
@@ -76,6 +78,14 @@ void RegisterFrameworkTypes() {
         "Brawnex.UI.RouletteCanvasWindow");
     RegisterInjectableComponent<ShopCanvasWindow, AnimatedCanvasWindow>(
         "Brawnex.UI.ShopCanvasWindow");
+
+    // The battle's controllers.
+    CanvasElementControllerFactory::Register<GameCanvasWindowElementController,
+                                             CanvasWindowElementController>(
+        "Brawnex.UI.GameCanvasWindowElementController");
+    CanvasElementControllerFactory::Register<StartBattleTimerCanvasWindowElementController,
+                                             CanvasWindowElementController>(
+        "Brawnex.UI.StartBattleTimerCanvasWindowElementController");
 
     // Settings and installers.
     engine::RegisterRecord<CanvasServiceScriptableInstaller, engine::ScriptableObjectInstaller>(

@@ -8,7 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 inline btVector3 ToBt(const Vector3& v) {
     return btVector3(v.x, v.y, v.z);
@@ -26,4 +26,4 @@ inline btTransform MakeTransform(const Vector3& p, const Quaternion& q) {
     return btTransform(ToBt(q), ToBt(p));
 }
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

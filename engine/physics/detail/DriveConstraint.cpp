@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 namespace {
 
@@ -151,4 +151,4 @@ void DriveConstraint::getInfo2(btConstraintInfo2* info) {
     }
 }
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

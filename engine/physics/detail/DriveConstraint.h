@@ -33,7 +33,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 struct DriveSettings {
     // Per joint axis (x, y, z). Zero spring and damper: no row on that axis.
@@ -80,4 +80,4 @@ private:
     DriveSettings m_settings;
 };
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

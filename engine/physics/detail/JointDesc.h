@@ -9,7 +9,7 @@
 #include "engine/physics/PhysicsEnums.h"
 #include "engine/physics/SoftJointLimit.h"
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 struct JointDesc {
     Vector3 secondaryAxis = Vector3::up();
@@ -37,4 +37,4 @@ struct JointDesc {
     Vector3 targetAngularVelocity;
 };
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

@@ -5,7 +5,7 @@
 #include "engine/physics/detail/DriveConstraint.h"
 #include "engine/physics/detail/ObjectTag.h"
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 namespace {
 
@@ -175,4 +175,4 @@ void JointSolver::ClampAngularVelocities(btCollisionObject** bodies, int numBodi
     }
 }
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

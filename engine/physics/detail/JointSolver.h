@@ -25,7 +25,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 /// Row signatures (WarmStartRows::signatureOf) of the joints' two constraints.
 uint32_t LimitRowsSignature(const void* generic6DofSpring2);
@@ -60,4 +60,4 @@ private:
     void ClampAngularVelocities(btCollisionObject** bodies, int numBodies);
 };
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

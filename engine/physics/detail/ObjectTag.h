@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 struct ObjectTag {
     enum class Kind : uint8_t { Body, StaticCollider, Trigger };
@@ -32,4 +32,4 @@ struct WarmStartRows {
     float impulse[kMaxRows] = {};
 };
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

@@ -12,7 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/physics/RaycastHit.h"
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 /// `run(command, slot)` fills one command's slot. False (logged, nothing run)
 /// when `results` is too short.
@@ -37,4 +37,4 @@ bool RunQueryBatch(std::string_view name, std::span<const Command> commands,
     return true;
 }
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

@@ -9,7 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 namespace {
 
@@ -92,4 +92,4 @@ float InnerRadius(const btCollisionShape& shape) {
     return extent[extent.minAxis()];
 }
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

@@ -13,7 +13,7 @@
 
 #include "engine/physics/detail/ShapeDesc.h"
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& desc, const Vector3& scale,
                                              std::string_view objectName, float& volume);
@@ -21,4 +21,4 @@ std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& desc, const Vector
 /// A radius that fits inside the shape (for continuous collision detection).
 float InnerRadius(const btCollisionShape& shape);
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

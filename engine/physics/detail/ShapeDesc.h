@@ -6,7 +6,7 @@
 
 #include "engine/math/Vector3.h"
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 struct ShapeDesc {
     enum class Kind { Box, Sphere, Capsule, ConvexHull };
@@ -19,4 +19,4 @@ struct ShapeDesc {
     const std::vector<Vector3>* vertices = nullptr;  // convex hull
 };
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

@@ -31,7 +31,7 @@
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/WorldImpl.h"
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 namespace {
 
@@ -396,4 +396,4 @@ void WorldImpl::DeliverCallbacks() {
                           collisionPairs_.end());
 }
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

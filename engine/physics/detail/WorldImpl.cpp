@@ -23,7 +23,7 @@
 #include "engine/physics/detail/ShapeBuilder.h"
 #include "engine/physics/detail/ShapeDesc.h"
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 // ---- 1. Helpers and the pair filter -------------------------------------------
 
@@ -862,4 +862,4 @@ Collider* WorldImpl::ColliderOf(const btCollisionObject* obj, int childIndex) co
     return ColliderOfObject(obj, childIndex);
 }
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

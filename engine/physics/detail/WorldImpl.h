@@ -46,7 +46,7 @@ class Rigidbody;
 class Transform;
 }  // namespace engine
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 struct BodyRecord;
 struct JointRecord;
@@ -355,4 +355,4 @@ WorldImpl* CurrentWorld();
 /// when no engine runs.
 WorldImpl* RequireWorld(const char* what);
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

@@ -21,7 +21,7 @@
 #include "engine/physics/detail/JointDesc.h"
 #include "engine/physics/detail/WorldImpl.h"
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 namespace {
 
@@ -365,4 +365,4 @@ void WorldImpl::CheckJointBreaks(float) {
     }
 }
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

@@ -13,7 +13,7 @@
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/WorldImpl.h"
 
-namespace engine::physics_detail {
+namespace engine::detail {
 
 namespace {
 
@@ -316,4 +316,4 @@ bool WorldImpl::ComputePenetration(const Collider& a, const btTransform& poseA, 
     return true;
 }
 
-}  // namespace engine::physics_detail
+}  // namespace engine::detail

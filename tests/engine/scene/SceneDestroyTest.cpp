@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneManager.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 
 namespace engine::test {
@@ -108,6 +110,94 @@ TEST_F(SceneDestroy, CallbacksMayDestroyDuringTheirOwnDestruction) {
     EXPECT_EQ(Lines(calls.end() - 4, calls.end()),
               (Lines{"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
     EXPECT_FALSE(bRef);
+}
+
+TEST_F(SceneDestroy, AnObjectBeingDestroyedKeepsItsParent) {
+    // Moves tried from the callbacks of a hierarchy's own destruction: each is
+    // refused, and the child goes down whole with its parent.
+    struct Case {
+        const char* mover;     // whose callback tries the move
+        const char* callback;  // which callback
+        bool toRoot;           // to the scene root, else under "holder"
+    };
+    for (const Case& c : {Case{"parent", "OnDestroy", false}, Case{"parent", "OnDisable", true},
+                          Case{"child", "OnDestroy", true}, Case{"child", "OnDisable", false}}) {
+        SCOPED_TRACE(std::string(c.mover) + "." + c.callback);
+        Transform* holder = GameObject::Create("holder")->transform();
+        Recorder* parent = MakeRecorder("parent");
+        Recorder* child = MakeRecorder("child", parent->transform());
+        Ref<Recorder> childRef = child;
+        Ref<Transform> childTransform = child->transform();
+        Recorder* mover = std::string(c.mover) == "parent" ? parent : child;
+        mover->on[c.callback] = [&](Recorder&) {
+            childTransform->SetParent(c.toRoot ? nullptr : holder);
+        };
+        TakeCalls();
+        Object::Destroy(parent->gameObject());
+        RunFrames(1);
+        Lines ends;
+        for (const std::string& call : TakeCalls())
+            if (call.ends_with("OnDisable") || call.ends_with("OnDestroy")) ends.push_back(call);
+        EXPECT_EQ(ends, (Lines{"parent.OnDisable", "child.OnDisable", "parent.OnDestroy",
+                               "child.OnDestroy"}));
+        EXPECT_FALSE(childRef);
+        EXPECT_FALSE(childTransform);
+        EXPECT_EQ(holder->childCount(), 0);
+        EXPECT_EQ(Object::FindObjectsOfType<Recorder>(true).size(), 0u);
+        EXPECT_EQ(log().Texts(LogLevel::Error),
+                  (Lines{"Cannot set the parent of \"child\": it is being destroyed"}));
+        log().Clear();
+        Object::DestroyImmediate(holder->gameObject());
+    }
+}
+
+TEST_F(SceneDestroy, AnObjectMovedOutBeforeTheDestroyReachesItSurvives) {
+    Transform* holder = GameObject::Create("holder")->transform();
+    Recorder* parent = MakeRecorder("parent");
+    Ref<Recorder> child = MakeRecorder("child", parent->transform());
+    // Destroyed in the same end-of-frame pass, before the parent: its
+    // OnDestroy takes the child out of the parent's hierarchy in time.
+    Recorder* first = MakeRecorder("first");
+    first->on["OnDestroy"] = [&](Recorder&) { child->transform()->SetParent(holder); };
+    RunFrames(1);
+    TakeCalls();
+    Object::Destroy(first->gameObject());
+    Object::Destroy(parent->gameObject());
+    RunFrames(1);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->transform()->parent(), holder);
+    EXPECT_TRUE(child->isActiveAndEnabled());
+    EXPECT_TRUE(child->gameObject()->activeInHierarchy());
+    RunFrames(1);
+    Lines calls = TakeCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "child.OnDisable"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "child.Update"), 2);
+    // It can still take components and be destroyed on its own.
+    EXPECT_NE(child->gameObject()->AddComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(log().Texts(LogLevel::Error).empty());
+    Object::DestroyImmediate(child->gameObject());
+    EXPECT_FALSE(child);
+}
+
+TEST_F(SceneDestroy, AnObjectMovedOutOfAnUnloadingSceneSurvives) {
+    Transform* holder = GameObject::Create("holder")->transform();
+    Scene arena = SceneManager::LoadScene("SceneTestArena", LoadSceneMode::Additive);
+    ASSERT_TRUE(SceneManager::SetActiveScene(arena));
+    Ref<Recorder> kept = MakeRecorder("kept");  // a second root of the arena
+    Recorder* arenaRoot = arena.GetRootGameObjects()[0]->GetComponent<Recorder>();
+    ASSERT_NE(arenaRoot, nullptr);
+    arenaRoot->on["OnDestroy"] = [&](Recorder&) { kept->transform()->SetParent(holder); };
+    RunFrames(1);
+    TakeCalls();
+    ASSERT_NE(SceneManager::UnloadSceneAsync(arena), nullptr);
+    RunFrames(1);
+    EXPECT_FALSE(arena.isLoaded());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->transform()->parent(), holder);
+    EXPECT_TRUE(kept->gameObject()->scene() == holder->gameObject()->scene());
+    EXPECT_TRUE(kept->isActiveAndEnabled());
+    Lines calls = TakeCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "kept.OnDestroy"), 0);
 }
 
 struct IDamageable {

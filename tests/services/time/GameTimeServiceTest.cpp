@@ -1,65 +1,55 @@
-// The game time's slow motion with a fake camera: the player's fighter holds
-// a carried fighter (or a plain item) and throws it; time slows, holds,
-// returns, or ends early on an impact; the camera's states on the way, after
-// a won or lost battle; and time never stays slowed.
+// The game time's slow motion with the game's camera controller: the
+// player's fighter holds a carried fighter (or a plain item) and throws it;
+// time slows, holds, returns, or ends early on an impact; the camera's states
+// on the way (the slow-motion camera on the thrown fighter), after a won or
+// lost battle; and time never stays slowed.
 
 #include "services/time/GameTimeService.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/Kernel.h"
 #include "engine/tween/Tween.h"
 #include "services/battle/BattleContext.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/FakeHeldItems.h"
 #include "tests/support/fighters/StubFighter.h"
-#include "world/contracts/items/IFighterPickableItemController.h"
-#include "world/contracts/items/IPickableItemController.h"
+#include "world/camera/CameraController.h"
+#include "world/camera/CameraInstaller.h"
+#include "world/camera/CameraSettingsInstaller.h"
+#include "world/camera/CameraStateCompleteBattle.h"
+#include "world/camera/CameraStateGameplay.h"
+#include "world/camera/CameraStateMainScreen.h"
+#include "world/camera/CameraStateSlowMoEffect.h"
 
 namespace Brawnex::Services::test {
 namespace {
 
 using Characters::ICharacterEntity;
+using Characters::test::CarriedFighterItem;
+using Characters::test::HoldingPickUp;
+using Characters::test::PlainItem;
 using Characters::test::StubFighter;
 
-/// The camera controller, recording every switch.
+/// The camera controller the service drives, recording every switch it asks for.
 struct RecordingCamera : ICameraController {
-    void ChangeCameraState(CameraStates state) override { states.push_back(state); }
-    std::vector<CameraStates> states;
-};
-
-struct PlainItem : IPickableItemController {
-    ICharacterEntity* ItemOwner() const override { return nullptr; }
-    const PickableRigidbodies& ItemPickableRigidbodies() const override { return bodies; }
-    engine::Vector3 Position() const override { return {}; }
-    engine::Vector3 Rotation() const override { return {}; }
-    std::string ItemName() const override { return "Bat"; }
-    bool IsTaken() const override { return true; }
-    bool CanItemBreak() const override { return false; }
-    bool TryBecomePickedUp(ICharacterEntity&, Characters::IPickUpItemSystem&,
-                           ItemPickablePart) override {
-        return false;
+    void ChangeCameraState(CameraStates state) override {
+        states.push_back(state);
+        if (controller) controller->ChangeCameraState(state);
     }
-    void Drop() override {}
-    void SetStartPosition(const engine::Vector3&) override {}
-    PickableRigidbodies bodies;
-};
-
-/// A knocked-out fighter as the item its carrier holds.
-struct CarriedFighterItem : PlainItem, IFighterPickableItemController {
-    ICharacterEntity* PassedOutFighter() const override { return fighter; }
-    void SetDamageDealerStyleType(FightStyleType) override {}
-    ICharacterEntity* fighter = nullptr;
-};
-
-struct HoldingPickUp : Characters::test::FakePickUp {
-    IPickableItemController* PickedItem() const override { return held; }
-    IPickableItemController* held = nullptr;
+    std::vector<CameraStates> states;
+    ICameraController* controller = nullptr;
 };
 
 struct PlayerBattle : Characters::test::NullBattleService {
@@ -77,7 +67,40 @@ protected:
         options.startSlowMoValue = 0.25f;
         options.slowMoEffectDuration = 0.3f;
         options.returnTimeSlowMoDuration = 0.2f;
+        ComposeCamera();
         Make();
+    }
+
+    /// The game's camera, from its installers and the shipped settings, on
+    /// the battle camera.
+    void ComposeCamera() {
+        cameraContainer = std::make_shared<engine::DiContainer>();
+        cameraContainer->Bind<IBattleService>().FromInstance(
+            std::shared_ptr<IBattleService>(&battle, [](IBattleService*) {}));
+        cameraContainer->InstallInstance(
+            *engine::Assets::Load<CameraSettingsInstaller>("CameraSettingsInstaller"));
+        cameraContainer->InstallInstance(
+            *engine::GameObject::Create("Installers")->AddComponent<CameraInstaller>());
+        kernel = std::make_unique<engine::Kernel>(cameraContainer);
+        kernel->Build();
+        cameraController = cameraContainer->Resolve<CameraController>().get();
+        cameraController->ChangeCameraState(CameraStates::Gameplay);
+        camera.controller = cameraController;
+    }
+    /// The kind of the camera's active state.
+    std::optional<CameraStates> ActiveCamera() const {
+        const MainCameraState* state = cameraController->CameraState();
+        if (dynamic_cast<const CameraStateGameplay*>(state)) return CameraStates::Gameplay;
+        if (dynamic_cast<const CameraStateCompleteBattle*>(state))
+            return CameraStates::CompleteBattle;
+        if (dynamic_cast<const CameraStateSlowMoEffect*>(state)) return CameraStates::SlowMo;
+        if (dynamic_cast<const CameraStateMainScreen*>(state)) return CameraStates::MenuScreens;
+        return std::nullopt;
+    }
+    /// The body the slow-motion camera follows; null on any other camera.
+    engine::Transform* SlowMotionTarget() const {
+        auto* state = dynamic_cast<CameraStateSlowMoEffect*>(cameraController->CameraState());
+        return state ? state->CameraTarget() : nullptr;
     }
 
     void Make() {
@@ -106,16 +129,25 @@ protected:
     StubFighter thrown{"Thrown", {0, 0, 2}};
     CarriedFighterItem carried;
     PlainItem bat;
-    RecordingCamera camera;
     PlayerBattle battle;
+    std::shared_ptr<engine::DiContainer> cameraContainer;
+    std::unique_ptr<engine::Kernel> kernel;
+    CameraController* cameraController = nullptr;
+    RecordingCamera camera;
     GameTimeService::Options options;
     std::unique_ptr<GameTimeService> service;
 };
 
 TEST_F(GameTimeServiceTest, AThrownFighterSlowsTimeWhichHoldsThenReturns) {
+    const engine::Vector3 cameraBefore = cameraController->Camera()->transform()->position();
     Throw(carried);
     EXPECT_EQ(camera.states, std::vector{S::SlowMo});
+    EXPECT_EQ(SlowMotionTarget(), thrown.body->transform());
     EXPECT_FLOAT_EQ(service->TimeScale(), 0.25f);
+    RunFrames(5);  // the camera sets off after the flight, slowly
+    const engine::Vector3 cameraMoved = cameraController->Camera()->transform()->position();
+    EXPECT_GT(cameraMoved.y, cameraBefore.y);
+    EXPECT_LT(cameraMoved.y, cameraBefore.y + 1.0f);
 
     RunFrames(50);  // 0.25 s of game time: still holding
     EXPECT_FLOAT_EQ(service->TimeScale(), 0.25f);
@@ -130,6 +162,7 @@ TEST_F(GameTimeServiceTest, AThrownFighterSlowsTimeWhichHoldsThenReturns) {
     EXPECT_FALSE(service->IsEffectPlaying());
     EXPECT_FLOAT_EQ(service->TimeScale(), 1);
     EXPECT_EQ(camera.states, (std::vector{S::SlowMo, S::Gameplay}));
+    EXPECT_EQ(ActiveCamera(), S::Gameplay);
 }
 
 TEST_F(GameTimeServiceTest, AnImpactEndsItAtOnce) {
@@ -204,6 +237,7 @@ TEST_F(GameTimeServiceTest, TheCameraEndsOnTheBattlesOutcome) {
         Throw(carried);
         RunFrames(200);
         EXPECT_EQ(camera.states, (std::vector{S::SlowMo, c.last})) << c.name;
+        EXPECT_EQ(ActiveCamera(), c.last) << c.name;
         EXPECT_FLOAT_EQ(service->TimeScale(), 1) << c.name;
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A fighter entity with only a live and a conscious component (and a pick-up,
-// a pickable and a statistic component when a test gives them), for tests of
-// what listens to fighters (the battle service, its context, the statistics)
-// or carries them (the items). It is a scene behaviour, as the real entity
-// is, and can die.
+// a pickable, a statistic, a motion, an attack, a spawn and a raycast
+// component when a test gives them), for tests of what listens to fighters
+// (the battle service, its context, the statistics), carries them (the items)
+// or drives them (the AI). It is a scene behaviour, as the real entity is,
+// and can die.
 
 #include "engine/core/MonoBehaviour.h"
 #include "fighters/contracts/ICharacterEntity.h"
@@ -12,7 +13,7 @@
 namespace Brawnex::Characters::test {
 
 /// A fighter with only what the battle service touches.
-class FakeFighter final : public engine::MonoBehaviour, public ICharacterEntity {
+class FakeFighter : public engine::MonoBehaviour, public ICharacterEntity {
 public:
     engine::GameObject* RootObject() const override { return gameObject(); }
     engine::Rigidbody* CharacterRigidbody() const override { return nullptr; }
@@ -28,16 +29,16 @@ public:
         return &conscious;
     }
     ICharacterPickUpComponent* CharacterPickUpComponent() const override { return pickUp; }
-    ICharacterMotionComponent* CharacterMotionComponent() const override { return nullptr; }
-    ICharacterAttackComponent* CharacterAttackComponent() const override { return nullptr; }
+    ICharacterMotionComponent* CharacterMotionComponent() const override { return motion; }
+    ICharacterAttackComponent* CharacterAttackComponent() const override { return attack; }
     ICharacterEffectsComponent<>* CharacterEffectsComponent() const override { return nullptr; }
     ICharacterSoundComponent<>* CharacterSoundComponent() const override { return nullptr; }
-    ICharacterSpawnComponent* CharacterSpawnComponent() const override { return nullptr; }
+    ICharacterSpawnComponent* CharacterSpawnComponent() const override { return spawn; }
     ICharacterLiveComponent* CharacterLiveComponent() const override { return &live; }
     ICharacterPickableComponent* CharacterPickableComponent() const override { return pickable; }
     ICharacterTossComponent* CharacterTossComponent() const override { return nullptr; }
     ICharacterVibrationComponent* CharacterVibrationComponent() const override { return nullptr; }
-    ICharacterRaycastComponent* CharacterRaycastComponent() const override { return nullptr; }
+    ICharacterRaycastComponent* CharacterRaycastComponent() const override { return raycast; }
     ICharacterWeaponComponent* CharacterWeaponComponent() const override { return nullptr; }
     ICharacterAnimationComponent<>* CharacterAnimationComponent() const override { return nullptr; }
     ICharacterSpecialAbilitiesComponent* CharacterSpecialAbilitiesComponent() const override {
@@ -68,6 +69,10 @@ public:
     ICharacterPickUpComponent* pickUp = nullptr;
     ICharacterPickableComponent* pickable = nullptr;
     ICharacterStatisticComponent* statistic = nullptr;
+    ICharacterMotionComponent* motion = nullptr;
+    ICharacterAttackComponent* attack = nullptr;
+    ICharacterSpawnComponent* spawn = nullptr;
+    ICharacterRaycastComponent* raycast = nullptr;
 };
 
 }  // namespace Brawnex::Characters::test

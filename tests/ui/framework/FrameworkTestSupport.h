@@ -1,8 +1,9 @@
 #pragma once
 // Shared by the window framework's tests: a fresh engine on the game's data
 // (the window animator and the overlay wipe), a part that writes every hook it
-// hears to a journal, a controller for parts to receive, and a canvas service
-// composed in a container from templates made in code.
+// hears to a journal, a controller for parts to receive, a sound manager that
+// journals the sounds, and a canvas service composed in a container from
+// templates made in code.
 
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@
 #include "ui/framework/CanvasWindowsSettings.h"
 #include "ui/framework/TransitionCanvasWindow.h"
 #include "ui/framework/TransitionOverlayCanvasWindowElement.h"
+#include "world/audio/IUiSoundManager.h"
 
 namespace Brawnex::UI::test {
 
@@ -73,6 +75,18 @@ public:
         if (controller) controller->Initialize();
     }
     JournalController* controller = nullptr;
+};
+
+/// Writes every interface sound it is asked to play to the journal, by kind.
+class JournalSounds final : public Audio::IUiSoundManager<Audio::SoundType> {
+public:
+    void Initialize(engine::AudioSource*, engine::AudioSource*,
+                    const Audio::AudioLibrary::Library&) override {}
+    void PlaySound(Audio::SoundType soundType, bool loop) override {
+        Journal().push_back(std::string(engine::EnumName(soundType)) + (loop ? " looped" : ""));
+    }
+    void StopSound(Audio::SoundType, bool) override {}
+    void StopAllSounds() override {}
 };
 
 // Window types of the tests.

@@ -40,6 +40,7 @@
 #include "world/locations/LocationService.h"
 #include "world/locations/LocationsServiceInstaller.h"
 #include "world/locations/LocationsTypes.h"
+#include "world/traps/TrapsTypes.h"
 
 namespace Brawnex::Locations::test {
 
@@ -54,6 +55,7 @@ protected:
         RegisterEffectsTypes();
         Items::RegisterWorldItemsTypes();
         RegisterLocationsTypes();
+        Traps::RegisterTrapsTypes();
         savedRoot_ = engine::DataPath::Root();
         engine::DataPath::SetRoot(engine::test::DataDir());
         game_ = engine::SceneManager::CreateScene("ArenaTestGame");

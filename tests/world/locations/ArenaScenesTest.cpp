@@ -2,7 +2,9 @@
 // first three leagues (and the tutorial room) has a scene that loads cleanly
 // with its baked navigation mesh, enough spread-out spawn points on the mesh,
 // weapon points every fighter can walk to, and kill zones that a body thrown
-// over an edge or into a pit falls into.
+// over an edge or into a pit falls into, each a kill trap that the arena's
+// traps manager offers the computer fighters with aiming points they can
+// walk to.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/di/ContextSceneLoader.h"
 #include "engine/di/DiContainer.h"
+#include "engine/di/SceneContext.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -37,6 +40,9 @@
 #include "tests/world/locations/ArenaGameFixture.h"
 #include "world/contracts/locations/LocationsDataInstaller.h"
 #include "world/items/ItemSpawner.h"
+#include "world/traps/KillTrap.h"
+#include "world/traps/TrapsManager.h"
+#include "world/traps/TrapsManagerInstaller.h"
 
 namespace Brawnex::Locations::test {
 namespace {
@@ -103,7 +109,7 @@ protected:
     /// throws a carried opponent, and tells which kill zones it fell into.
     std::set<std::string> ThrowInto(engine::GameObject& zone) {
         const Vector3 c = zone.transform()->position();
-        const Vector3 half = zone.transform()->lossyScale() * 0.5f;
+        const Vector3 half = zone.GetComponent<engine::BoxCollider>()->bounds().extents;
         // The point of the zone nearest the middle of the arena, 1 m inside.
         Vector3 edge(std::clamp(0.0f, c.x - half.x, c.x + half.x), 0,
                      std::clamp(0.0f, c.z - half.z, c.z + half.z));
@@ -186,8 +192,23 @@ TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
             }
         }
 
+        // One traps manager, bound for the arena and offering its kill traps.
+        const auto managers = InScene<Traps::TrapsManager>(scene);
+        ASSERT_EQ(managers.size(), 1u);
+        const auto contexts = InScene<engine::SceneContext>(scene);
+        ASSERT_EQ(contexts.size(), 1u);
+        EXPECT_EQ(contexts[0]->Container()->Resolve<Traps::ITrapsManager>().get(), managers[0]);
+        const auto installers = InScene<Traps::TrapsManagerInstaller>(scene);
+        ASSERT_EQ(installers.size(), 1u);
+        engine::DiContainer fighterContainer;  // as the fighter factory installs it
+        installers[0]->InstallBindingsIntoContainer(fighterContainer);
+        EXPECT_EQ(fighterContainer.Resolve<Traps::ITrapsManager>().get(), managers[0]);
+        std::vector<Traps::Trap*> offered;
+        for (const auto& trap : managers[0]->AllKillTraps()) offered.push_back(trap.get());
+
         const auto zones = Children(scene, "KillZones");
         ASSERT_FALSE(zones.empty());
+        EXPECT_EQ(managers[0]->allTraps.size(), zones.size());
         for (engine::GameObject* zone : zones) {
             SCOPED_TRACE(zone->name());
             EXPECT_TRUE(zone->CompareTag("KillZone"));
@@ -195,8 +216,26 @@ TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
             auto* trigger = zone->GetComponent<engine::BoxCollider>();
             ASSERT_NE(trigger, nullptr);
             EXPECT_TRUE(trigger->isTrigger());
-            if (zone->name() == "KillZone_Fall") continue;  // under everything
+            auto* trap = zone->GetComponent<Traps::KillTrap>();
+            ASSERT_NE(trap, nullptr);
+            if (zone->name() == "KillZone_Fall") {  // under everything
+                EXPECT_TRUE(trap->ShouldSearchIgnoreThisTrap());
+                continue;
+            }
             EXPECT_EQ(ThrowInto(*zone).count(zone->name()), 1u);
+            EXPECT_EQ(std::count(offered.begin(), offered.end(), trap), 1) << "not offered";
+            // The AI walks to the rim: the initiation point and the nearest
+            // aiming points are on the floor, reachable from every fighter place.
+            EXPECT_NE(trap->InitiationPointTransform(), trap->transform());
+            std::vector<engine::Ref<engine::Transform>> nearest;
+            ASSERT_TRUE(
+                trap->initiationPointsTransform.TryGetValue(TrapPointType::NearestPoint, nearest));
+            for (TrapPointType type : {TrapPointType::MiddlePoint, TrapPointType::FarPoint})
+                EXPECT_TRUE(trap->initiationPointsTransform.ContainsKey(type));
+            for (const auto& point : nearest)
+                for (auto* spawn : spawns)
+                    EXPECT_TRUE(Walkable(spawn->SpawnPoint()->position(), point->position()))
+                        << spawn->name() << " to " << point->gameObject()->name();
         }
 
         Locations().UnloadScene();

@@ -1,0 +1,189 @@
+#include "ai/AiCharacterBaseLogicComponent.h"
+
+#include "ai/locations/AiCharacterLocationActivityState.h"
+#include "engine/di/ContractName.h"
+#include "engine/di/TickableManager.h"
+#include "engine/log/Debug.h"
+#include "fighters/contracts/components/ICharacterLiveComponent.h"
+#include "services/battle/IBattleContext.h"
+#include "services/battle/IBattleService.h"
+#include "services/time/Scheduler.h"
+
+namespace Brawnex::Characters {
+
+namespace {
+// The brain whose asynchronous half runs on this thread (a worker, or the
+// main thread when a join runs a task that had not started yet).
+thread_local const AiCharacterBaseLogicComponent* t_asyncBrain = nullptr;
+
+struct AsyncScope {
+    explicit AsyncScope(const AiCharacterBaseLogicComponent* brain) { t_asyncBrain = brain; }
+    ~AsyncScope() { t_asyncBrain = nullptr; }
+};
+}  // namespace
+
+AiCharacterBaseLogicComponent::AiCharacterBaseLogicComponent(
+    IBattleService& battleService, ICharacterEntity& characterEntity,
+    const IDataHoldable<CharacterBodyData>& characterBodyDataHoldable,
+    engine::TickableManager& tickableManager, States states,
+    engine::Optional<AiCharacterLocationActivityState> locationActivityState)
+    : CharacterBaseLogicComponent(battleService, characterEntity, characterBodyDataHoldable),
+      tickableManager(tickableManager),
+      locationActivityState_(locationActivityState.Get()),
+      mainThread_(std::this_thread::get_id()) {
+    for (auto& state : states) {
+        if (!state) {
+            engine::Debug::LogError("AiCharacterBaseLogicComponent: a state of the array is null");
+            continue;
+        }
+        if (!currentState.load()) currentState = state.get();
+        state->SetupAiStateMachineBehaviour(*this);
+        IAiCharacterBaseLogicState& s = *state;
+        aiCharacterBaseLogicStates.emplace_back(typeid(s), state);
+    }
+    if (locationActivityState_) {
+        locationActivityState_->SetupAiStateMachineBehaviour(*this);
+        // Under the base type, so every arena's subclass is reached the same
+        // way; NPCs never enter it.
+        if (characterEntity.CharacterType() != CharacterType::Npc)
+            aiCharacterBaseLogicStates.emplace_back(typeid(AiCharacterLocationActivityState),
+                                                    locationActivityState_);
+    }
+    tickableManager.AddFixed(*this);
+    isTicking_ = true;
+}
+
+AiCharacterBaseLogicComponent::~AiCharacterBaseLogicComponent() {
+    CancelAsyncUpdate();
+    if (isPollingStart_) Services::Scheduler::UnscheduleAllMethodForTarget(this);
+    if (isTicking_) tickableManager.RemoveFixed(*this);
+}
+
+void AiCharacterBaseLogicComponent::Initialize() {
+    for (auto& [type, state] : aiCharacterBaseLogicStates) state->Initialize();
+    isPollingStart_ = true;
+    Services::Scheduler::ScheduleMethod(this, &AiCharacterBaseLogicComponent::CheckBattleStarted,
+                                        0.0f, false);
+}
+
+void AiCharacterBaseLogicComponent::DeInitialize() {
+    // The worker first: no asynchronous half may run into a state that is
+    // being torn down. A task not yet started is dropped with its step.
+    CancelAsyncUpdate();
+    stateToSwitch = nullptr;
+    if (isPollingStart_) {
+        isPollingStart_ = false;
+        Services::Scheduler::UnscheduleAllMethodForTarget(this);
+    }
+    for (auto& [type, state] : aiCharacterBaseLogicStates) state->Deinitialize();
+    if (isTicking_) {
+        isTicking_ = false;
+        tickableManager.RemoveFixed(*this);
+    }
+}
+
+void AiCharacterBaseLogicComponent::CheckBattleStarted() {
+    if (!isPollingStart_) return;
+    const IBattleContext* context = battleService.BattleContext();
+    if (!context) return;
+    if (static_cast<int>(battleService.OtherFighters().size()) + 1 < context->PlayersCount())
+        return;
+    isPollingStart_ = false;
+    if (IAiCharacterBaseLogicState* state = currentState.load()) state->OnStateBegin();
+    Services::Scheduler::UnscheduleAllMethodForTarget(this);
+}
+
+void AiCharacterBaseLogicComponent::HandleBaseLogic() {
+    const ICharacterLiveComponent* live = characterEntity.CharacterLiveComponent();
+    if ((live && !live->IsAlive()) || IsControlBlocked()) {
+        moveDirection = engine::Vector3::zero();
+        return;
+    }
+    JoinAsyncUpdate();
+    StartAsyncUpdate();
+    if (IAiCharacterBaseLogicState* state = currentState.load()) state->OnStateSyncUpdate();
+    // The synchronous half may have switched.
+    if (IAiCharacterBaseLogicState* state = currentState.load()) {
+        rotationDirection = state->RotationDirection();
+        moveDirection = state->MoveDirection();
+    }
+    MoveAnimationProcess();
+    ApplyPendingSwitch();
+    CharacterBaseLogicComponent::HandleBaseLogic();
+}
+
+void AiCharacterBaseLogicComponent::JoinAsyncUpdate() {
+    if (asyncUpdateTask.valid()) {
+        asyncUpdateTask.Wait();
+        asyncUpdateTask = {};
+    }
+    // A decision of a state that has ended since its task started is stale.
+    IAiCharacterBaseLogicState* requested = workerStateToSwitch_.exchange(nullptr);
+    if (requested && asyncUpdateState_ == currentState.load()) stateToSwitch = requested;
+    asyncUpdateState_ = nullptr;
+}
+
+void AiCharacterBaseLogicComponent::CancelAsyncUpdate() {
+    asyncUpdateTasks_.CancelAndWait();
+    asyncUpdateTask = {};
+    asyncUpdateState_ = nullptr;
+    workerStateToSwitch_ = nullptr;
+}
+
+void AiCharacterBaseLogicComponent::StartAsyncUpdate() {
+    // The state current now: a switch made by the synchronous half that
+    // follows takes effect for the next step's task.
+    IAiCharacterBaseLogicState* state = currentState.load();
+    if (!state) return;
+    asyncUpdateState_ = state;
+    asyncUpdateTask = asyncUpdateTasks_.Run([this, state] {
+        const AsyncScope scope(this);
+        state->OnStateAsyncUpdate();
+    });
+}
+
+void AiCharacterBaseLogicComponent::ApplyPendingSwitch() {
+    if (IAiCharacterBaseLogicState* state = stateToSwitch.exchange(nullptr)) SwitchTo(*state);
+}
+
+void AiCharacterBaseLogicComponent::SwitchTo(IAiCharacterBaseLogicState& state) {
+    if (IAiCharacterBaseLogicState* current = currentState.load()) current->OnStateEnd();
+    currentState = &state;
+    state.OnStateBegin();
+}
+
+void AiCharacterBaseLogicComponent::SwitchStateByType(std::type_index type) {
+    if (t_asyncBrain == this || std::this_thread::get_id() != mainThread_) {
+        SwitchStateAsyncByType(type);
+        return;
+    }
+    if (IAiCharacterBaseLogicState* state = FindState(type, "SwitchState")) SwitchTo(*state);
+}
+
+void AiCharacterBaseLogicComponent::SwitchStateAsyncByType(std::type_index type) {
+    if (IAiCharacterBaseLogicState* state = FindState(type, "SwitchStateAsync"))
+        StoreRequest(*state);
+}
+
+void AiCharacterBaseLogicComponent::StoreRequest(IAiCharacterBaseLogicState& state) {
+    if (t_asyncBrain == this)
+        workerStateToSwitch_ = &state;
+    else
+        stateToSwitch = &state;
+}
+
+IAiCharacterBaseLogicState* AiCharacterBaseLogicComponent::GetStateInstanceByType(
+    std::type_index type) {
+    return FindState(type, "GetStateInstance");
+}
+
+IAiCharacterBaseLogicState* AiCharacterBaseLogicComponent::FindState(std::type_index type,
+                                                                     const char* operation) const {
+    for (const auto& [registered, state] : aiCharacterBaseLogicStates)
+        if (registered == type) return state.get();
+    engine::Debug::LogError(std::string("AiCharacterBaseLogicComponent.") + operation + ": state " +
+                            engine::ShortTypeName(type) + " is not registered");
+    return nullptr;
+}
+
+}  // namespace Brawnex::Characters

@@ -1,0 +1,249 @@
+// The AI brain: state registration, the start poll, the two halves of a step
+// (the worker half on a worker thread, the rest on the main thread), the
+// stop of a dead or blocked fighter, immediate and deferred switches, and a
+// tear-down that never leaves a task running.
+
+#include "ai/AiCharacterBaseLogicComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "tests/support/ai/AiTestSupport.h"
+
+namespace Brawnex::Characters::test {
+namespace {
+
+using engine::LogLevel;
+using engine::Vector3;
+using Lines = std::vector<std::string>;
+
+class AiBrain : public AiBrainFixture {
+protected:
+    AiBrain() : fighter(MakeFighter()) {
+        a = MakeState<StateA>(fighter, &journal, "A");
+        b = MakeState<StateB>(fighter, &journal, "B");
+        c = MakeState<StateC>(fighter, &journal, "C");
+        arena = MakeState<ArenaState>(fighter, &journal, "Arena");
+        brain = MakeBrain(fighter, {a, b, c}, arena);
+    }
+    ~AiBrain() override {
+        if (brain) brain->DeInitialize();
+    }
+
+    /// Runs physics steps, joins the last worker half and returns what the
+    /// states journalled meanwhile.
+    Lines Steps(int count) {
+        journal.Clear();
+        RunFrames(count);
+        if (brain) brain->JoinAsyncUpdate();
+        return journal.Lines();
+    }
+
+    FakeAiFighter& fighter;
+    StateJournal journal;
+    std::shared_ptr<StateA> a;
+    std::shared_ptr<StateB> b;
+    std::shared_ptr<StateC> c;
+    std::shared_ptr<ArenaState> arena;
+    std::unique_ptr<TestBrain> brain;
+};
+
+TEST_F(AiBrain, RegistersItsStatesInOrderWithTheArenaStateLastUnderItsBaseType) {
+    const auto& registered = brain->RegisteredStates();
+    ASSERT_EQ(registered.size(), 4u);
+    EXPECT_EQ(registered[0].first, std::type_index(typeid(StateA)));
+    EXPECT_EQ(registered[2].first, std::type_index(typeid(StateC)));
+    EXPECT_EQ(registered[3].first, std::type_index(typeid(AiCharacterLocationActivityState)));
+    EXPECT_EQ(brain->CurrentState(), a.get());
+    EXPECT_EQ(brain->GetStateInstance<StateB>(), b.get());
+    // The arena's subclass answers to the base type, and each state has the brain.
+    EXPECT_EQ(brain->GetStateInstance<AiCharacterLocationActivityState>(), arena.get());
+    EXPECT_EQ(&arena->Machine(), brain.get());
+    EXPECT_EQ(tickables->FixedCount(), 1u);  // ticking from construction
+
+    brain->Initialize();
+    EXPECT_EQ(journal.Lines(), (Lines{"Init:A", "Init:B", "Init:C", "Init:Arena"}));
+    EXPECT_TRUE(log().Texts(LogLevel::Error).empty());
+}
+
+TEST_F(AiBrain, AnNpcBrainSetsItselfUpOnTheArenaStateButNeverRegistersIt) {
+    brain->DeInitialize();
+    brain.reset();
+    FakeAiFighter& npc = MakeFighter("Npc");
+    npc.type = CharacterType::Npc;
+    auto npcArena = MakeState<ArenaState>(npc, nullptr, "Arena");
+    brain = MakeBrain(npc, {MakeState<StateA>(npc, nullptr, "A")}, npcArena);
+    EXPECT_EQ(brain->RegisteredStates().size(), 1u);
+    EXPECT_EQ(&npcArena->Machine(), brain.get());
+    EXPECT_EQ(brain->GetStateInstance<AiCharacterLocationActivityState>(), nullptr);
+    EXPECT_TRUE(log().Contains(
+        LogLevel::Error,
+        "AiCharacterBaseLogicComponent.GetStateInstance: state AiCharacterLocationActivityState "
+        "is not registered"));
+}
+
+TEST_F(AiBrain, TheCurrentStateBeginsOnceEveryFighterHasJoinedAndItsHalvesRunBefore) {
+    battle.context.SetPlayersCount(3);
+    FakeAiFighter& other = MakeFighter("Other");
+    battle.OtherFighters().push_back(engine::Ref<ICharacterEntity>(&other));
+    brain->Initialize();
+    // 1 other + the player < 3: the halves run, the state has not begun.
+    EXPECT_EQ(Steps(2), (Lines{"Sync:A", "Sync:A"}));
+    EXPECT_EQ(a->asyncCount.load(), 2);
+
+    FakeAiFighter& third = MakeFighter("Third");
+    battle.OtherFighters().push_back(engine::Ref<ICharacterEntity>(&third));
+    const Lines lines = Steps(3);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Begin:A"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Sync:A"), 3);
+    EXPECT_EQ(Steps(3).size(), 3u);  // the poll is gone: no second begin
+}
+
+TEST_F(AiBrain, TheWorkerHalfRunsOnAWorkerAndTheDirectionsComeFromTheSyncHalf) {
+    // The sync half waits for the same step's worker half: it can only come
+    // from another thread, as the main thread does not join it meanwhile.
+    int step = 0;
+    bool concurrent = true;
+    a->onSync = [&](ScriptedState& s) {
+        ++step;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (s.asyncCount.load() < step && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        concurrent = concurrent && s.asyncCount.load() == step;
+        s.SetMoveDirection({0, 0, 1});
+        s.SetRotationDirection({1, 0, 0});
+    };
+    Steps(3);
+    EXPECT_TRUE(concurrent);
+    EXPECT_EQ(a->asyncCount.load(), 3);
+    EXPECT_NE(a->asyncThread.load(), std::this_thread::get_id());
+    EXPECT_EQ(brain->MoveDirection(), Vector3(0, 0, 1));
+    EXPECT_EQ(brain->RotationDirection(), Vector3(1, 0, 0));
+    // The base logic walks with them.
+    EXPECT_EQ(fighter.motionFake.lastMove, Vector3(0, 0, 1));
+    EXPECT_EQ(fighter.motionFake.lastRotate, Vector3(1, 0, 0));
+}
+
+TEST_F(AiBrain, ADeadOrBlockedFighterStopsButKeepsItsRotation) {
+    a->onSync = [](ScriptedState& s) {
+        s.SetMoveDirection({0, 0, 1});
+        s.SetRotationDirection({1, 0, 0});
+    };
+    struct Case {
+        const char* name;
+        std::function<void(FakeAiFighter&, AiCharacterBaseLogicComponent&, bool)> stop;
+    };
+    const Case cases[] = {
+        {"dead",
+         [](FakeAiFighter& f, AiCharacterBaseLogicComponent&, bool on) { f.live.alive = !on; }},
+        {"blocked", [](FakeAiFighter&, AiCharacterBaseLogicComponent& b,
+                       bool on) { b.SetIsControlBlocked(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Steps(1);
+        c.stop(fighter, *brain, true);
+        const int async = a->asyncCount.load();
+        EXPECT_TRUE(Steps(3).empty());  // no halves, no task
+        EXPECT_EQ(a->asyncCount.load(), async);
+        EXPECT_EQ(brain->MoveDirection(), Vector3::zero());
+        EXPECT_EQ(brain->RotationDirection(), Vector3(1, 0, 0));
+        c.stop(fighter, *brain, false);
+    }
+}
+
+TEST_F(AiBrain, SwitchingToTheCurrentStateRestartsIt) {
+    a->onSync = [](ScriptedState& s) { s.Machine().SwitchState<StateA>(); };
+    EXPECT_EQ(Steps(1), (Lines{"Sync:A", "End:A", "Begin:A"}));
+    EXPECT_EQ(brain->CurrentState(), a.get());
+}
+
+TEST_F(AiBrain, OfTwoDeferredRequestsOfOneStepOnlyTheLaterIsApplied) {
+    a->onSync = [](ScriptedState& s) {
+        s.Machine().SwitchStateAsync<StateB>();
+        s.Machine().SwitchStateAsync<StateC>();
+    };
+    EXPECT_EQ(Steps(1), (Lines{"Sync:A", "End:A", "Begin:C"}));
+    EXPECT_EQ(brain->CurrentState(), c.get());
+}
+
+TEST_F(AiBrain, AWorkerRequestIsAppliedOnTheMainThreadAtTheNextStep) {
+    // The worker asks twice, with SwitchState too: both are deferred and the
+    // later one wins, at the next step, whenever the task finished.
+    a->onAsync = [](ScriptedState& s) {
+        s.Machine().SwitchState<StateB>();
+        s.Machine().SwitchStateAsync<StateC>();
+    };
+    Steps(1);
+    EXPECT_EQ(brain->CurrentState(), a.get());
+    EXPECT_EQ(journal.Count("Begin:C"), 0);
+    const Lines lines = Steps(1);
+    EXPECT_EQ(brain->CurrentState(), c.get());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Begin:C"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Begin:B"), 0);
+    EXPECT_EQ(c->beginThread, std::this_thread::get_id());
+}
+
+TEST_F(AiBrain, ARequestOfTheSyncHalfComesAfterTheWorkerRequestOfTheStepBefore) {
+    a->onAsync = [](ScriptedState& s) { s.Machine().SwitchStateAsync<StateB>(); };
+    Steps(1);
+    a->onAsync = nullptr;
+    a->onSync = [](ScriptedState& s) { s.Machine().SwitchStateAsync<StateC>(); };
+    Steps(1);
+    EXPECT_EQ(brain->CurrentState(), c.get());
+    EXPECT_EQ(journal.Count("Begin:B"), 0);
+}
+
+TEST_F(AiBrain, AWorkerRequestOfAStateThatHasEndedSinceIsDropped) {
+    // A's worker half decides for A while A's sync half already leaves for B.
+    a->onAsync = [](ScriptedState& s) { s.Machine().SwitchStateAsync<StateC>(); };
+    a->onSync = [](ScriptedState& s) { s.Machine().SwitchState<StateB>(); };
+    Steps(2);
+    EXPECT_EQ(brain->CurrentState(), b.get());
+    EXPECT_EQ(journal.Count("Begin:C"), 0);
+}
+
+TEST_F(AiBrain, AnUnregisteredStateIsLoggedAndTheSwitchSkipped) {
+    a->onSync = [](ScriptedState& s) { s.Machine().SwitchState<UnknownState>(); };
+    Steps(1);
+    EXPECT_EQ(brain->CurrentState(), a.get());
+    EXPECT_EQ(log().Count(LogLevel::Error), 1u);
+    EXPECT_EQ(brain->GetStateInstance<UnknownState>(), nullptr);
+}
+
+TEST_F(AiBrain, AWorkerHalfThatThrowsIsLoggedAndTheNextStepRunsAgain) {
+    a->onAsync = [](ScriptedState& s) {
+        if (s.asyncCount.load() == 1) throw std::runtime_error("the worker half broke");
+    };
+    Steps(3);
+    EXPECT_EQ(a->asyncCount.load(), 3);
+    EXPECT_TRUE(log().Contains(LogLevel::Exception, "the worker half broke"));
+}
+
+TEST_F(AiBrain, DeInitializeWaitsForTheRunningTaskBeforeTheStatesGo) {
+    std::atomic<bool> started{false};
+    a->onAsync = [&](ScriptedState& s) {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        s.journal->Add("AsyncDone");
+    };
+    brain->Initialize();
+    RunFrames(1);
+    while (!started) std::this_thread::yield();
+    journal.Clear();
+    brain->DeInitialize();
+    EXPECT_EQ(journal.Lines(),
+              (Lines{"AsyncDone", "Deinit:A", "Deinit:B", "Deinit:C", "Deinit:Arena"}));
+    EXPECT_EQ(tickables->FixedCount(), 0u);
+    // Neither the tick nor the start poll reaches it any more.
+    battle.context.SetPlayersCount(1);
+    EXPECT_TRUE(Steps(3).empty());
+    brain.reset();
+    RunFrames(2);
+}
+
+}  // namespace
+}  // namespace Brawnex::Characters::test

@@ -1,0 +1,90 @@
+// A knocked-out fighter made from the fighter template, thrown into the
+// factory's grinder pit in the shipped arena during a battle: its body falls
+// into the kill trap, it dies with the grinder's death look and sound, the
+// kill is credited to the fighter who carried it, and the battle counts the
+// death. The live component is a stand-in that dies as the real one does.
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneManager.h"
+#include "fighters/body/BodyMode.h"
+#include "tests/services/battle/BattleFakes.h"
+#include "tests/support/fighters/TemplateFighter.h"
+#include "tests/world/locations/ArenaGameFixture.h"
+#include "tests/world/traps/TrapsTestSupport.h"
+#include "world/traps/KillTrap.h"
+
+namespace Brawnex::Traps::test {
+namespace {
+
+using Characters::CharacterType;
+
+class ThrownIntoKillTrapTest : public Locations::test::ArenaGameFixture {
+protected:
+    /// A template fighter of `type` at `at` with the recording fakes.
+    std::unique_ptr<Characters::test::TemplateFighter> Spawn(FighterFakes& fakes, const Vector3& at,
+                                                             CharacterType type) {
+        auto fighter = std::make_unique<Characters::test::TemplateFighter>(
+            at, [&](engine::DiContainer& c, Characters::CharacterControl&) {
+                fakes.Rebind(c);
+                c.Rebind<CharacterType>().FromInstance(type);
+            });
+        fakes.Attach(*fighter->control);
+        return fighter;
+    }
+
+    Brawnex::test::FakePreprocessor spawner;
+};
+
+TEST_F(ThrownIntoKillTrapTest, AFighterThrownIntoTheGrinderDiesByItWithTheThrowersCredit) {
+    Compose(0);
+    Begin(LocationTypes::Factory);
+    RunFrames(5);
+    KillTrap* grinder = nullptr;
+    for (KillTrap* trap : InScene<KillTrap>(engine::SceneManager::GetSceneByName("Factory")))
+        if (trap->gameObject()->name() == "KillZone_Grinder") grinder = trap;
+    ASSERT_NE(grinder, nullptr);
+
+    // The player has carried the victim to the pit's south rim; a third
+    // fighter looks on from the far side.
+    FighterFakes playerFakes, victimFakes, otherFakes;
+    auto player = Spawn(playerFakes, {0, 0, -5.5f}, CharacterType::Player);
+    auto victim = Spawn(victimFakes, {0, 0, -3.5f}, CharacterType::PlayerAI);
+    auto other = Spawn(otherFakes, {0, 0, 5.5f}, CharacterType::PlayerAI);
+    ASSERT_TRUE(player->control && victim->control && other->control);
+    Battle().RequestPreprocessorExecution(spawner);
+    for (auto* fighter : {player.get(), victim.get(), other.get()})
+        Battle().AuthorizePlayer(*fighter->control);
+    Battle().CompletePreprocessor(spawner);
+    ASSERT_TRUE(Battle().IsBattle());
+    std::vector<Characters::ICharacterEntity*> deaths;
+    Battle().OnAnyFighterDeath().Subscribe(
+        [&](Characters::ICharacterEntity& f) { deaths.push_back(&f); });
+    RunFrames(10);
+    EXPECT_TRUE(victimFakes.live->deaths.empty());
+
+    // Knocked out and let go with a throw over the rim.
+    victimFakes.conscious->conscious = false;
+    victimFakes.pickable->lastTakenBy = player->control;
+    victim->Body().SetBodyMode(Characters::BodyMode::Death);
+    for (auto* body : victim->root->GetComponentsInChildren<engine::Rigidbody>())
+        body->SetVelocity({0, 4, 3.5f});
+    RunFrames(100);
+
+    EXPECT_LT(victim->control->CharacterRigidbody()->position().y, -0.5f);  // in the pit
+    ASSERT_EQ(victimFakes.live->deaths.size(), 1u);
+    const auto& death = victimFakes.live->deaths[0];
+    EXPECT_EQ(death.type, grinder->DeathType());
+    EXPECT_EQ(death.type, DeathType::Type::BloodExplosion);
+    EXPECT_EQ(death.sound, DeathSounds::Blades);
+    EXPECT_EQ(death.creditedTo, player->control);
+    EXPECT_EQ(deaths, std::vector<Characters::ICharacterEntity*>{victim->control});
+    EXPECT_EQ(Battle().GetAlivePlayersCount(), 2);
+    EXPECT_TRUE(Battle().IsBattle());
+    EXPECT_TRUE(playerFakes.live->deaths.empty() && otherFakes.live->deaths.empty());
+    EXPECT_EQ(log().Texts(engine::LogLevel::Error), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Brawnex::Traps::test

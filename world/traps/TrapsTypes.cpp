@@ -1,0 +1,55 @@
+#include "world/traps/TrapsTypes.h"
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/di/SceneInjectors.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/RegisterComponent.h"
+#include "services/installers/SubSceneMonoInstaller.h"
+#include "world/traps/FakeKillTrap.h"
+#include "world/traps/GoalSignalController.h"
+#include "world/traps/HockeyCourtGoalTrapControl.h"
+#include "world/traps/HockeyGoalFakeKillTrap.h"
+#include "world/traps/InteractableObjectElement.h"
+#include "world/traps/KillTrap.h"
+#include "world/traps/LaserStationKillTrap.h"
+#include "world/traps/TrapsManager.h"
+#include "world/traps/TrapsManagerInstaller.h"
+#include "world/traps/WaterTrap.h"
+
+namespace Brawnex::Traps {
+
+namespace {
+
+/// A trap kind: made by files, injected with its sounds, switched by scene events.
+template <class T, class Base>
+void RegisterTrap(std::string_view fullName) {
+    engine::RegisterInjectableComponent<T, Base>(fullName).EventMethod("SetTrapEnabled",
+                                                                       &Trap::SetTrapEnabled);
+}
+
+}  // namespace
+
+void RegisterTrapsTypes() {
+    // The abstract base, so that lookups by base type find every kind.
+    engine::TypeRegistry::Instance().Register<Trap, engine::MonoBehaviour>("Brawnex.Traps.Trap");
+    RegisterTrap<KillTrap, Trap>("Brawnex.Traps.KillTrap");
+    RegisterTrap<LaserStationKillTrap, KillTrap>("Brawnex.Traps.LaserStationKillTrap");
+    RegisterTrap<WaterTrap, KillTrap>("Brawnex.Traps.WaterTrap");
+    RegisterTrap<FakeKillTrap, Trap>("Brawnex.Traps.FakeKillTrap");
+    RegisterTrap<HockeyGoalFakeKillTrap, FakeKillTrap>("Brawnex.Traps.HockeyGoalFakeKillTrap");
+    engine::RegisterInjectableComponent<HockeyCourtGoalTrapControl, KillTrap>(
+        "Brawnex.Traps.HockeyCourtGoalTrapControl")
+        .EventMethod("SetTrapEnabled", &Trap::SetTrapEnabled)
+        .EventMethod("DisableAllLamps", &HockeyCourtGoalTrapControl::DisableAllLamps);
+    engine::RegisterComponent<GoalSignalController, engine::MonoBehaviour>(
+        "Brawnex.Traps.GoalSignalController")
+        .EventMethod("Initialize", &GoalSignalController::Initialize)
+        .EventMethod("EnableLamp", &GoalSignalController::EnableLamp);
+    engine::RegisterComponent<InteractableObjectElement, engine::MonoBehaviour>(
+        "Brawnex.Traps.InteractableObjectElement");
+    engine::RegisterComponent<TrapsManager, engine::MonoBehaviour>("Brawnex.Traps.TrapsManager");
+    engine::RegisterComponent<TrapsManagerInstaller, SubSceneMonoInstaller>(
+        "Brawnex.Traps.TrapsManagerInstaller");
+}
+
+}  // namespace Brawnex::Traps
