@@ -18,6 +18,10 @@
 #include "fighters/motion/CharacterAutoRotationMotionComponent.h"
 #include "fighters/motion/CharacterTutorialMotionComponent.h"
 #include "fighters/parameters/PlayerCharacterCalculatableParams.h"
+#include "fighters/pickable/CharacterPickableAutoRotationComponent.h"
+#include "fighters/pickable/CharacterPickableComponent.h"
+#include "fighters/pickup/CharacterPickUpAutoRotationComponent.h"
+#include "fighters/pickup/CharacterPickUpComponent.h"
 #include "fighters/sensing/CharacterConeRaycastComponent.h"
 #include "fighters/sensing/CharacterRaycastComponent.h"
 #include "fighters/spawn/CharacterSpawnComponent.h"
@@ -31,6 +35,10 @@ using Characters::CharacterAutoRotationGrabItemMotionComponent;
 using Characters::CharacterAutoRotationMotionComponent;
 using Characters::CharacterConeRaycastComponent;
 using Characters::CharacterHulkPowerSpecialAbility;
+using Characters::CharacterPickableAutoRotationComponent;
+using Characters::CharacterPickableComponent;
+using Characters::CharacterPickUpAutoRotationComponent;
+using Characters::CharacterPickUpComponent;
 using Characters::CharacterRaycastComponent;
 using Characters::CharacterSpawnComponent;
 using Characters::CharacterSpecialAbilitiesComponent;
@@ -43,11 +51,6 @@ using Characters::PlayerCharacterCalculatableParams;
 using Characters::PlayerCharacterInputHandler;
 
 // ---- still being built -------------------------------------------------------------
-// Pick-up by hand and being carried.
-using CharacterPickUpComponent = StandIns::InertPickUp;
-using CharacterPickUpAutoRotationComponent = StandIns::InertPickUp;
-using CharacterPickableComponent = StandIns::InertPickable;
-using CharacterPickableAutoRotationComponent = StandIns::InertPickable;
 // Grab pick-up and consciousness.
 using CharacterGrabPickUpComponent = StandIns::InertPickUp;
 using CharacterPickUpGrabWithWeaponAutoRotationComponent = StandIns::InertPickUp;

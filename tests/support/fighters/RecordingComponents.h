@@ -4,6 +4,7 @@
 // motion, toss, the AI brain, the giant).
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -31,9 +32,12 @@ struct RecordingAttack : FakeAttack {
     ICharacterEntity* AttackTarget() const override { return target; }
     void SetAttackTarget(ICharacterEntity* value) override { target = value; }
     void Attack() override { ++attacks; }
+    void EnableHandAttack() override { ++enabled; }
+    void DisableHandAttack() override { ++disabled; }
     ICharacterEntity* target = nullptr;
     bool attackActive = false;
     int attacks = 0;
+    int enabled = 0, disabled = 0;
 };
 
 /// Counts knock-outs (which stick until a test wakes the fighter) and control
@@ -69,8 +73,11 @@ struct RecordingMotion : FakeMotion {
         rotations.push_back(direction);
         lastRotate = direction;
     }
+    float RotationSpeedMultiplier() const override { return rotationSpeedMultiplier; }
+    void SetRotationSpeedMultiplier(float value) override { rotationSpeedMultiplier = value; }
     std::vector<engine::Vector3> moves, rotations;
     engine::Vector3 lastMove, lastRotate;
+    float rotationSpeedMultiplier = 1;
 };
 
 struct RecordingRaycast : FakeRaycast {
@@ -78,8 +85,8 @@ struct RecordingRaycast : FakeRaycast {
     float friction = 1;
 };
 
-/// The normal animation's typed interface, recording the walk flag and the
-/// last value of each kind.
+/// The normal animation's typed interface, recording every action played,
+/// the walk flag and the last value of each kind.
 struct RecordingAnimation
     : Fake<ICharacterAnimationComponent<FighterCharacterAnimationType::Action,
                                         FighterCharacterAnimationType::Value>> {
@@ -88,12 +95,14 @@ struct RecordingAnimation
     bool IsAnimationPunchReleased() const override { return false; }
     void SetAnimatorActive(bool) override {}
     void PlayAnimation(Action type, bool isActive) override {
+        played.emplace_back(type, isActive);
         if (type == Action::Move) walks.push_back(isActive);
     }
     void SetAnimationValue(Value type, float value) override {
         if (type == Value::Move) move = value;
         if (type == Value::Rotate) rotate = value;
     }
+    std::vector<std::pair<Action, bool>> played;
     std::vector<bool> walks;
     float move = -1;
     float rotate = -1;
