@@ -196,6 +196,23 @@ def limit(value):
     return {"limit": value}
 
 
+def limb_joint(joint_id, connected_body, center, anchor, limits, drive):
+    """A ball joint with limited angles from the limb at `center` (its
+    parent's space) to `connected_body`, hanging at `anchor` (own space)."""
+    connected = (center[0] + anchor[0], center[1] + anchor[1], center[2] + anchor[2])
+    low, high, y, z = limits
+    return {"type": "Engine.ConfigurableJoint", "id": joint_id, "fields": {
+        "connectedBody": connected_body, "anchor": vec(anchor),
+        "autoConfigureConnectedAnchor": False, "connectedAnchor": vec(connected),
+        "axis": vec((1, 0, 0)), "secondaryAxis": vec((0, 1, 0)),
+        "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked",
+        "angularXMotion": "Limited", "angularYMotion": "Limited",
+        "angularZMotion": "Limited",
+        "lowAngularXLimit": limit(low), "highAngularXLimit": limit(high),
+        "angularYLimit": limit(y), "angularZLimit": limit(z),
+        "rotationDriveMode": "XandYZ", "angularXDrive": drive, "angularYZDrive": drive}}
+
+
 def collider_component(spec, cid):
     kind = spec[0]
     if kind == "capsule":
@@ -327,18 +344,8 @@ def build():
                 "angularXMotion": "Free", "angularYMotion": "Free", "angularZMotion": "Free",
                 "rotationDriveMode": "XandYZ", "angularXDrive": drive, "angularYZDrive": drive}})
         else:
-            connected = (pos[0] + anchor[0], pos[1] + anchor[1], pos[2] + anchor[2])
-            low, high, y, z = limits
-            components.append({"type": "Engine.ConfigurableJoint", "id": ids["joint"], "fields": {
-                "connectedBody": limb_ids[parent]["body"], "anchor": vec(anchor),
-                "autoConfigureConnectedAnchor": False, "connectedAnchor": vec(connected),
-                "axis": vec((1, 0, 0)), "secondaryAxis": vec((0, 1, 0)),
-                "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked",
-                "angularXMotion": "Limited", "angularYMotion": "Limited",
-                "angularZMotion": "Limited",
-                "lowAngularXLimit": limit(low), "highAngularXLimit": limit(high),
-                "angularYLimit": limit(y), "angularZLimit": limit(z),
-                "rotationDriveMode": "XandYZ", "angularXDrive": drive, "angularYZDrive": drive}})
+            components.append(limb_joint(ids["joint"], limb_ids[parent]["body"], pos, anchor,
+                                         limits, drive))
             components.append({"type": "Brawnex.Characters.AnimatedLimb", "id": ids["limb"],
                                "fields": {"updateMode": "FixedUpdate", "copyMode": "JointMode",
                                           "targetLimb": ids["bone"], "power": 10}})
@@ -471,7 +478,6 @@ def add_carrying(objects, new_id, control, limb_ids, ground_point_id, ragdoll_id
     tail_id, tail_body, tail_joint = new_id(), new_id(), new_id()
     cx, cy, cz = TAIL["center"]
     ax, ay, az = TAIL["anchor"]
-    low, high, y, z = TAIL["limits"]
     spring, damper = TAIL["drive"]
     drive = {"positionSpring": spring, "positionDamper": damper, "maximumForce": MAX_FORCE}
     objects.append({"id": tail_id, "name": "Tail", "parent": root["ragdoll"],
@@ -480,18 +486,8 @@ def add_carrying(objects, new_id, control, limb_ids, ground_point_id, ragdoll_id
                         {"type": "Engine.Rigidbody", "id": tail_body,
                          "fields": {"mass": TAIL["mass"], "angularDrag": 0.05,
                                     "solverIterations": 20, "maxAngularVelocity": 20}},
-                        {"type": "Engine.ConfigurableJoint", "id": tail_joint, "fields": {
-                            "connectedBody": root["body"], "anchor": vec(TAIL["anchor"]),
-                            "autoConfigureConnectedAnchor": False,
-                            "connectedAnchor": vec((cx + ax, cy + ay, cz + az)),
-                            "axis": vec((1, 0, 0)), "secondaryAxis": vec((0, 1, 0)),
-                            "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked",
-                            "angularXMotion": "Limited", "angularYMotion": "Limited",
-                            "angularZMotion": "Limited",
-                            "lowAngularXLimit": limit(low), "highAngularXLimit": limit(high),
-                            "angularYLimit": limit(y), "angularZLimit": limit(z),
-                            "rotationDriveMode": "XandYZ", "angularXDrive": drive,
-                            "angularYZDrive": drive}}]})
+                        limb_joint(tail_joint, root["body"], TAIL["center"], TAIL["anchor"],
+                                   TAIL["limits"], drive)]})
     tail_scale = vec((2 * TAIL["radius"], TAIL["length"] / 2, 2 * TAIL["radius"]))
     physics_tail = with_ids(look("Capsule", TAIL_MATERIAL, "Engine.SkinnedMeshRenderer", False))
     objects.append({"id": new_id(), "name": "TailPhysicsVisual", "parent": tail_id,

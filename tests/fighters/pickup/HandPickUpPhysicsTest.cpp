@@ -12,11 +12,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/scene/Resources.h"
-#include "world/items/WeaponController.h"
-#include "world/items/WeaponControllerFactory.h"
 #include "tests/fighters/pickup/HandsFighter.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fighters/NullBattleService.h"
+#include "world/items/WeaponController.h"
+#include "world/items/WeaponControllerFactory.h"
 
 namespace Brawnex::Characters::test {
 namespace {
@@ -152,8 +152,8 @@ TEST_F(HandPickUpPhysicsTest, AFighterPicksUpAWeaponCarriesItAndDropsIt) {
     float worstGrip = 0;
     for (int step = 0; step < 100; ++step) {
         RunFrames(1);
-        worstGrip =
-            std::max(worstGrip, Vector3::Distance(weapon->transform()->position(), hand->position()));
+        worstGrip = std::max(worstGrip,
+                             Vector3::Distance(weapon->transform()->position(), hand->position()));
     }
     EXPECT_LT(worstGrip, 0.15f);
     EXPECT_LT(fighter.fighter->Tilt(), 15.0f);
