@@ -62,13 +62,9 @@ void GrabPickUpComponentBase::DeInitialize() {
     DisablePickUpLock();
 }
 
-bool GrabPickUpComponentBase::IsAliveAndConscious() const {
-    const ICharacterLiveComponent* live = characterEntity.CharacterLiveComponent();
-    return live && live->IsAlive() && IsConscious(&characterEntity);
-}
-
 bool GrabPickUpComponentBase::IsItemPickupAvailable() const {
-    return IsAliveAndConscious() && rightHand.IsFree() && leftHand.IsFree() && !isPickupLocked;
+    return IsAliveAndConscious(characterEntity) && rightHand.IsFree() && leftHand.IsFree() &&
+           !isPickupLocked;
 }
 
 void GrabPickUpComponentBase::PlayAction(FighterCharacterAnimationType::Action action,
@@ -90,10 +86,8 @@ void GrabPickUpComponentBase::PickUpNearestItem() {
 
 void GrabPickUpComponentBase::HandlePickableItems(const std::vector<engine::Collider*>& colliders,
                                                   int count) {
-    IPickableItemController* candidate =
-        SelectPickUpCandidate(characterEntity, colliders, count, pickedItem);
-    if (!candidate || !TryPickupItem(candidate)) return;
-    SetPickUpBodyMode(bodyData.BodyPartsControl(), *candidate, kBodyModes);
+    TakePickUpCandidate(*this, characterEntity, colliders, count, bodyData.BodyPartsControl(),
+                        kBodyModes);
 }
 
 ItemPickablePart GrabPickUpComponentBase::ChoosePickablePart(const IPickableItemController& item,
@@ -126,7 +120,7 @@ bool GrabPickUpComponentBase::TryPickupItem(IPickableItemController* item) {
                                                      baseParameters.ItemPickupBlockDistance(),
                                                      baseParameters.ItemPickupDistance());
     if (part == ItemPickablePart::None) return false;
-    if (!IsAliveAndConscious()) return false;
+    if (!IsAliveAndConscious(characterEntity)) return false;
     if (!rightHand.TryPickUpItem(item, part)) return false;
 
     const bool isFighter = IsFighterItem(*item);

@@ -109,7 +109,6 @@ protected:
 
     /// Lets go with one hand; its fist comes back on when this fighter is conscious.
     void DropItemFromHand(FighterHandControl& hand);
-    bool IsAliveAndConscious() const;
     /// An impulse along this fighter's forward direction, lifted by
     /// `throwYOffset`, times `might`.
     engine::Vector3 ThrowImpulse(float might) const;

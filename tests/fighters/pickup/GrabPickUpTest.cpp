@@ -167,6 +167,11 @@ TEST_F(GrabPickUpTest, TheThrownBodysSpeedRisesWithTheCharge) {
         Seconds(charge * parameters.throwPrepareDuration);
         EXPECT_NEAR(carrier.pickUp->ThrowPower(), charge * parameters.throwPower,
                     0.03f * parameters.throwPower);
+        // A computer fighter's arrow stays hidden; its progress is written all the same.
+        ArrowGrabEffectController* arrow =
+            carrier.Control()->visualData.ArrowGrabEffectController();
+        EXPECT_FALSE(arrow->IsEnabled());
+        EXPECT_NEAR(arrow->Progress(), charge, 0.03f);
         carrier.pickUp->DropCurrentItem(false);
         RunFrames(2);
         speeds.push_back(BodyVelocity(victim).z);
