@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/scene/Resources.h"
+#include "fighters/visuals/ChainHandle.h"
 #include "tests/fighters/pickup/HandsFighter.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fighters/NullBattleService.h"
@@ -63,6 +64,18 @@ TEST_F(HandPickUpPhysicsTest, AFighterPicksUpAKnockedOutOneByTheTailCarriesAndDr
     EXPECT_EQ(victim.Item()->ItemOwner(), carrier.Entity());
     EXPECT_FALSE(carrier.RightHand().IsFree());
     EXPECT_TRUE(carrier.LeftHand().IsFree());
+    // Carried, its body and arms pass through others (the root keeps its
+    // collider); the chain follows the carrying hand.
+    const auto colliderOn = [&](const char* limb) {
+        return victim.fighter->Limb(limb)->GetComponent<engine::Collider>()->enabled();
+    };
+    EXPECT_TRUE(colliderOn("Root"));
+    EXPECT_FALSE(colliderOn("Breast"));
+    EXPECT_FALSE(colliderOn("LeftForearm"));
+    auto* chain = victim.fighter->root->GetComponentInChildren<ChainHandle>();
+    ASSERT_NE(chain, nullptr);
+    EXPECT_TRUE(chain->IsActive());
+    EXPECT_EQ(chain->HandTransform(), carrier.RightHand().PointTransform());
 
     // The tail flies into the hand and the body swings up off the floor.
     walker->velocity = {};
@@ -113,6 +126,10 @@ TEST_F(HandPickUpPhysicsTest, AFighterPicksUpAKnockedOutOneByTheTailCarriesAndDr
     EXPECT_EQ(victim.pickable->TakenBy(), nullptr);
     EXPECT_EQ(victim.pickable->LastTakenBy(), carrier.Entity());
     EXPECT_EQ(victim.fighter->Body().LastMode(), BodyMode::Death);
+    EXPECT_TRUE(colliderOn("Breast"));
+    EXPECT_TRUE(colliderOn("LeftForearm"));
+    EXPECT_FALSE(chain->IsActive());
+    EXPECT_TRUE(carrier.RightHand().IsHandActive());        // the fist is back
     EXPECT_FALSE(carrier.pickUp->IsItemPickupAvailable());  // the lock
     Seconds(2.0f);
     EXPECT_TRUE(carrier.pickUp->IsItemPickupAvailable());
