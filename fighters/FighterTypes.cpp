@@ -7,6 +7,7 @@
 #include "fighters/CharacterControl.h"
 #include "fighters/CharacterMainBoneElement.h"
 #include "fighters/ColliderParameters.h"
+#include "fighters/abilities/AbilitiesTypes.h"
 #include "fighters/attack/AttackTypes.h"
 #include "fighters/body/BodyTypes.h"
 #include "fighters/damage/DamageCollisionsControl.h"
@@ -43,6 +44,7 @@ void RegisterFighterTypes() {
     RegisterDamageTypes();
     RegisterAttackTypes();
     RegisterGrabVisualsTypes();
+    RegisterAbilitiesTypes();
 }
 
 }  // namespace Brawnex::Characters
