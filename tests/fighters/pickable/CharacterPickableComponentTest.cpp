@@ -15,22 +15,22 @@ namespace Brawnex::Characters::test {
 namespace {
 
 using engine::Vector3;
-using Style = HandFighter::Style;
+using Style = StubHandsFighter::Style;
 
 class CharacterPickableComponentTest : public PickUpFixture {};
 
 TEST_F(CharacterPickableComponentTest, AHazardDeathCreditsTheLastCarrierUntilTheFighterWakesUp) {
     struct Fighters {
-        HandFighter& first;
-        HandFighter& second;
-        HandFighter& victim;
+        StubHandsFighter& first;
+        StubHandsFighter& second;
+        StubHandsFighter& victim;
     };
     struct Case {
         const char* name;
         std::function<void(Fighters&)> before;
         int killer;  // 0 nobody, 1 first, 2 second
     };
-    const auto carry = [](HandFighter& carrier, HandFighter& victim) {
+    const auto carry = [](StubHandsFighter& carrier, StubHandsFighter& victim) {
         ASSERT_TRUE(carrier.pickUp->TryPickupItem(victim.item));
     };
     const std::vector<Case> cases = {
@@ -68,12 +68,12 @@ TEST_F(CharacterPickableComponentTest, AHazardDeathCreditsTheLastCarrierUntilThe
     for (Style style : {Style::Tail, Style::AutoRotation}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (style == Style::Tail ? ", tail" : ", swing"));
-            HandFighter first("First", {0, 0, 0}, parameters, time, battle, CharacterType::PlayerAI,
-                              style);
-            HandFighter second("Second", {1, 0, 1}, parameters, time, battle,
-                               CharacterType::PlayerAI, style);
-            HandFighter victim("Victim", {0, 0, 1}, parameters, time, battle,
-                               CharacterType::PlayerAI, style);
+            StubHandsFighter first("First", {0, 0, 0}, parameters, time, battle,
+                                   CharacterType::PlayerAI, style);
+            StubHandsFighter second("Second", {1, 0, 1}, parameters, time, battle,
+                                    CharacterType::PlayerAI, style);
+            StubHandsFighter victim("Victim", {0, 0, 1}, parameters, time, battle,
+                                    CharacterType::PlayerAI, style);
             victim.KnockOut();
             Fighters fighters{first, second, victim};
             c.before(fighters);
@@ -85,7 +85,7 @@ TEST_F(CharacterPickableComponentTest, AHazardDeathCreditsTheLastCarrierUntilThe
             // The credit is spent, and nobody holds the dead fighter.
             EXPECT_EQ(victim.pickable->LastTakenBy(), nullptr);
             EXPECT_FALSE(victim.pickable->IsTaken());
-            for (HandFighter* carrier : {&first, &second}) {
+            for (StubHandsFighter* carrier : {&first, &second}) {
                 EXPECT_FALSE(carrier->pickUp->HasActiveItem());
                 EXPECT_TRUE(carrier->RightHand().IsFree());
                 EXPECT_TRUE(carrier->LeftHand().IsFree());
@@ -97,7 +97,7 @@ TEST_F(CharacterPickableComponentTest, AHazardDeathCreditsTheLastCarrierUntilThe
 }
 
 TEST_F(CharacterPickableComponentTest, CanBePickableOnlyWhileAliveAndKnockedOut) {
-    HandFighter fighter("Fighter", {0, 0, 0}, parameters, time, battle);
+    StubHandsFighter fighter("Fighter", {0, 0, 0}, parameters, time, battle);
     EXPECT_FALSE(fighter.pickable->CanBePickable());
     fighter.KnockOut();
     EXPECT_TRUE(fighter.pickable->CanBePickable());
@@ -120,10 +120,10 @@ TEST_F(CharacterPickableComponentTest,
     for (const Case& c : {Case{"let go at once", 0, 0.5f}, Case{"carried the whole time", 50, 2.0f},
                           Case{"carried longer", 80, 2.0f}}) {
         SCOPED_TRACE(c.name);
-        HandFighter carrier("Carrier", {0, 0, 0}, parameters, time, battle, CharacterType::PlayerAI,
-                            Style::AutoRotation);
-        HandFighter victim("Victim", {0, 0, 1}, parameters, time, battle, CharacterType::PlayerAI,
-                           Style::AutoRotation);
+        StubHandsFighter carrier("Carrier", {0, 0, 0}, parameters, time, battle,
+                                 CharacterType::PlayerAI, Style::AutoRotation);
+        StubHandsFighter victim("Victim", {0, 0, 1}, parameters, time, battle,
+                                CharacterType::PlayerAI, Style::AutoRotation);
         carrier.stub->body->SetMass(3);
         victim.stub->body->SetMass(1.5f);
         RunFrames(1);  // the bodies join the physics world
@@ -149,8 +149,8 @@ TEST_F(CharacterPickableComponentTest,
 TEST_F(CharacterPickableComponentTest, TheTailStyleLetsABodyGoWithoutAPush) {
     parameters.defaultTakeUpSelfBodyPushStart = 2.0f;
     parameters.defaultTakeUpSelfBodyPushEnd = 2.0f;
-    HandFighter carrier("Carrier", {0, 0, 0}, parameters, time, battle);
-    HandFighter victim("Victim", {0, 0, 1}, parameters, time, battle);
+    StubHandsFighter carrier("Carrier", {0, 0, 0}, parameters, time, battle);
+    StubHandsFighter victim("Victim", {0, 0, 1}, parameters, time, battle);
     victim.KnockOut();
     ASSERT_TRUE(carrier.pickUp->TryPickupItem(victim.item));
     const Vector3 before = victim.stub->body->velocity();

@@ -12,7 +12,7 @@ namespace Brawnex::Characters::test {
 namespace {
 
 using engine::Vector3;
-using Style = HandFighter::Style;
+using Style = StubHandsFighter::Style;
 
 /// A battle whose fighters the test lists.
 class FightersBattle : public NullBattleService {
@@ -31,9 +31,9 @@ protected:
 
 TEST_F(CharacterPickUpAutoRotationComponentTest,
        AKnockedOutFighterIsHeldInBothHandsAndTurnedToTheRightHand) {
-    HandFighter swinger("Swinger", {0, 0, 0}, parameters, time, fighters, CharacterType::PlayerAI,
-                        Style::AutoRotation);
-    HandFighter victim("Victim", {0, 0, 1}, parameters, time, battle);
+    StubHandsFighter swinger("Swinger", {0, 0, 0}, parameters, time, fighters,
+                             CharacterType::PlayerAI, Style::AutoRotation);
+    StubHandsFighter victim("Victim", {0, 0, 1}, parameters, time, battle);
     victim.KnockOut();
     const engine::Quaternion turn = engine::Quaternion::Euler(0, 90, 0);
     swinger.rightPoint->transform()->SetRotation(turn);
@@ -69,8 +69,8 @@ TEST_F(CharacterPickUpAutoRotationComponentTest,
 }
 
 TEST_F(CharacterPickUpAutoRotationComponentTest, AWeaponIsHeldInTheRightHandOnlyAndNotSwung) {
-    HandFighter swinger("Swinger", {0, 0, 0}, parameters, time, fighters, CharacterType::PlayerAI,
-                        Style::AutoRotation);
+    StubHandsFighter swinger("Swinger", {0, 0, 0}, parameters, time, fighters,
+                             CharacterType::PlayerAI, Style::AutoRotation);
     TestWeapon bat("Bat", {0, 0, 1});
     auto* pickUp = dynamic_cast<CharacterPickUpAutoRotationComponent*>(swinger.pickUp.get());
     ASSERT_TRUE(pickUp->TryPickupItem(bat.controller));
@@ -82,13 +82,14 @@ TEST_F(CharacterPickUpAutoRotationComponentTest, AWeaponIsHeldInTheRightHandOnly
 }
 
 TEST_F(CharacterPickUpAutoRotationComponentTest, TheSwungBodyHitsEveryOtherFighterWithinOneMetre) {
-    HandFighter swinger("Swinger", {0, 0, 0}, parameters, time, fighters, CharacterType::PlayerAI,
-                        Style::AutoRotation);
+    StubHandsFighter swinger("Swinger", {0, 0, 0}, parameters, time, fighters,
+                             CharacterType::PlayerAI, Style::AutoRotation);
     swinger.attack->damage = 7.9f;
-    HandFighter victim("Victim", {0, 0, 1}, parameters, time, battle);
-    HandFighter near("Near", {0, 0, 1.99f}, parameters, time, battle);
-    HandFighter away("Away", {1.0f, 0, 1}, parameters, time, battle);
-    HandFighter player("Player", {0.5f, 0, 1}, parameters, time, battle, CharacterType::Player);
+    StubHandsFighter victim("Victim", {0, 0, 1}, parameters, time, battle);
+    StubHandsFighter near("Near", {0, 0, 1.99f}, parameters, time, battle);
+    StubHandsFighter away("Away", {1.0f, 0, 1}, parameters, time, battle);
+    StubHandsFighter player("Player", {0.5f, 0, 1}, parameters, time, battle,
+                            CharacterType::Player);
     fighters.others = {swinger.Entity(), victim.Entity(), near.Entity(), away.Entity()};
     fighters.player = player.Entity();
     victim.KnockOut();
@@ -118,10 +119,10 @@ TEST_F(CharacterPickUpAutoRotationComponentTest, TheSwungBodyHitsEveryOtherFight
 }
 
 TEST_F(CharacterPickUpAutoRotationComponentTest, ThePlayerIsNotItsOwnTarget) {
-    HandFighter swinger("Swinger", {0, 0, 0}, parameters, time, fighters, CharacterType::Player,
-                        Style::AutoRotation);
-    HandFighter victim("Victim", {0, 0, 1}, parameters, time, battle);
-    HandFighter enemy("Enemy", {0, 0, 1.5f}, parameters, time, battle);
+    StubHandsFighter swinger("Swinger", {0, 0, 0}, parameters, time, fighters,
+                             CharacterType::Player, Style::AutoRotation);
+    StubHandsFighter victim("Victim", {0, 0, 1}, parameters, time, battle);
+    StubHandsFighter enemy("Enemy", {0, 0, 1.5f}, parameters, time, battle);
     fighters.others = {enemy.Entity(), victim.Entity()};
     fighters.player = swinger.Entity();
     victim.KnockOut();

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(CharacterPickUpComponentTest, TakingAWeaponHoldsItInTheRightHandWithTheFistOff) {
-    HandFighter fighter("Taker", {0, 0, 0}, parameters, time, battle);
+    StubHandsFighter fighter("Taker", {0, 0, 0}, parameters, time, battle);
     TestWeapon bat("Bat", {0, 0, 1});
     std::vector<IPickableItemController*> picked;
     fighter.pickUp->onItemPicked().Subscribe(
@@ -78,8 +78,8 @@ TEST_F(CharacterPickUpComponentTest, TakingAWeaponHoldsItInTheRightHandWithTheFi
 }
 
 TEST_F(CharacterPickUpComponentTest, AKnockedOutFighterIsTakenByItsTailAndKnowsItsCarrier) {
-    HandFighter carrier("Carrier", {0, 0, 0}, parameters, time, battle);
-    HandFighter victim("Victim", {0, 0, 1}, parameters, time, battle);
+    StubHandsFighter carrier("Carrier", {0, 0, 0}, parameters, time, battle);
+    StubHandsFighter victim("Victim", {0, 0, 1}, parameters, time, battle);
     EXPECT_FALSE(carrier.pickUp->TryPickupItem(victim.item));  // awake: not pickable
     victim.KnockOut();
 
@@ -95,7 +95,7 @@ TEST_F(CharacterPickUpComponentTest, AKnockedOutFighterIsTakenByItsTailAndKnowsI
     EXPECT_EQ(joint->connectedBody(), victim.tail);
 
     // Nobody else takes it while it is carried.
-    HandFighter other("Other", {1, 0, 1}, parameters, time, battle);
+    StubHandsFighter other("Other", {1, 0, 1}, parameters, time, battle);
     EXPECT_FALSE(other.pickUp->TryPickupItem(victim.item));
 
     carrier.pickUp->DropCurrentItem(true);
@@ -120,9 +120,9 @@ TEST_F(CharacterPickUpComponentTest, AnItemAtExactlyThePickUpDistanceCanBeTakenA
                           Case{"fighter at reach", {0, 0, reach}, true, true},
                           Case{"fighter a hair farther", {farther, 0, 0}, true, false}}) {
         SCOPED_TRACE(c.name);
-        HandFighter taker("Taker", {0, 0, 0}, parameters, time, battle);
+        StubHandsFighter taker("Taker", {0, 0, 0}, parameters, time, battle);
         if (c.fighter) {
-            HandFighter victim("Victim", c.at, parameters, time, battle);
+            StubHandsFighter victim("Victim", c.at, parameters, time, battle);
             victim.KnockOut();
             EXPECT_EQ(taker.pickUp->TryPickupItem(victim.item), c.taken);
             taker.pickUp->DropCurrentItem(true);
@@ -136,7 +136,7 @@ TEST_F(CharacterPickUpComponentTest, AnItemAtExactlyThePickUpDistanceCanBeTakenA
 }
 
 TEST_F(CharacterPickUpComponentTest, RefusalsAreSilentExceptANewItemWhileOneIsHeld) {
-    HandFighter fighter("Taker", {0, 0, 0}, parameters, time, battle);
+    StubHandsFighter fighter("Taker", {0, 0, 0}, parameters, time, battle);
     TestWeapon bat("Bat", {0, 0, 1});
     TestWeapon axe("Axe", {0, 0, -1});
 
@@ -164,7 +164,7 @@ TEST_F(CharacterPickUpComponentTest, RefusalsAreSilentExceptANewItemWhileOneIsHe
 }
 
 TEST_F(CharacterPickUpComponentTest, AfterADropNothingIsPickedUpForTheLockTimeInUnscaledTime) {
-    HandFighter fighter("Taker", {0, 0, 0}, parameters, time, battle);
+    StubHandsFighter fighter("Taker", {0, 0, 0}, parameters, time, battle);
     TestWeapon bat("Bat", {0, 0, 1});
     fighter.raycast->colliders = {bat.box};
     fighter.pickUp->PickUpNearestItem();
@@ -205,9 +205,9 @@ TEST_F(CharacterPickUpComponentTest,
                           Case{"computer throws a fighter", CharacterType::PlayerAI, true, 0}}) {
         SCOPED_TRACE(c.name);
         WatchingGameTime watching;
-        HandFighter thrower("Thrower", {0, 0, 0}, parameters, watching, battle, c.type);
+        StubHandsFighter thrower("Thrower", {0, 0, 0}, parameters, watching, battle, c.type);
         watching.pickUp = thrower.pickUp.get();
-        HandFighter victim("Victim", {0, 0, 1}, parameters, time, battle);
+        StubHandsFighter victim("Victim", {0, 0, 1}, parameters, time, battle);
         victim.KnockOut();
         TestWeapon bat("Bat", {0, 0, -1});
         IPickableItemController* item =
@@ -222,8 +222,8 @@ TEST_F(CharacterPickUpComponentTest,
 }
 
 TEST_F(CharacterPickUpComponentTest, TheNearestCandidateIsTakenAndAFighterBeatsAWeapon) {
-    HandFighter fighter("Taker", {0, 0, 0}, parameters, time, battle);
-    HandFighter victim("Victim", {0, 0, 1}, parameters, time, battle);
+    StubHandsFighter fighter("Taker", {0, 0, 0}, parameters, time, battle);
+    StubHandsFighter victim("Victim", {0, 0, 1}, parameters, time, battle);
     TestWeapon bat("Bat", {0, 0, -1});
     fighter.raycast->colliders = {bat.box, fighter.itemBox, victim.itemBox};
 

@@ -16,9 +16,9 @@ namespace {
 class PickUpCandidateSelectionTest : public PickUpFixture {};
 
 TEST_F(PickUpCandidateSelectionTest, AFighterBeatsAWeaponAndTheFirstOfEachKindWins) {
-    HandFighter self("Self", {0, 0, 0}, parameters, time, battle);
-    HandFighter first("First", {0, 0, 1}, parameters, time, battle);
-    HandFighter second("Second", {1, 0, 0}, parameters, time, battle);
+    StubHandsFighter self("Self", {0, 0, 0}, parameters, time, battle);
+    StubHandsFighter first("First", {0, 0, 1}, parameters, time, battle);
+    StubHandsFighter second("Second", {1, 0, 0}, parameters, time, battle);
     TestWeapon bat("Bat", {0, 0, -1});
     TestWeapon axe("Axe", {-1, 0, 0});
     // A collider on a child of the weapon stands for the weapon.

@@ -92,7 +92,7 @@ struct FlagsLive : FakeLive {
 /// pick-up and pickable components of its style, its own body as an item (a
 /// FighterPickableItemController with its take-up box, held by the main body,
 /// a chest and a tail), and recording fakes.
-struct HandFighter {
+struct StubHandsFighter {
     enum class Style { Tail, AutoRotation };
 
     engine::TickableManager ticks;
@@ -113,10 +113,10 @@ struct HandFighter {
     engine::Rigidbody* chest = nullptr;
     engine::Rigidbody* tail = nullptr;
 
-    HandFighter(const std::string& name, const engine::Vector3& at,
-                const CharacterBaseParameters& parameters, Services::IGameTimeService& time,
-                IBattleService& battle, CharacterType type = CharacterType::PlayerAI,
-                Style style = Style::Tail) {
+    StubHandsFighter(const std::string& name, const engine::Vector3& at,
+                     const CharacterBaseParameters& parameters, Services::IGameTimeService& time,
+                     IBattleService& battle, CharacterType type = CharacterType::PlayerAI,
+                     Style style = Style::Tail) {
         stub = std::make_unique<StubFighter>(
             name, at, type, [&](engine::DiContainer& c, StubFighter& s) {
                 rightPoint = MakePoint(s, name + "RightHand", {0.3f, 0.4f, 0.2f}, rightFist);
@@ -162,7 +162,7 @@ struct HandFighter {
         live->self = stub->control;
         MakeItem(name);
     }
-    ~HandFighter() {
+    ~StubHandsFighter() {
         // Leave the tick lists and the death event before the fakes go.
         if (stub && stub->control) stub->control->DeInitialize();
     }
