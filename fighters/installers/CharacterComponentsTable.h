@@ -11,6 +11,7 @@
 #include "fighters/animation/CharacterAnimationComponent.h"
 #include "fighters/animation/CharacterTutorialAnimationComponent.h"
 #include "fighters/attack/PlayerCharacterAutomaticAttackComponent.h"
+#include "fighters/conscious/CharacterConsciousEffectComponent.h"
 #include "fighters/input/PlayerCharacterInputHandler.h"
 #include "fighters/installers/CharacterComponentStandIns.h"
 #include "fighters/logic/PlayerCharacterBaseLogicComponent.h"
@@ -20,8 +21,10 @@
 #include "fighters/parameters/PlayerCharacterCalculatableParams.h"
 #include "fighters/pickable/CharacterPickableAutoRotationComponent.h"
 #include "fighters/pickable/CharacterPickableComponent.h"
+#include "fighters/pickup/CharacterGrabPickUpComponent.h"
 #include "fighters/pickup/CharacterPickUpAutoRotationComponent.h"
 #include "fighters/pickup/CharacterPickUpComponent.h"
+#include "fighters/pickup/CharacterPickUpGrabWithWeaponAutoRotationComponent.h"
 #include "fighters/sensing/CharacterConeRaycastComponent.h"
 #include "fighters/sensing/CharacterRaycastComponent.h"
 #include "fighters/spawn/CharacterSpawnComponent.h"
@@ -34,11 +37,14 @@ using Characters::CharacterAnimationComponent;
 using Characters::CharacterAutoRotationGrabItemMotionComponent;
 using Characters::CharacterAutoRotationMotionComponent;
 using Characters::CharacterConeRaycastComponent;
+using Characters::CharacterConsciousEffectComponent;
+using Characters::CharacterGrabPickUpComponent;
 using Characters::CharacterHulkPowerSpecialAbility;
 using Characters::CharacterPickableAutoRotationComponent;
 using Characters::CharacterPickableComponent;
 using Characters::CharacterPickUpAutoRotationComponent;
 using Characters::CharacterPickUpComponent;
+using Characters::CharacterPickUpGrabWithWeaponAutoRotationComponent;
 using Characters::CharacterRaycastComponent;
 using Characters::CharacterSpawnComponent;
 using Characters::CharacterSpecialAbilitiesComponent;
@@ -51,10 +57,6 @@ using Characters::PlayerCharacterCalculatableParams;
 using Characters::PlayerCharacterInputHandler;
 
 // ---- still being built -------------------------------------------------------------
-// Grab pick-up and consciousness.
-using CharacterGrabPickUpComponent = StandIns::InertPickUp;
-using CharacterPickUpGrabWithWeaponAutoRotationComponent = StandIns::InertPickUp;
-using CharacterConsciousEffectComponent = StandIns::InertConsciousEffect;
 // Effects, sounds, skin, vibration, health; statistic, nickname, battle end, weapon.
 using CharacterEffectsComponent = StandIns::InertEffects;
 using PlayerCharacterSoundComponent = StandIns::InertSound;
