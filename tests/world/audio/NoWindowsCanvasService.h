@@ -23,6 +23,7 @@ public:
     void HidePopup() override {}
     UI::CanvasWindow* FindWindow(std::type_index) const override { return nullptr; }
     UI::CanvasWindow* GetWindow(std::type_index) const override { return nullptr; }
+    UI::ICanvasWindowEvents* FindWindowEvents(std::type_index) const override { return nullptr; }
 
 private:
     engine::Event<UI::CanvasWindow&> show;
