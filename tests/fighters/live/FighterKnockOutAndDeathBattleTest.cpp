@@ -1,9 +1,9 @@
 // A headless battle of two template fighters with their real live,
 // statistic, effects, sound and battle-end components: the player's fighter
-// punches the other to a knock-out with its fists, a kill trap's call kills
-// the knocked-out fighter (with a death sound the library lacks), the kill
-// goes to the puncher, and the battle service ends the battle in a victory
-// that the player's fighter celebrates.
+// punches the other to a knock-out with its fists, a kill trap switched on
+// under the knocked-out fighter kills it (with a death sound the library
+// lacks), the kill goes to the puncher, and the battle service ends the
+// battle in a victory that the player's fighter celebrates.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "fighters/attack/CharacterAutomaticAttackComponent.h"
 #include "fighters/battle/CharacterCompleteBattleActionComponent.h"
 #include "fighters/battle/CharacterStatisticComponent.h"
@@ -31,6 +32,7 @@
 #include "tests/support/fighters/TemplateFighter.h"
 #include "tests/world/audio/NoWindowsCanvasService.h"
 #include "world/effects/VisualEffectsService.h"
+#include "world/traps/KillTrap.h"
 
 namespace Brawnex::Characters::test {
 namespace {
@@ -172,6 +174,19 @@ TEST_F(FighterKnockOutAndDeathBattle, APunchedOutFighterKilledByATrapEndsTheBatt
     battle->RequestPreprocessorExecution(spawner);
     auto player = Make({0, 0, 0}, 0, CharacterType::Player);
     auto other = Make({0, 0, 0.8f}, 180, CharacterType::PlayerAI);
+    // A switched-off acid pool on the other's side (as a mechanism holds it),
+    // which the player's fighter stays out of.
+    engine::GameObject* pool = engine::GameObject::Create("AcidPool");
+    pool->SetLayer(engine::LayerMask::NameToLayer("Trap"));
+    pool->transform()->SetPosition({0, 1, 3});
+    auto* volume = pool->AddComponent<engine::BoxCollider>();
+    volume->SetSize({4, 2, 5});
+    volume->SetIsTrigger(true);
+    auto* trap = pool->AddComponent<Traps::KillTrap>();
+    trap->InitializeAudio(nullptr);
+    trap->deathType = DeathType::Type::GreenWater;
+    trap->killSound = DeathSounds::Crush;
+    trap->SetTrapEnabled(false);
     battle->CompletePreprocessor(spawner);
     ASSERT_TRUE(battle->IsBattle());
     EXPECT_EQ(battle->GetAlivePlayersCount(), 2);
@@ -193,9 +208,12 @@ TEST_F(FighterKnockOutAndDeathBattle, APunchedOutFighterKilledByATrapEndsTheBatt
     EXPECT_FLOAT_EQ(player->live->Health(), player->live->HealthMax());
     RunFrames(50);  // it lies there; nothing else happens
     EXPECT_TRUE(battle->IsBattle());
+    ASSERT_EQ(trap->Characters().size(), 1u);
+    EXPECT_EQ(trap->Characters()[0].get(), other->Entity());
 
-    // A kill trap takes it: the library has no crushing sound, the death goes on.
-    other->live->TriggerDeath(DeathType::Type::GreenWater, DeathSounds::Crush);
+    // The pool switches on and takes it: the library has no crushing sound,
+    // the death goes on.
+    trap->SetTrapEnabled(true);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error,
                                "Not found death sound Crush in CharacterSoundsLibrary!"));
     EXPECT_FALSE(other->live->IsAlive());
