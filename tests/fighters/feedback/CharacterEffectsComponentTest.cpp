@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <typeindex>
-#include <utility>
 #include <vector>
 
 #include "app/GameTypes.h"
@@ -18,6 +16,7 @@
 #include "engine/math/Quaternion.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fighters/FrameTicker.h"
+#include "tests/support/ui/StubCanvasService.h"
 #include "ui/framework/windows/GameCanvasWindow.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
 #include "ui/screens/windows/VictoryCanvasWindow.h"
@@ -78,46 +77,7 @@ private:
     IVisualEffectService& pools;
 };
 
-/// The canvas service as far as the effects reach it: its windows, once built.
-class WindowsCanvasService final : public UI::ICanvasService {
-public:
-    engine::Event<UI::CanvasWindow&>& OnShowWindow() override { return events; }
-    engine::Event<UI::CanvasWindow&>& OnShowPopup() override { return events; }
-    engine::Event<UI::CanvasWindow&>& OnHidePopup() override { return events; }
-    engine::Canvas* RootCanvas() const override { return nullptr; }
-    UI::ITransitionController* TransitionController() const override { return nullptr; }
-    UI::CanvasWindow* ActiveWindow() const override { return nullptr; }
-    bool IsCanvasInitialized() const override { return initialized; }
-    using ICanvasService::HideWindow;
-    using ICanvasService::ShowWindow;
-    void ShowWindow(UI::CanvasWindow&, bool) override {}
-    void HideWindow(UI::CanvasWindow&, bool) override {}
-    void ShowPopup(UI::CanvasWindow&, bool) override {}
-    void HidePopup() override {}
-    UI::CanvasWindow* FindWindow(std::type_index type) const override {
-        for (const auto& [key, window] : windows)
-            if (key == type) return window;
-        return nullptr;
-    }
-    UI::CanvasWindow* GetWindow(std::type_index type) const override { return FindWindow(type); }
-    UI::ICanvasWindowEvents* FindWindowEvents(std::type_index type) const override {
-        return FindWindow(type);
-    }
-
-    template <class T>
-    T* Add() {
-        T* window = engine::GameObject::Create("Window")->AddComponent<T>();
-        windows.emplace_back(typeid(T), window);
-        return window;
-    }
-
-    /// Off unless a test follows the windows.
-    bool initialized = false;
-    std::vector<std::pair<std::type_index, UI::CanvasWindow*>> windows;
-
-private:
-    engine::Event<UI::CanvasWindow&> events;
-};
+using WindowsCanvasService = UI::test::StubCanvasService;
 
 /// A fighter's physics parts: the model, the main body and the head.
 struct PhysicalParts : IDataHoldable<CharacterPhysicalData> {

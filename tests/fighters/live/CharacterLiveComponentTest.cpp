@@ -19,40 +19,16 @@
 #include "services/battle/BattleContext.h"
 #include "services/battle/BattleService.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/FakeHeldItems.h"
 #include "tests/support/fighters/FrameTicker.h"
 #include "tests/support/fighters/RecordingFeedback.h"
 #include "tests/support/fighters/StubFighter.h"
-#include "world/contracts/items/ICharacterWeapon.h"
 
 namespace Brawnex::Characters::test {
 namespace {
 
 using Effect = FighterCharacterEffectType;
 using Sound = FighterCharacterSoundType;
-
-/// A weapon in an attacker's hands.
-class HeldWeapon final : public IPickableItemController, public ICharacterWeapon {
-public:
-    ICharacterEntity* ItemOwner() const override { return nullptr; }
-    const PickableRigidbodies& ItemPickableRigidbodies() const override { return bodies; }
-    engine::Vector3 Position() const override { return {}; }
-    engine::Vector3 Rotation() const override { return {}; }
-    std::string ItemName() const override { return "Axe"; }
-    bool IsTaken() const override { return true; }
-    bool CanItemBreak() const override { return false; }
-    bool TryBecomePickedUp(ICharacterEntity&, IPickUpItemSystem&, ItemPickablePart) override {
-        return false;
-    }
-    void Drop() override {}
-    void SetStartPosition(const engine::Vector3&) override {}
-    engine::Transform* WeaponTransform() const override { return nullptr; }
-    int AttackCounterMax() const override { return 10; }
-    int AttackCounter() const override { return 10; }
-    void SetWeaponParameters(const ItemGameplayParametersData&) override {}
-
-private:
-    PickableRigidbodies bodies;
-};
 
 /// A fighter entity with the real live and statistic components and
 /// recording feedback, injected (and so initialised) at once.
