@@ -81,6 +81,7 @@ public:
     void SetWeaponExitAttackDistance(float value) { weaponExitAttackDistance_ = value; }
     /// Seconds of the local wall clock between two pick-ups.
     float PickupItemCooldown() const { return pickupItemCooldown_; }
+    void SetPickupItemCooldown(float value) { pickupItemCooldown_ = value; }
     /// Degrees per physics step.
     float RotationPlayerAroundSpeed() const { return rotationPlayerAroundSpeed_; }
     float RotationPlayerAroundMoveMultiplier() const { return rotationPlayerAroundMoveMultiplier_; }
@@ -92,6 +93,12 @@ public:
     float RotationWeaponAroundMoveMultiplier() const { return rotationWeaponAroundMoveMultiplier_; }
     float RotationWeaponAroundRotationMultiplier() const {
         return rotationWeaponAroundRotationMultiplier_;
+    }
+    /// Speed (degrees per step) and the two multipliers of the weapon orbit.
+    void SetRotationWeaponAround(float speed, float moveMultiplier, float rotationMultiplier) {
+        rotationWeaponAroundSpeed_ = speed;
+        rotationWeaponAroundMoveMultiplier_ = moveMultiplier;
+        rotationWeaponAroundRotationMultiplier_ = rotationMultiplier;
     }
     /// A squared distance (9 means 3 m).
     float DistanceToAttackWithPickedPlayer() const { return distanceToAttackWithPickedPlayer_; }

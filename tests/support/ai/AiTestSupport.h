@@ -140,7 +140,7 @@ struct RecordingMotion : FakeMotion {
 
 /// A fighter of fakes that the brain can drive. Its position is a snapshot, as
 /// the real entity's is: the main thread sets it, workers read it.
-class FakeAiFighter final : public FakeFighter, public IDataHoldable<CharacterBodyData> {
+class FakeAiFighter : public FakeFighter, public IDataHoldable<CharacterBodyData> {
 public:
     FakeAiFighter() {
         FakeFighter::pickUp = &pickUpFake;
@@ -165,7 +165,9 @@ public:
 class AiTestBattleService final : public NullBattleService {
 public:
     IBattleContext* BattleContext() const override { return &context; }
+    ICharacterEntity* PlayerFighter() const override { return player; }
     mutable Brawnex::BattleContext context;
+    ICharacterEntity* player = nullptr;
 };
 
 /// A fresh engine with the game's types, the scheduler and a tickable

@@ -1,0 +1,109 @@
+#include "ai/states/AiCharacterPickupWeaponState.h"
+
+#include "ai/contracts/IAiStateMachineBehaviour.h"
+#include "ai/locations/AiCharacterLocationActivityState.h"
+#include "ai/states/AiCharacterDropEnemyState.h"
+#include "ai/states/AiCharacterFightState.h"
+#include "ai/states/AiCharacterTargetSelectionState.h"
+#include "fighters/CharacterBaseParameters.h"
+#include "fighters/contracts/ICharacterEntity.h"
+#include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
+#include "fighters/contracts/components/ICharacterLiveComponent.h"
+#include "fighters/contracts/components/ICharacterPickUpComponent.h"
+#include "world/contracts/items/ICharacterWeapon.h"
+#include "world/contracts/items/IPickableItemController.h"
+
+namespace Brawnex::Characters {
+
+AiCharacterPickupWeaponState::AiCharacterPickupWeaponState(
+    ICharacterEntity& characterEntity, const AiInputParameters& aiInputParameters,
+    const CharacterBaseParameters& baseParameters)
+    : AiCharacterBaseLogicState(characterEntity, aiInputParameters),
+      baseParameters(baseParameters) {}
+
+engine::Transform* AiCharacterPickupWeaponState::TargetTransform() const {
+    ICharacterWeapon* weapon = weaponTarget.load();
+    if (!targetSelectionState || !targetSelectionState->IsListedWeapon(weapon)) return nullptr;
+    return weapon->WeaponTransform();
+}
+
+void AiCharacterPickupWeaponState::OnStateBegin() {
+    if (!aiStateMachineBehaviour) return;
+    targetSelectionState =
+        aiStateMachineBehaviour->GetStateInstance<AiCharacterTargetSelectionState>();
+    characterLocationActivityState =
+        aiStateMachineBehaviour->GetStateInstance<AiCharacterLocationActivityState>();
+    if (ICharacterLiveComponent* live = characterEntity.CharacterLiveComponent())
+        damageReceived_.Attach(live->OnDamageReceived(),
+                               [this](ICharacterEntity& attacker) { OnDamageReceived(attacker); });
+    if (ICharacterConsciousEffectComponent* conscious =
+            characterEntity.CharacterConsciousEffectComponent())
+        playerConscious_.Attach(conscious->OnPlayerConscious(),
+                                [this](ICharacterEntity&) { OnPlayerConscious(); });
+    pickupSqrDistance = baseParameters.itemPickupDistance * baseParameters.itemPickupDistance;
+    weaponTarget = targetSelectionState ? targetSelectionState->WeaponTarget() : nullptr;
+}
+
+void AiCharacterPickupWeaponState::OnStateSyncUpdate() {
+    if (!aiStateMachineBehaviour || !targetSelectionState) return;
+    ICharacterWeapon* weapon = targetSelectionState->WeaponTarget();
+    if (!weapon) return;
+    if (isPickupWeaponTriggerActive.exchange(false) &&
+        targetSelectionState->IsListedWeapon(weapon)) {
+        auto* item = dynamic_cast<IPickableItemController*>(weapon);
+        ICharacterPickUpComponent* pickUp = characterEntity.CharacterPickUpComponent();
+        // The rest of the step still runs on this ended state.
+        if (item && pickUp && pickUp->TryPickupItem(*item))
+            aiStateMachineBehaviour->SwitchState<AiCharacterTargetSelectionState>();
+    }
+    SetMoveDirection(GetMovementDirectionWithNavigation());
+    SetRotationDirection(GetRotationDirection());
+}
+
+void AiCharacterPickupWeaponState::OnStateAsyncUpdate() {
+    AiCharacterTargetSelectionState* selection = targetSelectionState;
+    if (!aiStateMachineBehaviour || !selection) return;
+    if (characterLocationActivityState &&
+        characterLocationActivityState->NeedOverridePickupWeaponState()) {
+        aiStateMachineBehaviour->SwitchStateAsync<AiCharacterLocationActivityState>();
+        return;
+    }
+    const AiBattleSnapshot& battle = selection->BattleSnapshot();
+    const auto weapon = battle.FindWeapon(selection->WeaponTarget());
+    if (!weapon || weapon->isTaken ||
+        selection->IsWeaponContainsInIgnoreList(weaponTarget.load())) {
+        aiStateMachineBehaviour->SwitchStateAsync<AiCharacterTargetSelectionState>();
+        return;
+    }
+    const AiBattleSnapshot::Own own = battle.OwnFighter();
+    if (own.heldItem == AiBattleSnapshot::HeldItem::Fighter) {
+        selection->SetPlayerTarget(own.carriedFighter);
+        aiStateMachineBehaviour->SwitchStateAsync<AiCharacterDropEnemyState>();
+        return;
+    }
+    if (own.heldItem == AiBattleSnapshot::HeldItem::Weapon) {
+        aiStateMachineBehaviour->SwitchStateAsync<AiCharacterTargetSelectionState>();
+        return;
+    }
+    if ((weapon->position - own.position).sqrMagnitude() <= pickupSqrDistance.load())
+        isPickupWeaponTriggerActive = true;
+    selection->TryReassignTarget();
+}
+
+void AiCharacterPickupWeaponState::OnDamageReceived(ICharacterEntity& attacker) {
+    // The fight begins with the enemy the fighter had; the attacker comes next.
+    if (aiStateMachineBehaviour) aiStateMachineBehaviour->SwitchState<AiCharacterFightState>();
+    if (targetSelectionState) targetSelectionState->SetPlayerTarget(&attacker);
+}
+
+void AiCharacterPickupWeaponState::OnPlayerConscious() {
+    if (aiStateMachineBehaviour)
+        aiStateMachineBehaviour->SwitchState<AiCharacterTargetSelectionState>();
+}
+
+void AiCharacterPickupWeaponState::DetachAll() {
+    damageReceived_.Detach();
+    playerConscious_.Detach();
+}
+
+}  // namespace Brawnex::Characters
