@@ -26,7 +26,7 @@ void CharacterWeaponSpawnerComponent::CreateWeapon(const engine::GameObject* /*w
                                                                           weaponStartPosition)
         component->transform()->SetPosition(weaponStartPosition->position());
     if (ICharacterPickUpComponent* pickUp = characterEntity.CharacterPickUpComponent())
-        pickUp->TryPickupItem(*created);
+        pickUp->TryPickupItem(created.get());
     CharacterBodyPartsControl* bodyParts = characterBodyData.BodyPartsControl();
     if (bodyParts && bodyParts->LastMode() != BodyMode::PickUpItem)
         bodyParts->SetBodyPartsState(BodyMode::PickUpItem, false);

@@ -47,9 +47,9 @@ public:
 };
 
 struct RecordingPickUp : FakePickUp {
-    bool TryPickupItem(IPickableItemController& item) override {
-        picked.push_back(&item);
-        return true;
+    bool TryPickupItem(IPickableItemController* item) override {
+        picked.push_back(item);
+        return item != nullptr;
     }
     std::vector<IPickableItemController*> picked;
 };
