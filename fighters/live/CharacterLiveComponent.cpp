@@ -185,6 +185,7 @@ void CharacterLiveComponent::SetSkinVisible(bool isVisible) {
 }
 
 void CharacterLiveComponent::HideCharacter() {
+    if (CharacterTailsController* tails = pickupData.TailsController()) tails->DisableAllTails();
     SetSkinVisible(false);
 }
 

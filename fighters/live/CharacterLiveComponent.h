@@ -116,7 +116,7 @@ private:
     float Clamp(float value) const;
     void SetEffect(FighterCharacterEffectType type, engine::Transform* point, bool isActive);
     void PlaySound(FighterCharacterSoundType type);
-    /// The death's end of the body: hidden skin.
+    /// The death's end of the body: tails off, skin hidden.
     void HideCharacter();
 
     engine::Event<ICharacterEntity&> onPlayerDeath;
