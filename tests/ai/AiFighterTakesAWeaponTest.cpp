@@ -4,13 +4,15 @@
 // style), its brain and states bound in its own sub-container, on the
 // navigation test arena: it chooses a shipped weapon lying nearer than an
 // idle fighter, walks to it, takes it in its right hand, walks to the idle
-// fighter, circles it with the weapon and lands weapon hits on it.
+// fighter, circles it with the weapon and lands weapon hits on it, which the
+// idle fighter's health takes.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "ai/installers/AiCharacterComponentsInstallerSource.h"
 #include "ai/states/AiCharacterDropEnemyState.h"
@@ -25,6 +27,7 @@
 #include "fighters/damage/DamageDealerCollision.h"
 #include "fighters/factory/CharacterFactory.h"
 #include "fighters/installers/GameSettingsInstaller.h"
+#include "fighters/live/CharacterLiveComponent.h"
 #include "fighters/spawn/CharacterSpawnPoint.h"
 #include "tests/support/ai/AiArenaFixture.h"
 #include "tests/support/ai/AiStatesFixture.h"
@@ -141,16 +144,28 @@ TEST_F(AiFighterWithAWeapon, WalksToAWeaponTakesItAndHitsAnIdleFighterWithIt) {
     weapons->weapons.emplace_back(static_cast<ICharacterWeapon*>(bat));
     holder.SetContainer(weapons);
 
-    auto live = std::make_shared<FakeLive>();
-    live->acceptsDamage = true;
-    TemplateFighter idle({2, 0, -5}, [&](engine::DiContainer& c, CharacterControl&) {
-        c.Rebind<ICharacterLiveComponent>().FromInstance(
-            std::static_pointer_cast<ICharacterLiveComponent>(live));
+    // The idle fighter's health is the real one.
+    SettableCalculatableParams idleNumbers;
+    TemplateFighter idle({2, 0, -5}, [&](engine::DiContainer& c, CharacterControl& control) {
+        c.Bind<ICharacterEntity>().FromInstance(Unowned<ICharacterEntity>(control));
+        c.Bind<IDataHoldable<CharacterVisualData>>().FromInstance(
+            Unowned<IDataHoldable<CharacterVisualData>>(control));
+        c.Bind<IDataHoldable<CharacterPickupData>>().FromInstance(
+            Unowned<IDataHoldable<CharacterPickupData>>(control));
+        c.Bind<IDataHoldable<CharacterBodyData>>().FromInstance(
+            Unowned<IDataHoldable<CharacterBodyData>>(control));
+        c.Rebind<engine::TickableManager>().FromInstance(tickables);
+        c.Bind<ICharacterCalculatableParamsComponent>().FromInstance(
+            Unowned<ICharacterCalculatableParamsComponent>(idleNumbers));
+        c.Rebind<ICharacterLiveComponent>().To<CharacterLiveComponent>().AsSingle();
     });
     ASSERT_NE(idle.control, nullptr);
     idle.control->Initialize();
     battle.OtherFighters().push_back(engine::Ref<ICharacterEntity>(idle.control));
     battle.context.SetPlayersCount(2);
+    ICharacterLiveComponent& live = *idle.control->CharacterLiveComponent();
+    std::vector<ICharacterEntity*> attackers;
+    live.OnDamageReceived().Subscribe([&](ICharacterEntity& by) { attackers.push_back(&by); });
 
     CharacterControl* ai = SpawnAiFighter({-6, 0, -6});
     ASSERT_NE(ai, nullptr);
@@ -161,7 +176,7 @@ TEST_F(AiFighterWithAWeapon, WalksToAWeaponTakesItAndHitsAnIdleFighterWithIt) {
     ASSERT_NE(fight, nullptr);
 
     bool choseTheWeapon = false, inTheRightHand = false, enteredTheZone = false;
-    for (int frame = 0; frame < 1000 && live->hits.empty(); ++frame) {  // 20 s
+    for (int frame = 0; frame < 1000 && attackers.empty(); ++frame) {  // 20 s
         RunFrames(1);
         choseTheWeapon |=
             brain.CurrentState() == brain.GetStateInstance<AiCharacterPickupWeaponState>() &&
@@ -173,21 +188,22 @@ TEST_F(AiFighterWithAWeapon, WalksToAWeaponTakesItAndHitsAnIdleFighterWithIt) {
     EXPECT_TRUE(choseTheWeapon);
     EXPECT_TRUE(inTheRightHand);
     EXPECT_TRUE(enteredTheZone);
-    ASSERT_FALSE(live->hits.empty()) << "no hit landed";
+    ASSERT_FALSE(attackers.empty()) << "no hit landed";
     // The bat landed it: its own dealer's cooldown runs from the hit.
     auto* batDealer = dynamic_cast<DamageDealerCollision*>(bat->damageDealerCollision.get());
     ASSERT_NE(batDealer, nullptr);
     EXPECT_TRUE(batDealer->IsCooldownActive());
-    EXPECT_EQ(live->hits.front().attacker, ai);
-    EXPECT_EQ(live->hits.front().damage, 10);  // the holder's punch damage
+    EXPECT_EQ(attackers.front(), ai);
+    EXPECT_FLOAT_EQ(live.Health(), live.HealthMax() - 10);  // the holder's punch damage
     EXPECT_EQ(brain.CurrentState(), fight);
     EXPECT_EQ(selection->PlayerTarget(), idle.control);
     EXPECT_EQ(bat->ItemOwner(), ai);
     EXPECT_GT(ai->CharacterHead()->transform()->position().y, 1.3f);  // standing
     // It keeps circling and swinging at the idle fighter.
     RunFrames(250);
-    EXPECT_GE(live->hits.size(), 2u);
-    for (const auto& hit : live->hits) EXPECT_EQ(hit.attacker, ai);
+    EXPECT_GE(attackers.size(), 2u);
+    for (ICharacterEntity* by : attackers) EXPECT_EQ(by, ai);
+    EXPECT_LE(live.Health(), live.HealthMax() - 20);
     for (const auto& line : log().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
 
     engine::Object::Destroy(ai->gameObject());
