@@ -57,7 +57,7 @@ public:
     IPickableItemController* PickedItem() const override { return nullptr; }
     Characters::PickUpItemControl* PickUpItemControl() const override { return nullptr; }
     void PickUpNearestItem() override {}
-    bool TryPickupItem(IPickableItemController&) override { return false; }
+    bool TryPickupItem(IPickableItemController*) override { return false; }
     void DropCurrentItem(bool) override {}
 
 private:

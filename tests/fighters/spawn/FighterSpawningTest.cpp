@@ -24,6 +24,7 @@
 #include "fighters/installers/PlayerInstaller.h"
 #include "fighters/spawn/CharacterSpawner.h"
 #include "services/battle/StatisticsService.h"
+#include "tests/support/fighters/FakeGameTimeService.h"
 #include "tests/support/fighters/NullBattleService.h"
 #include "tests/world/locations/ArenaGameFixture.h"
 
@@ -50,6 +51,10 @@ protected:
             if (battle) c.Rebind<IBattleService>().FromInstance(battle);
             Settings<GameSettingsInstaller>("GameSettingsInstaller");
             c.BindInterfacesTo<StatisticsService>().AsSingle();
+            // The hands ask it for the slow motion of a player's throw.
+            c.Bind<Services::IGameTimeService>().FromInstance(
+                std::static_pointer_cast<Services::IGameTimeService>(
+                    std::make_shared<FakeGameTimeService>()));
             Scene<PlayerInstaller>();
             Scene<NpcInstaller>();
         });
