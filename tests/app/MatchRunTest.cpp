@@ -109,6 +109,30 @@ TEST_F(MatchRunTest, TheBattleBeginsWithThePlayersFighterUnderABrain) {
     EXPECT_EQ(result.fighters[0].type, CharacterType::Player);
 }
 
+// The run stops in the frame the battle service ends the battle, and reports
+// that end; the fighters' state is the one at the end.
+TEST_F(MatchRunTest, TheRunStopsAtTheBattlesEnd) {
+    MatchRun& match = NewMatch();
+    MatchOptions options;
+    options.arena = "Rooftop";
+    options.fighters = 2;
+    std::string error;
+    ASSERT_TRUE(match.Start(options, error)) << error;
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(match.Step());
+    Battle().EndBattle(BattleResult::Defeat, BattleEndReason::ConnectionLost);
+    const MatchResult atEnd = match.Result();
+    EXPECT_FALSE(match.Step());
+    match.RunToEnd();
+    const MatchResult result = match.Result();
+    EXPECT_TRUE(result.ended);
+    EXPECT_EQ(result.result, BattleResult::Defeat);
+    EXPECT_EQ(result.reason, BattleEndReason::ConnectionLost);
+    EXPECT_EQ(result.hash, atEnd.hash);
+    EXPECT_NEAR(result.gameTime, 10 * kMatchFrameTime, 1e-4f);
+    EXPECT_NE(FormatMatchResult(result, 1).find("Rooftop, seed 1, 2 fighters: Defeat"),
+              std::string::npos);
+}
+
 // The same seed twice, each in a fresh engine, with the brains' tasks on the
 // worker pool: the same end state, to the hash's precision and beyond.
 TEST_F(MatchRunTest, ASeededMatchEndsTheSameOnEveryRun) {
