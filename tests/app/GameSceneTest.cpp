@@ -19,8 +19,10 @@
 #include "engine/di/SceneContext.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "fighters/contracts/ICharacterEntity.h"
 #include "services/battle/BattleContextCreatorController.h"
 #include "services/battle/BattleDataInstaller.h"
+#include "services/battle/IBattleContext.h"
 #include "services/battle/IBattleService.h"
 #include "services/battle/MatchRewardScoreInfoInstaller.h"
 #include "services/save/PreferenceManager.h"
@@ -142,6 +144,28 @@ TEST_F(GameSceneTest, AnArenaGivesEveryFighterContainerItsTrapsManager) {
     EXPECT_EQ(fighter->Resolve<Traps::ITrapsManager>().get(), installer->trapsManager.get());
     EXPECT_EQ(context->Container()->Resolve<Traps::ITrapsManager>().get(),
               installer->trapsManager.get());
+}
+
+// The game scene binds the fighter factory and both fighter kinds' sources:
+// a battle begun as the match search begins it fills the arena.
+TEST_F(GameSceneTest, ABattleFillsItsArenaWithThePlayerAndTheComputerFighters) {
+    ASSERT_TRUE(LoadGameScene());
+    RunFrames(1);
+    IBattleService& battle = *Game().Resolve<IBattleService>();
+    auto* creator = battle.GetBattleController<BattleContextCreatorController>();
+    ASSERT_NE(creator, nullptr);
+    auto context = creator->GenerateBattleContext(0, LocationTypes::None, GameMode::DeathMatch);
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->LocationType(), LocationTypes::Factory) << "the first arena of a new player";
+    battle.BeginBattle(context);
+    RunFrames(10);
+    ASSERT_TRUE(battle.IsBattle());
+    ASSERT_NE(battle.PlayerFighter(), nullptr);
+    EXPECT_EQ(battle.PlayerFighter()->CharacterType(), Characters::CharacterType::Player);
+    ASSERT_EQ(battle.OtherFighters().size(), 5u);
+    for (const auto& fighter : battle.OtherFighters())
+        EXPECT_EQ(fighter->CharacterType(), Characters::CharacterType::PlayerAI);
+    EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
 }
 
 TEST_F(GameSceneTest, ABrokenSettingsFileIsLoggedAndTheGameStillReachesTheMenu) {
