@@ -62,6 +62,9 @@ public:
     void ShowPopup(CanvasWindow& window, bool immediately) override;
     void HidePopup() override;
     CanvasWindow* FindWindow(std::type_index type) const override;
+    engine::MonoBehaviour* FindWindowBehaviour(std::type_index type) const override {
+        return FindWindow(type);
+    }
     CanvasWindow* GetWindow(std::type_index type) const override;
     using ICanvasService::GetWindow;
 

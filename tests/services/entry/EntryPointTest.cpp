@@ -55,6 +55,9 @@ public:
         return type == std::type_index(typeid(UI::MainMenuCanvasWindow)) ? mainMenu : nullptr;
     }
     UI::CanvasWindow* GetWindow(std::type_index type) const override { return FindWindow(type); }
+    engine::MonoBehaviour* FindWindowBehaviour(std::type_index type) const override {
+        return FindWindow(type);
+    }
 
     struct Shown {
         UI::CanvasWindow* window;

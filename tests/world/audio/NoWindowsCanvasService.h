@@ -22,6 +22,7 @@ public:
     void ShowPopup(UI::CanvasWindow&, bool) override {}
     void HidePopup() override {}
     UI::CanvasWindow* FindWindow(std::type_index) const override { return nullptr; }
+    engine::MonoBehaviour* FindWindowBehaviour(std::type_index) const override { return nullptr; }
     UI::CanvasWindow* GetWindow(std::type_index) const override { return nullptr; }
 
 private:
