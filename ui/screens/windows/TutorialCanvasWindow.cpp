@@ -51,7 +51,12 @@ void TutorialCanvasWindow::OpenPopup(const std::string& message) {
     message_ = message;
     if (engine::Text* text = messageText.get()) text->SetText(message);
     if (engine::Transform* f = finger.get()) f->gameObject()->SetActive(false);
+    SetVideoCloseVisible(false);
     SetOverlayVisible(false);
+}
+
+void TutorialCanvasWindow::SetVideoCloseVisible(bool visible) {
+    if (engine::Button* button = videoCloseButton.get()) button->gameObject()->SetActive(visible);
 }
 
 void TutorialCanvasWindow::OpenFinger(const FingerPopupParameters& parameters) {
@@ -85,6 +90,7 @@ void TutorialCanvasWindow::OpenVideoPopupWindow(bool /*isImmediately*/, const st
                                                 std::function<void()> action) {
     OpenPopup(message);
     videoAction_ = std::move(action);
+    SetVideoCloseVisible(true);
 }
 
 void TutorialCanvasWindow::SetOverlayVisible(bool visible) {

@@ -68,6 +68,7 @@ private:
     /// Shows the window at once, drops every popup, then fills the finger popup.
     void OpenFinger(const FingerPopupParameters& parameters);
     void OpenPopup(const std::string& message);
+    void SetVideoCloseVisible(bool visible);
     void Close(Callback callback);
 
     bool isOpened_ = false;
