@@ -46,6 +46,7 @@
 #include "fighters/contracts/CharacterComponents.h"
 #include "fighters/contracts/CharacterVisualData.h"
 #include "fighters/contracts/ICharacterEntity.h"
+#include "fighters/visuals/ArrowGrabEffectController.h"
 #include "services/battle/IBattleService.h"
 
 namespace Brawnex::Characters {

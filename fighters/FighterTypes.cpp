@@ -19,6 +19,7 @@
 #include "fighters/parameters/PlayerParametersProgressSaveState.h"
 #include "fighters/spawn/CharacterSpawnPoint.h"
 #include "fighters/spawn/CharacterSpawner.h"
+#include "fighters/visuals/GrabVisualsTypes.h"
 
 namespace Brawnex::Characters {
 
@@ -48,6 +49,7 @@ void RegisterFighterTypes() {
     RegisterBodyTypes();
     RegisterDamageTypes();
     RegisterAttackTypes();
+    RegisterGrabVisualsTypes();
     RegisterAbilitiesTypes();
 }
 
