@@ -15,12 +15,11 @@ void LeagueTutorialBehaviour::OnInitialized() {
 
 engine::Coroutine LeagueTutorialBehaviour::WaitForMainMenuRoutine() {
     while (!canvasService || !canvasService->IsCanvasInitialized()) co_await engine::NextFrame();
-    mainMenuCanvasWindow = FindWindowAs<UI::IMainMenuTutorialWindow>(
+    mainMenuCanvasWindow = FindWindowAs<UI::ICanvasWindowEvents>(
         canvasService, UI::ScreenWindowNames::MainMenuCanvasWindow);
     if (!mainMenuCanvasWindow) {
-        engine::Debug::LogError(
-            "Tutorial " + id +
-            ": the main menu has no tutorial hooks; the tutorial does not begin");
+        engine::Debug::LogError("Tutorial " + id +
+                                ": there is no main menu window; the tutorial does not begin");
         co_return;
     }
     showEndHandle_ =

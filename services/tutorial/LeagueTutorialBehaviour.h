@@ -7,7 +7,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "services/tutorial/GameplayTutorialBehaviour.h"
-#include "ui/screens/contracts/IMainMenuTutorialWindow.h"
+#include "ui/framework/contracts/ICanvasWindowEvents.h"
 
 namespace Brawnex::Tutorial {
 
@@ -25,7 +25,8 @@ private:
     engine::Coroutine WaitForMainMenuRoutine();
     void OnCheckMainMenuCanvasWindowOpen();
 
-    UI::IMainMenuTutorialWindow* mainMenuCanvasWindow = nullptr;
+    /// The main menu's phases.
+    UI::ICanvasWindowEvents* mainMenuCanvasWindow = nullptr;
     engine::EventHandle showEndHandle_{};
 };
 

@@ -16,8 +16,11 @@ void LeagueTutorialStage1::Initialize(TutorialBehavior& behavior) {
         FindWindowAs<UI::IMainMenuTutorialWindow>(canvasService, Names::MainMenuCanvasWindow);
     SetUpgradeButtonsVisible(mainMenuCanvasWindow, false);
     screenPosition = {TARTAR_POSITION, TARTAR_POSITION, TARTAR_POSITION};
-    if ((shownWindow_ = TutorialWindow()))
-        showEndHandle_ = shownWindow_->OnShowEnd().Subscribe([this] { OnShowTutorialFinger(); });
+    tutorialWindowEvents_ =
+        FindWindowAs<UI::ICanvasWindowEvents>(canvasService, Names::TutorialCanvasWindow);
+    if (tutorialWindowEvents_)
+        showEndHandle_ =
+            tutorialWindowEvents_->OnShowEnd().Subscribe([this] { OnShowTutorialFinger(); });
     if (auto* league =
             FindWindowAs<UI::ILeagueTutorialWindow>(canvasService, Names::LeagueCanvasWindow))
         league->SetButtonsInteractableStatuses(false);
@@ -26,7 +29,7 @@ void LeagueTutorialStage1::Initialize(TutorialBehavior& behavior) {
 }
 
 void LeagueTutorialStage1::OnShowTutorialFinger() {
-    if (shownWindow_) shownWindow_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
+    if (tutorialWindowEvents_) tutorialWindowEvents_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
     fingerMove_.Kill();
     fingerMove_ = engine::Tween::DelayedCall(UPDATE_FINGER_POSITION_DELAY, [this] {
         SetOverlayVisible(true);
@@ -40,7 +43,7 @@ void LeagueTutorialStage1::OnShowTutorialFinger() {
 void LeagueTutorialStage1::Deinitialize() {
     // A tap within the delay: the finger of the next stage's popup stays where it is.
     fingerMove_.Kill();
-    if (shownWindow_) shownWindow_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
+    if (tutorialWindowEvents_) tutorialWindowEvents_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
     FingerTutorialStage::Deinitialize();
 }
 

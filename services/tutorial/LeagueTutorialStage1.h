@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
 #include "services/tutorial/FingerTutorialStage.h"
+#include "ui/framework/contracts/ICanvasWindowEvents.h"
 #include "ui/screens/contracts/IMainMenuTutorialWindow.h"
 
 namespace Brawnex::Tutorial {
@@ -27,7 +28,7 @@ private:
     void OnShowTutorialFinger();
 
     UI::IMainMenuTutorialWindow* mainMenuCanvasWindow = nullptr;
-    UI::ITutorialCanvasWindow* shownWindow_ = nullptr;
+    UI::ICanvasWindowEvents* tutorialWindowEvents_ = nullptr;
     engine::EventHandle showEndHandle_{};
     engine::Tween fingerMove_;
 };

@@ -22,12 +22,15 @@ void LeagueTutorialStage2::Initialize(TutorialBehavior& behavior) {
     mainMenuCanvasWindow =
         FindWindowAs<UI::IMainMenuTutorialWindow>(canvasService, Names::MainMenuCanvasWindow);
     SetOverlayVisible(false);
-    if (leagueWindow)
-        showEndHandle_ = leagueWindow->OnShowEnd().Subscribe([this] { OnShowTutorialStep(); });
+    leagueWindowEvents_ =
+        FindWindowAs<UI::ICanvasWindowEvents>(canvasService, Names::LeagueCanvasWindow);
+    if (leagueWindow && leagueWindowEvents_)
+        showEndHandle_ =
+            leagueWindowEvents_->OnShowEnd().Subscribe([this] { OnShowTutorialStep(); });
 }
 
 void LeagueTutorialStage2::OnShowTutorialStep() {
-    leagueWindow->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
+    leagueWindowEvents_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
     std::function<void()> closeAction = leagueWindow->GetLeagueWindowCloseAction();
     SetOverlayVisible(true);
     TryGetElementPosition(leagueWindow->ReturnToMainMenuButtonTransform(),
@@ -37,7 +40,8 @@ void LeagueTutorialStage2::OnShowTutorialStep() {
 }
 
 void LeagueTutorialStage2::Deinitialize() {
-    if (leagueWindow) leagueWindow->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
+    if (leagueWindowEvents_)
+        leagueWindowEvents_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
     FingerTutorialStage::Deinitialize();
 }
 

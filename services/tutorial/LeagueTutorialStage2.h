@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "services/tutorial/FingerTutorialStage.h"
+#include "ui/framework/contracts/ICanvasWindowEvents.h"
 #include "ui/screens/contracts/ILeagueTutorialWindow.h"
 #include "ui/screens/contracts/IMainMenuTutorialWindow.h"
 
@@ -25,6 +26,7 @@ private:
 
     UI::ILeagueTutorialWindow* leagueWindow = nullptr;
     UI::IMainMenuTutorialWindow* mainMenuCanvasWindow = nullptr;
+    UI::ICanvasWindowEvents* leagueWindowEvents_ = nullptr;
     engine::EventHandle showEndHandle_{};
 };
 

@@ -26,19 +26,21 @@ void LeagueTutorialStage3::Initialize(TutorialBehavior& behavior) {
     };
     mainMenuCanvasWindow =
         FindWindowAs<UI::IMainMenuTutorialWindow>(canvasService, Names::MainMenuCanvasWindow);
-    if (!mainMenuCanvasWindow) return;
+    mainMenuEvents_ =
+        FindWindowAs<UI::ICanvasWindowEvents>(canvasService, Names::MainMenuCanvasWindow);
+    if (!mainMenuCanvasWindow || !mainMenuEvents_) return;
     showBeginHandle_ =
-        mainMenuCanvasWindow->OnShowBegin().Subscribe([this] { ShowUpgradeButtonsParent(); });
-    showEndHandle_ = mainMenuCanvasWindow->OnShowEnd().Subscribe([this] { OnShowTutorialStep(); });
+        mainMenuEvents_->OnShowBegin().Subscribe([this] { ShowUpgradeButtonsParent(); });
+    showEndHandle_ = mainMenuEvents_->OnShowEnd().Subscribe([this] { OnShowTutorialStep(); });
 }
 
 void LeagueTutorialStage3::ShowUpgradeButtonsParent() {
-    mainMenuCanvasWindow->OnShowBegin().Unsubscribe(std::exchange(showBeginHandle_, {}));
+    mainMenuEvents_->OnShowBegin().Unsubscribe(std::exchange(showBeginHandle_, {}));
     SetUpgradeButtonsVisible(mainMenuCanvasWindow, true);
 }
 
 void LeagueTutorialStage3::OnShowTutorialStep() {
-    mainMenuCanvasWindow->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
+    mainMenuEvents_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
     Services::Scheduler::CallMethodWithDelay(this, &LeagueTutorialStage3::ShowFingerPopup,
                                              DELAY_BEFORE_SHOW_FINGER_POPUP, false);
 }
@@ -67,9 +69,9 @@ void LeagueTutorialStage3::OnUpgradeTap() {
 }
 
 void LeagueTutorialStage3::Deinitialize() {
-    if (mainMenuCanvasWindow) {
-        mainMenuCanvasWindow->OnShowBegin().Unsubscribe(std::exchange(showBeginHandle_, {}));
-        mainMenuCanvasWindow->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
+    if (mainMenuEvents_) {
+        mainMenuEvents_->OnShowBegin().Unsubscribe(std::exchange(showBeginHandle_, {}));
+        mainMenuEvents_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
     }
     Services::Scheduler::UnscheduleMethod(this, &LeagueTutorialStage3::ShowFingerPopup);
     FingerTutorialStage::Deinitialize();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "services/tutorial/FingerTutorialStage.h"
+#include "ui/framework/contracts/ICanvasWindowEvents.h"
 #include "ui/screens/contracts/IMainMenuTutorialWindow.h"
 
 namespace Brawnex::Tutorial {
@@ -30,6 +31,7 @@ private:
     void OnUpgradeTap();
 
     UI::IMainMenuTutorialWindow* mainMenuCanvasWindow = nullptr;
+    UI::ICanvasWindowEvents* mainMenuEvents_ = nullptr;
     engine::EventHandle showBeginHandle_{};
     engine::EventHandle showEndHandle_{};
 };

@@ -62,10 +62,10 @@ public:
     void ShowPopup(CanvasWindow& window, bool immediately) override;
     void HidePopup() override;
     CanvasWindow* FindWindow(std::type_index type) const override;
-    engine::MonoBehaviour* FindWindowBehaviour(std::type_index type) const override {
+    CanvasWindow* GetWindow(std::type_index type) const override;
+    ICanvasWindowEvents* FindWindowEvents(std::type_index type) const override {
         return FindWindow(type);
     }
-    CanvasWindow* GetWindow(std::type_index type) const override;
     using ICanvasService::GetWindow;
 
     /// The windows on the stack, bottom first.

@@ -55,7 +55,7 @@ public:
         return type == std::type_index(typeid(UI::MainMenuCanvasWindow)) ? mainMenu : nullptr;
     }
     UI::CanvasWindow* GetWindow(std::type_index type) const override { return FindWindow(type); }
-    engine::MonoBehaviour* FindWindowBehaviour(std::type_index type) const override {
+    UI::ICanvasWindowEvents* FindWindowEvents(std::type_index type) const override {
         return FindWindow(type);
     }
 

@@ -76,8 +76,6 @@ public:
         else
             engine::Tween::DelayedCall(closeDelay, close);
     }
-    engine::Event<>& OnShowEnd() override { return CanvasWindow::OnShowEnd(); }
-
     void TapFinger() {
         Record("tap finger");
         if (auto tap = popup.fingerTapAction) tap();
@@ -110,8 +108,6 @@ inline engine::Transform* Element(const char* name, engine::Vector3 at) {
 
 class FakeMainMenu final : public UI::CanvasWindow, public UI::IMainMenuTutorialWindow {
 public:
-    engine::Event<>& OnShowBegin() override { return CanvasWindow::OnShowBegin(); }
-    engine::Event<>& OnShowEnd() override { return CanvasWindow::OnShowEnd(); }
     engine::Transform* UpgradeButtonsParent() const override { return upgradeButtons; }
     engine::Transform* LeagueButtonTransform() const override { return leagueButton; }
     engine::Transform* StartGamePanelTransform() const override { return startPanel; }
@@ -145,7 +141,6 @@ private:
 
 class FakeLeagueWindow final : public UI::CanvasWindow, public UI::ILeagueTutorialWindow {
 public:
-    engine::Event<>& OnShowEnd() override { return CanvasWindow::OnShowEnd(); }
     engine::Transform* ReturnToMainMenuButtonTransform() const override { return returnButton; }
     std::function<void()> GetLeagueWindowCloseAction() override {
         return [this] { trace->push_back("close league"); };
@@ -195,7 +190,7 @@ public:
         return it == pool.end() ? nullptr : it->second;
     }
     UI::CanvasWindow* GetWindow(std::type_index type) const override { return FindWindow(type); }
-    engine::MonoBehaviour* FindWindowBehaviour(std::type_index type) const override {
+    UI::ICanvasWindowEvents* FindWindowEvents(std::type_index type) const override {
         return FindWindow(type);
     }
 

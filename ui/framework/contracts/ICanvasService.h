@@ -8,13 +8,14 @@
 //   auto* revive = canvasService.GetWindow<ReviveMenuCanvasWindow>();
 //
 // The typed forms need the window class's definition; code below the UI layer
-// uses the type-erased ones (FindWindow with a registered type) and reaches a
-// window's own operations through a contract it implements (FindWindowAs).
+// uses the type-erased ones (FindWindow with a registered type, and
+// FindWindowEvents to follow a window's phases) and reaches a window's own
+// operations through a contract it implements (FindWindowAs).
 
 #include <typeindex>
 
 #include "engine/core/Event.h"
-#include "engine/core/MonoBehaviour.h"
+#include "ui/framework/contracts/ICanvasWindowEvents.h"
 
 namespace engine {
 class Canvas;
@@ -55,14 +56,14 @@ public:
     virtual CanvasWindow* FindWindow(std::type_index type) const = 0;
     /// As FindWindow, with an error when none is pooled.
     virtual CanvasWindow* GetWindow(std::type_index type) const = 0;
-    /// As FindWindow, seen as the scene behaviour it is.
-    virtual engine::MonoBehaviour* FindWindowBehaviour(std::type_index type) const = 0;
-
+    /// The phase events of the pooled window of that exact type; null when
+    /// none is pooled.
+    virtual ICanvasWindowEvents* FindWindowEvents(std::type_index type) const = 0;
     /// The pooled window of that type through the contract I it implements;
     /// null when none is pooled or it does not implement I.
     template <class I>
     I* FindWindowAs(std::type_index type) const {
-        return dynamic_cast<I*>(FindWindowBehaviour(type));
+        return dynamic_cast<I*>(FindWindowEvents(type));
     }
 
     /// ShowWindow / HideWindow on the pooled window of that type; the window,

@@ -2,11 +2,10 @@
 // The league window's hooks for the league tutorial: its return button, the
 // close action of its league slider element and the currency element's
 // buttons. Implemented by LeagueCanvasWindow; found through
-// ICanvasService::FindWindowAs.
+// ICanvasService::FindWindowAs, its phases through FindWindowEvents.
 
 #include <functional>
 
-#include "engine/core/Event.h"
 
 namespace engine {
 class Transform;
@@ -18,8 +17,6 @@ class ILeagueTutorialWindow {
 public:
     virtual ~ILeagueTutorialWindow() = default;
 
-    /// Raised when the window has finished showing (one-shot listeners).
-    virtual engine::Event<>& OnShowEnd() = 0;
     /// The return-to-main-menu button; null when absent.
     virtual engine::Transform* ReturnToMainMenuButtonTransform() const = 0;
     /// Closes the league window and returns to the main menu, as its return button does.

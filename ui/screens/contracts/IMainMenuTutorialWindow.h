@@ -2,11 +2,11 @@
 // The main menu's hooks for the tutorials: the elements the finger points at,
 // the upgrade-buttons element they hide and show, the button handlers they
 // run on a finger tap, and the flag that skips the next coin fly-in.
-// Implemented by MainMenuCanvasWindow; found through ICanvasService::FindWindowAs.
+// Implemented by MainMenuCanvasWindow; found through ICanvasService::FindWindowAs,
+// its phases through FindWindowEvents.
 
 #include <functional>
 
-#include "engine/core/Event.h"
 
 namespace engine {
 class Transform;
@@ -17,10 +17,6 @@ namespace Brawnex::UI {
 class IMainMenuTutorialWindow {
 public:
     virtual ~IMainMenuTutorialWindow() = default;
-
-    /// Raised when the menu begins / has finished showing (one-shot listeners).
-    virtual engine::Event<>& OnShowBegin() = 0;
-    virtual engine::Event<>& OnShowEnd() = 0;
 
     /// The upgrade-buttons element; null when the menu has none.
     virtual engine::Transform* UpgradeButtonsParent() const = 0;

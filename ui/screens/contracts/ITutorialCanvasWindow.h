@@ -2,14 +2,14 @@
 // The tutorial window as the tutorial stages drive it: one finger popup (a
 // hint pointing at a spot, over a dimmed background with a hole around it)
 // and one video popup. Implemented by TutorialCanvasWindow; code below the UI
-// layer finds it through ICanvasService::FindWindowAs.
+// layer finds it through ICanvasService::FindWindowAs, its phases through
+// FindWindowEvents.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/EnumNames.h"
@@ -75,8 +75,6 @@ public:
     /// Hides the popups: at once, or after the window's close delay (unscaled);
     /// once closed, IsOpened is false and `callback` runs.
     virtual void Hide(bool immediately, std::function<void()> callback) = 0;
-    /// Raised when the window has finished showing (one-shot listeners).
-    virtual engine::Event<>& OnShowEnd() = 0;
 };
 
 }  // namespace Brawnex::UI

@@ -14,7 +14,6 @@ namespace Brawnex::UI {
 
 class LeagueCanvasWindow : public AnimatedCanvasWindow, public ILeagueTutorialWindow {
 public:
-    engine::Event<>& OnShowEnd() override { return CanvasWindow::OnShowEnd(); }
     engine::Transform* ReturnToMainMenuButtonTransform() const override {
         return returnToMainMenuButtonTransform.get();
     }

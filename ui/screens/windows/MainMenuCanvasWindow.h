@@ -15,9 +15,6 @@ namespace Brawnex::UI {
 
 class MainMenuCanvasWindow : public AnimatedCanvasWindow, public IMainMenuTutorialWindow {
 public:
-    engine::Event<>& OnShowBegin() override { return CanvasWindow::OnShowBegin(); }
-    engine::Event<>& OnShowEnd() override { return CanvasWindow::OnShowEnd(); }
-
     engine::Transform* UpgradeButtonsParent() const override { return upgradeButtonsParent.get(); }
     engine::Transform* LeagueButtonTransform() const override {
         return leagueButtonTransform.get();

@@ -33,7 +33,6 @@ public:
     void Show(bool immediately, Callback callback = {}) override;
     /// At once, or after windowCloseOffset seconds (unscaled).
     void Hide(bool immediately, Callback callback = {}) override;
-    engine::Event<>& OnShowEnd() override { return CanvasWindow::OnShowEnd(); }
 
     /// A tap on the finger target / the background / the video's close button.
     void TapFinger();
