@@ -29,7 +29,8 @@ void LeagueTutorialStage1::Initialize(TutorialBehavior& behavior) {
 }
 
 void LeagueTutorialStage1::OnShowTutorialFinger() {
-    if (tutorialWindowEvents_) tutorialWindowEvents_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
+    if (tutorialWindowEvents_)
+        tutorialWindowEvents_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
     fingerMove_.Kill();
     fingerMove_ = engine::Tween::DelayedCall(UPDATE_FINGER_POSITION_DELAY, [this] {
         SetOverlayVisible(true);
@@ -43,7 +44,8 @@ void LeagueTutorialStage1::OnShowTutorialFinger() {
 void LeagueTutorialStage1::Deinitialize() {
     // A tap within the delay: the finger of the next stage's popup stays where it is.
     fingerMove_.Kill();
-    if (tutorialWindowEvents_) tutorialWindowEvents_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
+    if (tutorialWindowEvents_)
+        tutorialWindowEvents_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
     FingerTutorialStage::Deinitialize();
 }
 

@@ -74,7 +74,7 @@ struct AppRun {
         fight = Asset<StandartFightTutorialBehaviour>();
         fight->id = kFight;
         fight1 = Stage<FightTutorialStage1>(*fight, "fight1");
-        fight1->Construct(canvas, *battle, analytics, camera);
+        fight1->Construct(canvas.service, *battle, analytics, camera);
         Stage<FightTutorialStage2>(*fight, "fight2");
         Stage<FightTutorialStage3>(*fight, "fight3");
 
@@ -88,13 +88,14 @@ struct AppRun {
         Stage<FightTutorialStage5>(*league, "fight5");
         for (auto* behaviour :
              std::initializer_list<GameplayTutorialBehaviour*>{fight.get(), league.get()})
-            behaviour->Construct(*battle, canvas, analytics);
+            behaviour->Construct(*battle, canvas.service, analytics);
         TutorialSettings::Instance()->behaviors = {{kFight, fight}, {kLeague, league}};
 
         controller =
             engine::GameObject::Create("TutorialController")->AddComponent<TutorialController>();
         controller->Initialize();
         controller->Launch();
+        canvas.service.initialized = true;
     }
     ~AppRun() {
         TutorialSettings::Instance()->behaviors.clear();
@@ -108,7 +109,7 @@ struct AppRun {
     template <class T>
     std::shared_ptr<T> Stage(TutorialBehavior& owner, const char* name) {
         auto stage = Asset<T>();
-        stage->GameTutorialStage::Construct(canvas, *battle, analytics);
+        stage->GameTutorialStage::Construct(canvas.service, *battle, analytics);
         owner.stages.emplace_back(name, stage);
         return stage;
     }
@@ -171,7 +172,7 @@ protected:
 
 TEST_F(GameTutorials, AFirstRunPlaysTheTutorialBattleThenWalksThroughTheMenu) {
     Start();
-    run->canvas.initialized = false;
+    run->canvas.service.initialized = false;
     RunFrames(1);
     EXPECT_EQ(Active(), nullptr);
     RunFrames(3);
@@ -179,7 +180,7 @@ TEST_F(GameTutorials, AFirstRunPlaysTheTutorialBattleThenWalksThroughTheMenu) {
 
     // The canvas is ready: in the same frame, after its end, the tutorial
     // battle begins in the tutorial room in place of the menu.
-    run->canvas.initialized = true;
+    run->canvas.service.initialized = true;
     RunFrames(1);
     EXPECT_EQ(Active(), run->fight.get());
     EXPECT_EQ(Take(), (Trace{"battle prepare TutorialRoom", "hide MainMenu at once",
@@ -346,7 +347,7 @@ TEST_F(GameTutorials, PopupsPauseTheBattleWhichContinuesOnceTheWindowHasClosed) 
     // A fight tutorial of a finger hint and the stage that closes the window.
     auto hint = AppRun::Asset<BattleHintStage>();
     hint->trace = &trace;
-    hint->GameTutorialStage::Construct(run->canvas, *run->battle, run->analytics);
+    hint->GameTutorialStage::Construct(run->canvas.service, *run->battle, run->analytics);
     auto close = run->Stage<FightTutorialStage2>(*run->fight, "fight2");
     run->fight->stages = {{"hint", hint}, {"fight2", close}};
     run->fight->ReloadSequencer();

@@ -6,9 +6,7 @@
 
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "analytics/contracts/GameAnalyticsTutorialAnalyticsController.h"
@@ -17,8 +15,8 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/tween/Tween.h"
+#include "tests/support/ui/StubCanvasService.h"
 #include "ui/framework/CanvasWindow.h"
-#include "ui/framework/contracts/ICanvasService.h"
 #include "ui/framework/windows/StartBattleTimerCanvasWindow.h"
 #include "ui/screens/contracts/ILeagueTutorialWindow.h"
 #include "ui/screens/contracts/IMainMenuTutorialWindow.h"
@@ -155,67 +153,37 @@ public:
     bool currencyButtons = true;
 };
 
-/// Pools the fakes under the window types the tutorials look up; records
-/// showing and hiding by the real window class's short name.
-class FakeCanvasService final : public UI::ICanvasService {
-public:
+/// The stub canvas service with the fakes pooled under the window types the
+/// tutorials look up; showing and hiding are written to the trace by the real
+/// window class's short name.
+struct FakeCanvasService {
     explicit FakeCanvasService(Trace& trace) : trace(trace) {
         tutorial = Add<FakeTutorialWindow, UI::TutorialCanvasWindow>("Tutorial");
         mainMenu = Add<FakeMainMenu, UI::MainMenuCanvasWindow>("MainMenu");
         league = Add<FakeLeagueWindow, UI::LeagueCanvasWindow>("League");
-        preview = Add<UI::CanvasWindow, UI::FighterPreviewCanvasWindow>("FighterPreview");
-        countdown = Add<UI::CanvasWindow, UI::StartBattleTimerCanvasWindow>("StartBattleTimer");
+        Add<UI::CanvasWindow, UI::FighterPreviewCanvasWindow>("FighterPreview");
+        Add<UI::CanvasWindow, UI::StartBattleTimerCanvasWindow>("StartBattleTimer");
+        service.onShowWindow = [this](UI::CanvasWindow& window, bool immediately) {
+            this->trace.push_back("show " + window.name() + (immediately ? " at once" : ""));
+        };
+        service.onHideWindow = [this](UI::CanvasWindow& window, bool immediately) {
+            this->trace.push_back("hide " + window.name() + (immediately ? " at once" : ""));
+        };
     }
 
-    engine::Event<UI::CanvasWindow&>& OnShowWindow() override { return events; }
-    engine::Event<UI::CanvasWindow&>& OnShowPopup() override { return events; }
-    engine::Event<UI::CanvasWindow&>& OnHidePopup() override { return events; }
-    engine::Canvas* RootCanvas() const override { return nullptr; }
-    UI::ITransitionController* TransitionController() const override { return nullptr; }
-    UI::CanvasWindow* ActiveWindow() const override { return active; }
-    bool IsCanvasInitialized() const override { return initialized; }
-    using ICanvasService::HideWindow;
-    using ICanvasService::ShowWindow;
-    void ShowWindow(UI::CanvasWindow& window, bool immediately) override {
-        trace.push_back("show " + names.at(&window) + (immediately ? " at once" : ""));
-        active = &window;
-    }
-    void HideWindow(UI::CanvasWindow& window, bool immediately) override {
-        trace.push_back("hide " + names.at(&window) + (immediately ? " at once" : ""));
-    }
-    void ShowPopup(UI::CanvasWindow&, bool) override {}
-    void HidePopup() override {}
-    UI::CanvasWindow* FindWindow(std::type_index type) const override {
-        auto it = pool.find(type);
-        return it == pool.end() ? nullptr : it->second;
-    }
-    UI::CanvasWindow* GetWindow(std::type_index type) const override { return FindWindow(type); }
-    UI::ICanvasWindowEvents* FindWindowEvents(std::type_index type) const override {
-        return FindWindow(type);
-    }
-
+    UI::test::StubCanvasService service;
     Trace& trace;
-    bool initialized = true;
     FakeTutorialWindow* tutorial = nullptr;
     FakeMainMenu* mainMenu = nullptr;
     FakeLeagueWindow* league = nullptr;
-    UI::CanvasWindow* preview = nullptr;
-    UI::CanvasWindow* countdown = nullptr;
 
 private:
     template <class Fake, class Real>
     Fake* Add(const char* name) {
-        Fake* window = engine::GameObject::Create(name)->AddComponent<Fake>();
+        Fake* window = service.Add<Fake, Real>(name);
         if constexpr (requires { window->trace; }) window->trace = &trace;
-        pool[typeid(Real)] = window;
-        names[window] = name;
         return window;
     }
-
-    std::map<std::type_index, UI::CanvasWindow*> pool;
-    std::map<const UI::CanvasWindow*, std::string> names;
-    UI::CanvasWindow* active = nullptr;
-    engine::Event<UI::CanvasWindow&> events;
 };
 
 /// Both tutorial analytics controllers, writing "step <name>" and

@@ -6,7 +6,6 @@
 
 #include <functional>
 
-
 namespace engine {
 class Transform;
 }

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-
 namespace engine {
 class Transform;
 }
