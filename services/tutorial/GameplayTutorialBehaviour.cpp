@@ -8,4 +8,8 @@ void GameplayTutorialBehaviour::Construct(IBattleService& battle, UI::ICanvasSer
     canvasService = &canvas;
 }
 
+engine::Coroutine GameplayTutorialBehaviour::WaitForCanvasInitialized() {
+    while (!canvasService || !canvasService->IsCanvasInitialized()) co_await engine::NextFrame();
+}
+
 }  // namespace Brawnex::Tutorial

@@ -3,6 +3,7 @@
 // windows. The settings-asset context of the game scene injects it.
 
 #include "analytics/contracts/IAnalyticsService.h"
+#include "engine/core/Coroutine.h"
 #include "library/tutorial/TutorialBehavior.h"
 #include "services/battle/IBattleService.h"
 #include "ui/framework/contracts/ICanvasService.h"
@@ -24,6 +25,10 @@ public:
     }
 
 protected:
+    /// Ends once the canvas service is injected and reports its canvas built,
+    /// checking once per frame (at once first).
+    engine::Coroutine WaitForCanvasInitialized();
+
     /// Null until injected.
     IBattleService* battleService = nullptr;
     UI::ICanvasService* canvasService = nullptr;

@@ -14,7 +14,7 @@ void LeagueTutorialBehaviour::OnInitialized() {
 }
 
 engine::Coroutine LeagueTutorialBehaviour::WaitForMainMenuRoutine() {
-    while (!canvasService || !canvasService->IsCanvasInitialized()) co_await engine::NextFrame();
+    co_await WaitForCanvasInitialized();
     mainMenuCanvasWindow = FindWindowAs<UI::ICanvasWindowEvents>(
         canvasService, UI::ScreenWindowNames::MainMenuCanvasWindow);
     if (!mainMenuCanvasWindow) {

@@ -14,7 +14,7 @@ void StandartFightTutorialBehaviour::OnInitialized() {
 }
 
 engine::Coroutine StandartFightTutorialBehaviour::OpenTutorialRoutine() {
-    while (!canvasService || !canvasService->IsCanvasInitialized()) co_await engine::NextFrame();
+    co_await WaitForCanvasInitialized();
     co_await engine::WaitForEndOfFrame();
     if (!battleService) co_return;
     battleContextCreatorController =
