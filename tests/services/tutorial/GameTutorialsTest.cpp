@@ -54,11 +54,13 @@ bool Completed(const char* id) {
 
 /// One start of the app: its services, windows, tutorial assets and controller.
 struct AppRun {
-    explicit AppRun(Trace& lines) : canvas(lines), analytics(lines), camera(lines), trace(lines) {
+    /// `battleControllersReady` false: the context creator has not been injected yet.
+    explicit AppRun(Trace& lines, bool battleControllersReady = true)
+        : canvas(lines), analytics(lines), camera(lines), trace(lines) {
         options.isTutorialMatchActive = true;
         options.tutorialMaxPlayersCount = 2;
         creator = std::make_shared<BattleContextCreatorController>();
-        creator->Construct(locations, analytics, arenas, options);
+        if (battleControllersReady) creator->Construct(locations, analytics, arenas, options);
         battle = std::make_unique<BattleService>(
             std::vector<std::shared_ptr<IBattleController>>{creator},
             std::make_shared<Brawnex::test::RecordingResults>(resultCalls));
@@ -154,10 +156,10 @@ protected:
     }
 
     /// Starts the app: the tutorials are loaded one frame later.
-    void Start() {
+    void Start(bool battleControllersReady = true) {
         run.reset();
         RunFrames(1);  // the last run's objects go at the end of a frame
-        run = std::make_unique<AppRun>(trace);
+        run = std::make_unique<AppRun>(trace, battleControllersReady);
     }
     Trace Take() { return std::exchange(trace, {}); }
     TutorialBehavior* Active() const { return run->controller->ActiveTutorial(); }
@@ -324,6 +326,33 @@ TEST_F(GameTutorials, AMenuShownDuringTheTutorialBattleRefusesTheLeagueTutorialF
     RunFrames(1);
     ShowMainMenu();
     EXPECT_EQ(Active(), nullptr);
+}
+
+TEST_F(GameTutorials, WithoutATutorialBattleTheFightTutorialStaysIdleAndTheMenuGetsTheLeagueOne) {
+    Start(false);
+    RunFrames(2);
+    EXPECT_EQ(log().Texts(engine::LogLevel::Error),
+              (std::vector<std::string>{
+                  "BattleContextCreatorController is not constructed yet",
+                  "Tutorial StandartFightTutorial: no tutorial battle context; the tutorial does "
+                  "not begin"}));
+    EXPECT_EQ(Active(), nullptr);
+    EXPECT_TRUE(Take().empty()) << "the menu is not hidden";
+    ShowMainMenu();
+    EXPECT_EQ(Active(), run->league.get());
+}
+
+TEST_F(GameTutorials, AQuickTapOnTheLeagueButtonLeavesTheNextFingerWhereItIs) {
+    engine::PlayerPrefs::SetInt(std::string(TutorialBehavior::PREFS_KEY) + kFight, 1);
+    Start();
+    RunFrames(2);
+    ShowMainMenu();
+    run->canvas.tutorial->TapFinger();
+    RunFrames(1);
+    run->canvas.league->Show(true);
+    Take();
+    RunFrames(60);
+    EXPECT_EQ(Take(), Trace{}) << "the first finger's move onto the league button is dropped";
 }
 
 /// A finger stage that opens its popup at once, during a battle.
