@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "app/GameTypes.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/DataPath.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "library/tutorial/TutorialController.h"
@@ -37,6 +39,7 @@
 #include "tests/services/battle/BattleFakes.h"
 #include "tests/services/tutorial/TutorialFakes.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestData.h"
 
 namespace Brawnex::Tutorial::test {
 namespace {
@@ -150,6 +153,8 @@ struct AppRun {
 class GameTutorials : public engine::test::EngineFixture {
 protected:
     void SetUp() override {
+        savedRoot_ = engine::DataPath::Root();
+        engine::DataPath::SetRoot(engine::test::DataDir());
         engine::PlayerPrefs::UseStore(nullptr);
         RegisterGameTypes();
         engine::GameObject::Create("Scheduler")->AddComponent<Services::Scheduler>()->Initialize();
@@ -161,6 +166,10 @@ protected:
         RunFrames(1);  // the last run's objects go at the end of a frame
         run = std::make_unique<AppRun>(trace, battleControllersReady);
     }
+    void TearDown() override {
+        run.reset();
+        engine::DataPath::SetRoot(savedRoot_);
+    }
     Trace Take() { return std::exchange(trace, {}); }
     TutorialBehavior* Active() const { return run->controller->ActiveTutorial(); }
     void ShowMainMenu() {
@@ -168,6 +177,7 @@ protected:
         run->canvas.mainMenu->Show(true);
     }
 
+    std::filesystem::path savedRoot_;
     Trace trace;
     std::unique_ptr<AppRun> run;
 };
