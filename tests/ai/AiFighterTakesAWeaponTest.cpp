@@ -22,6 +22,7 @@
 #include "ai/states/AiCharacterTargetSelectionState.h"
 #include "engine/assets/Assets.h"
 #include "engine/di/InitializableManager.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "engine/scene/Resources.h"
 #include "fighters/attack/CharacterAutomaticAttackComponent.h"
 #include "fighters/damage/DamageDealerCollision.h"
@@ -33,6 +34,9 @@
 #include "tests/support/ai/AiStatesFixture.h"
 #include "tests/support/ai/AiWalkers.h"
 #include "tests/support/fighters/FakeGameTimeService.h"
+#include "tests/support/fighters/FakeCharacterComponents.h"
+#include "tests/support/ui/StubCanvasService.h"
+#include "world/effects/VisualEffectsInstaller.h"
 #include "world/items/WeaponController.h"
 #include "world/items/WeaponControllerFactory.h"
 
@@ -63,6 +67,9 @@ public:
         if (!source_.InstallComponentsInstaller(type, container)) return false;
         container.Rebind<ICharacterCalculatableParamsComponent>().FromInstance(
             Unowned(calculatable_));
+        // The health's revive at Initialize would put the hips on the spawn
+        // point at the feet, into this arena's floor: the fighter stays where built.
+        container.Rebind<ICharacterSpawnComponent>().To<FakeSpawn>().AsSingle();
         if constexpr (std::is_same_v<A::AiCharacterBaseLogicStates, A::AiStates<>>)
             AiCharacterComponentsInstaller::InstallAiBaseLogicStates(
                 container,
@@ -97,6 +104,13 @@ protected:
             Unowned<Services::IGameTimeService>(time_));
         scene_.Bind<ILocationCharacterWeaponHolder>().FromInstance(
             Unowned<ILocationCharacterWeaponHolder>(holder));
+        // The fighters' effects: the shipped effects, and a canvas without windows.
+        auto* effects =
+            engine::GameObject::Create("Installers")->AddComponent<VisualEffectsInstaller>();
+        effects->visualEffectsLibrary =
+            engine::AssetRef<VisualEffectsLibrary>::Load("VisualEffectsLibrary");
+        scene_.InstallInstance(*effects);
+        scene_.Bind<UI::ICanvasService>().FromInstance(Unowned<UI::ICanvasService>(canvas_));
         scene_.Bind<ICharacterComponentsInstallerSource>().FromInstance(
             std::static_pointer_cast<ICharacterComponentsInstallerSource>(
                 std::make_shared<AiFighterSource>(calculatable)));
@@ -125,6 +139,7 @@ private:
     engine::DiContainer scene_;
     engine::InitializableManager initializables_;
     FakeGameTimeService time_;
+    UI::test::StubCanvasService canvas_;
     std::unique_ptr<CharacterFactory> factory_;
 };
 
@@ -168,6 +183,7 @@ TEST_F(AiFighterWithAWeapon, WalksToAWeaponTakesItAndHitsAnIdleFighterWithIt) {
     live.OnDamageReceived().Subscribe([&](ICharacterEntity& by) { attackers.push_back(&by); });
 
     CharacterControl* ai = SpawnAiFighter({-6, 0, -6});
+    for (const auto& line : log().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
     ASSERT_NE(ai, nullptr);
     auto& brain = dynamic_cast<AiCharacterBaseLogicComponent&>(*ai->CharacterBaseLogicComponent());
     auto* selection = brain.GetStateInstance<AiCharacterTargetSelectionState>();
