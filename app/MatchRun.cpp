@@ -16,11 +16,13 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/EnumNames.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "fighters/contracts/components/ICharacterNicknameComponent.h"
 #include "fighters/contracts/components/ICharacterStatisticComponent.h"
+#include "library/tutorial/TutorialBehavior.h"
 #include "services/battle/BattleContextCreatorController.h"
 #include "services/battle/BattleDataInstaller.h"
 #include "services/battle/IBattleContext.h"
@@ -147,6 +149,12 @@ bool MatchRun::Start(const MatchOptions& options, std::string& error) {
         return false;
     }
     engine::Random::InitState(options.seed);
+    // A match is not the first run: with the fight tutorial not done, the
+    // game would begin the tutorial room's battle of its own.
+    const std::string fightTutorial =
+        std::string(Module::General::TutorialBehavior::PREFS_KEY) + "StandartFightTutorial";
+    if (engine::PlayerPrefs::GetInt(fightTutorial, 0) <= 0)
+        engine::PlayerPrefs::SetInt(fightTutorial, 1);
     if (!LoadGameScene()) {
         error = "the game scene did not load from " + engine::DataPath::Root().string();
         return false;
