@@ -42,6 +42,14 @@ PHYSIC_MATERIALS = {
 }
 
 # Render materials (materials/<name>.json) of the boxes.
+# Every arena's light: a sun from behind the battle camera, which looks along
+# +z, with soft shadows, and the ambient light.
+SUN = {"euler": (50, 30, 0),
+       "fields": {"type": "Directional", "intensity": 1.0,
+                  "color": {"r": 1, "g": 0.96, "b": 0.88, "a": 1},
+                  "shadows": "Soft", "shadowStrength": 0.8}}
+AMBIENT = {"r": 0.36, "g": 0.4, "b": 0.48, "a": 1}
+
 RENDER_MATERIALS = {
     "ArenaFloor": [0.55, 0.57, 0.6, 1],
     "ArenaWall": [0.78, 0.76, 0.72, 1],
@@ -414,6 +422,12 @@ def build(name, arena):
                                      "fields": {"trapsManager": manager_component}})
     context["components"][0].setdefault("fields", {}).setdefault(
         "monoInstallers", []).append(traps_installer)
+
+    s.add({"id": s.new_id(), "name": "Sun", "transform": {"euler": vec(SUN["euler"])},
+           "components": [{"type": "Engine.Light", "fields": SUN["fields"]}]})
+    s.add({"id": s.new_id(), "name": "Lighting",
+           "components": [{"type": "Engine.RenderSettings",
+                           "fields": {"ambientLight": AMBIENT}}]})
 
     # Last, so the rest of the arena is injected before it builds the fighters.
     s.add({"id": s.new_id(), "name": "CharacterSpawner",

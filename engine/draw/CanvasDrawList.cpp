@@ -136,6 +136,9 @@ void CanvasDrawList::Visit(Transform& t, const Canvas& root, bool clipped, const
                            std::vector<Canvas*>* deferred) {
     GameObject* go = t.gameObject();
     if (!go || !go->activeInHierarchy()) return;
+    // A nested canvas switched off hides its subtree.
+    for (const Canvas* c : go->GetComponents<Canvas>())
+        if (!c->enabled()) return;
     if (deferred && &t != root.transform()) {
         Canvas* nested = go->GetComponent<Canvas>();
         if (nested && nested->isActiveAndEnabled() && nested->overrideSorting()) {

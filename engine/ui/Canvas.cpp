@@ -20,6 +20,13 @@ Canvas* FindCanvasOf(const GameObject* go) {
     return nullptr;
 }
 
+bool HiddenByCanvas(const GameObject* go) {
+    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        for (const Canvas* c : t->gameObject()->GetComponents<Canvas>())
+            if (!c->enabled()) return true;
+    return false;
+}
+
 Canvas::~Canvas() {
     if (UiSystem* ui = UiSystem::Find()) ui->Unregister(this);
 }

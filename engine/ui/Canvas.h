@@ -102,4 +102,8 @@ private:
 /// The nearest enabled canvas on or above `go`, or null.
 Canvas* FindCanvasOf(const GameObject* go);
 
+/// Whether a canvas switched off on `go` or above it hides it: a disabled
+/// canvas draws nothing of its subtree and takes none of its pointer events.
+bool HiddenByCanvas(const GameObject* go);
+
 }  // namespace engine

@@ -58,6 +58,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData,
     for (size_t i = 0; i < graphics.size(); ++i) {
         Graphic* g = graphics[i];
         if (!g->raycastTarget() || !g->IsActive() || g->canvas() != c) continue;
+        if (HiddenByCanvas(g->gameObject())) continue;
         if (!g->Raycast(eventData.position, camera)) continue;
         const Transform* t = g->transform();
         if (ignoreReversedGraphics && Vector3::Dot(t->forward(), viewDir) <= 0.0f) continue;

@@ -1,11 +1,13 @@
-// The app as a player starts it: the demo scene in a real window under a
-// virtual X server with Mesa's software GL, a screenshot after a fixed number
-// of frames, and a look at the picture. Where the camera sees the floor and
-// the fighter is worked out by running the same scene headless for the same
-// frames (the run is deterministic) and projecting through its camera; the
+// The app as a player starts it: a real window under a virtual X server with
+// Mesa's software GL, a screenshot after a fixed number of frames, and a look
+// at the picture. Where the camera sees the floor and the fighters is worked
+// out by running the same scene headless for the same frames (the run is
+// deterministic) and projecting through its camera. In the demo scene the
 // pixels there must have the hue of the materials drawn there, the floor must
 // be darker where the fighter's shadow falls, and the title panel must hold
-// text.
+// text; in the first run's tutorial battle of the composed game the battle
+// camera must show the player's fighter in the middle, the lit arena floor
+// and every fighter.
 //
 // Skipped, with the reason, only when no X server can be started at all.
 
@@ -16,26 +18,38 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "app/GameStart.h"
 #include "app/GameTypes.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/SceneContext.h"
 #include "engine/draw/ImageFile.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "fighters/ICameraTarget.h"
+#include "fighters/contracts/ICharacterEntity.h"
+#include "services/battle/IBattleService.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
+#include "world/camera/CameraController.h"
+#include "world/camera/CameraStateGameplay.h"
 
 namespace {
 
@@ -51,6 +65,10 @@ constexpr const char* kFighterRoot = "Fighter";
 // The look of the fighter's chest: its shadow is looked for on the floor.
 constexpr const char* kChest = "BreastVisual";
 constexpr const char* kFloor = "Floor";
+// Past the battle camera's settling on the player, before the countdown
+// lets the fighters move; the app's default seed.
+constexpr int kBattleFrames = 150;
+constexpr unsigned kAppSeed = 1;
 
 bool OnPath(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -103,40 +121,93 @@ bool ShowsColour(const engine::ImageRgba& image, int x, int y, const Color& albe
     return false;
 }
 
-class ScreenshotTest : public engine::test::EngineFixture {};
+class ScreenshotTest : public engine::test::EngineFixture {
+protected:
+    ~ScreenshotTest() override {
+        std::error_code ec;
+        if (!dir_.empty()) fs::remove_all(dir_, ec);
+    }
+
+    /// Runs the app in a window of kWidth x kHeight for `frames` frames with
+    /// `options`, on an empty save, and reads its screenshot. Skips the test
+    /// when no X server can be started.
+    void Shoot(const std::string& options, int frames, engine::ImageRgba& image) {
+        const bool haveDisplay = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
+        const bool haveXvfb = OnPath("xvfb-run") && OnPath("Xvfb");
+        if (!haveXvfb && !haveDisplay)
+            GTEST_SKIP() << "No X server can be started: xvfb-run/Xvfb are not installed and "
+                            "DISPLAY is unset (scripts/setup.sh installs xvfb)";
+
+        dir_ = fs::temp_directory_path() / ("brawler-screenshot-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        const fs::path shot = dir_ / "shot.png";
+        const fs::path log = dir_ / "app.log";
+        // A fixed resolution, software GL, no sound card, and a time limit.
+        std::string app = std::string("env SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 '") +
+                          BRAWLER_APP_PATH + "' --windowed " + std::to_string(kWidth) + "x" +
+                          std::to_string(kHeight) + " --frames " + std::to_string(frames) + " " +
+                          options + " --screenshot '" + shot.string() + "' --save '" +
+                          (dir_ / "prefs.db").string() + "' --data '" +
+                          engine::test::DataDir().string() + "'";
+        const std::string command =
+            haveXvfb ? "timeout 240 xvfb-run -a -s '-screen 0 1280x720x24 -nolisten tcp' " + app
+                     : "timeout 240 " + app;
+        const int status = std::system((command + " > '" + log.string() + "' 2>&1").c_str());
+        const std::string output = ReadFile(log);
+        if (status != 0 && output.find("Xvfb failed to start") != std::string::npos)
+            GTEST_SKIP() << "No X server can be started: " << output;
+        ASSERT_EQ(status, 0) << "The app failed under the virtual X server:\n" << output;
+
+        ASSERT_TRUE(engine::ImageFile::Read(shot, image)) << output;
+        ASSERT_EQ(image.width, kWidth);
+        ASSERT_EQ(image.height, kHeight);
+    }
+
+    /// Where a world point shows in the picture through the main camera of
+    /// the headless replay; false when it is off the picture.
+    static bool PixelOf(const engine::Vector3& world, int& x, int& y) {
+        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        x = static_cast<int>(std::lround(s.x));
+        y = kHeight - 1 - static_cast<int>(std::lround(s.y));
+        return s.z > 0.0f && x >= 2 && y >= 2 && x < kWidth - 2 && y < kHeight - 2;
+    }
+
+    struct Parts {
+        int seen = 0;
+        int match = 0;
+        Color colour;  // the last seen part's
+    };
+    /// The centres of the clearly coloured parts under `root`: those on the
+    /// picture and not `hidden`, and of them those that show their hue.
+    static Parts LookAtParts(const engine::ImageRgba& image, engine::GameObject& root,
+                             const std::function<bool(const engine::Vector3&)>& hidden = {}) {
+        Parts parts;
+        for (auto* r : root.GetComponentsInChildren<engine::MeshRenderer>()) {
+            const auto material = r->sharedMaterial();
+            if (!material) continue;
+            const Color c = material->color();
+            float hue = 0, sat = 0;
+            HueSat(c.r, c.g, c.b, hue, sat);
+            if (sat < 0.3f) continue;  // too grey to tell by hue
+            const engine::Vector3 centre = r->bounds().center;
+            int x = 0, y = 0;
+            if (!PixelOf(centre, x, y) || (hidden && hidden(centre))) continue;
+            ++parts.seen;
+            parts.colour = c;
+            if (ShowsColour(image, x, y, c)) ++parts.match;
+        }
+        return parts;
+    }
+
+private:
+    fs::path dir_;
+};
 
 TEST_F(ScreenshotTest, WindowShowsTheFloorTheFighterTheirShadowAndTheTitle) {
-    const bool haveDisplay = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
-    const bool haveXvfb = OnPath("xvfb-run") && OnPath("Xvfb");
-    if (!haveXvfb && !haveDisplay)
-        GTEST_SKIP() << "No X server can be started: xvfb-run/Xvfb are not installed and DISPLAY "
-                        "is unset (scripts/setup.sh installs xvfb)";
-
-    const fs::path dir = fs::temp_directory_path() /
-                         ("brawler-screenshot-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path shot = dir / "shot.png";
-    const fs::path log = dir / "app.log";
-    // A fixed resolution, software GL, no sound card, and a time limit.
-    std::string app = std::string("env SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 '") +
-                      BRAWLER_APP_PATH + "' --windowed " + std::to_string(kWidth) + "x" +
-                      std::to_string(kHeight) + " --frames " + std::to_string(kFrames) +
-                      " --scene " + kScene + " --screenshot '" + shot.string() + "' --save '" +
-                      (dir / "prefs.db").string() + "' --data '" +
-                      engine::test::DataDir().string() + "'";
-    const std::string command =
-        haveXvfb ? "timeout 240 xvfb-run -a -s '-screen 0 1280x720x24 -nolisten tcp' " + app
-                 : "timeout 240 " + app;
-    const int status = std::system((command + " > '" + log.string() + "' 2>&1").c_str());
-    const std::string output = ReadFile(log);
-    if (status != 0 && output.find("Xvfb failed to start") != std::string::npos)
-        GTEST_SKIP() << "No X server can be started: " << output;
-    ASSERT_EQ(status, 0) << "The app failed under the virtual X server:\n" << output;
-
     engine::ImageRgba image;
-    ASSERT_TRUE(engine::ImageFile::Read(shot, image)) << output;
-    ASSERT_EQ(image.width, kWidth);
-    ASSERT_EQ(image.height, kHeight);
+    Shoot(std::string("--scene ") + kScene, kFrames, image);
+    if (IsSkipped() || HasFatalFailure()) return;
 
     // Not blank: many distinct colours.
     std::vector<uint32_t> colours;
@@ -157,12 +228,6 @@ TEST_F(ScreenshotTest, WindowShowsTheFloorTheFighterTheirShadowAndTheTitle) {
     RunFrames(kFrames, 1.0f / 60.0f);
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    auto pixelOf = [&](const engine::Vector3& world, int& x, int& y) {
-        const engine::Vector3 s = camera->WorldToScreenPoint(world);
-        x = static_cast<int>(std::lround(s.x));
-        y = kHeight - 1 - static_cast<int>(std::lround(s.y));
-        return s.z > 0.0f && x >= 2 && y >= 2 && x < kWidth - 2 && y < kHeight - 2;
-    };
 
     // The floor: points of it in front of the fighter and to its sides.
     engine::GameObject* floor = engine::GameObject::Find(kFloor);
@@ -172,7 +237,7 @@ TEST_F(ScreenshotTest, WindowShowsTheFloorTheFighterTheirShadowAndTheTitle) {
     for (float wx : {-2.5f, -1.2f, 1.2f, 2.5f})
         for (float wz : {-2.0f, -1.0f, 2.5f}) {
             int x = 0, y = 0;
-            if (!pixelOf({wx, 0.0f, wz}, x, y)) continue;
+            if (!PixelOf({wx, 0.0f, wz}, x, y)) continue;
             ++floorSeen;
             if (ShowsColour(image, x, y, floorColour)) ++floorMatch;
         }
@@ -183,21 +248,9 @@ TEST_F(ScreenshotTest, WindowShowsTheFloorTheFighterTheirShadowAndTheTitle) {
     // The fighter: the centre of each of its coloured parts.
     engine::GameObject* fighter = engine::GameObject::Find(kFighterRoot);
     ASSERT_NE(fighter, nullptr);
-    int partsSeen = 0, partsMatch = 0;
-    Color partColour;
-    for (auto* r : fighter->GetComponentsInChildren<engine::MeshRenderer>()) {
-        const auto material = r->sharedMaterial();
-        if (!material) continue;
-        const Color c = material->color();
-        float hue = 0, sat = 0;
-        HueSat(c.r, c.g, c.b, hue, sat);
-        if (sat < 0.3f) continue;  // too grey to tell by hue
-        int x = 0, y = 0;
-        if (!pixelOf(r->bounds().center, x, y)) continue;
-        ++partsSeen;
-        partColour = c;
-        if (ShowsColour(image, x, y, c)) ++partsMatch;
-    }
+    const Parts parts = LookAtParts(image, *fighter);
+    const int partsSeen = parts.seen, partsMatch = parts.match;
+    const Color partColour = parts.colour;
     ASSERT_GE(partsSeen, 8);
     EXPECT_GE(partsMatch * 10, partsSeen * 7) << partsMatch << " of " << partsSeen
                                               << " fighter parts show their colour";
@@ -206,7 +259,7 @@ TEST_F(ScreenshotTest, WindowShowsTheFloorTheFighterTheirShadowAndTheTitle) {
     for (float wx : {-2.5f, -1.2f, 1.2f, 2.5f})
         for (float wz : {-2.0f, -1.0f, 2.5f}) {
             int x = 0, y = 0;
-            if (pixelOf({wx, 0.0f, wz}, x, y) && ShowsColour(image, x, y, partColour))
+            if (PixelOf({wx, 0.0f, wz}, x, y) && ShowsColour(image, x, y, partColour))
                 ++floorAsFighter;
         }
     EXPECT_LE(floorAsFighter * 10, floorSeen * 2);
@@ -226,8 +279,8 @@ TEST_F(ScreenshotTest, WindowShowsTheFloorTheFighterTheirShadowAndTheTitle) {
     const engine::Vector3 shadow = c - l * (c.y / l.y);
     const engine::Vector3 lit = shadow + engine::Vector3(-1.5f, 0.0f, 0.0f) * (shadow.x > 0 ? 1 : -1);
     int sx = 0, sy = 0, lx = 0, ly = 0;
-    ASSERT_TRUE(pixelOf(shadow, sx, sy));
-    ASSERT_TRUE(pixelOf(lit, lx, ly));
+    ASSERT_TRUE(PixelOf(shadow, sx, sy));
+    ASSERT_TRUE(PixelOf(lit, lx, ly));
     EXPECT_LT(brightness(sx, sy), 0.8f * brightness(lx, ly))
         << "no shadow at " << sx << "," << sy;
 
@@ -243,8 +296,99 @@ TEST_F(ScreenshotTest, WindowShowsTheFloorTheFighterTheirShadowAndTheTitle) {
         }
     EXPECT_GT(light, 150) << "no text in the title panel";
     EXPECT_GT(dark, light * 2);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+}
+
+// The first run composes the game scene and the fight tutorial begins its
+// battle in the tutorial room, whose floor is a grey slab with its top at
+// y = 0 over x -6..6, z -6..3 (walls around, the pit beyond z = 3).
+TEST_F(ScreenshotTest, TheTutorialBattleShowsThePlayerInTheMiddleTheLitFloorAndTheFighters) {
+    engine::ImageRgba image;
+    Shoot("", kBattleFrames, image);
+    if (IsSkipped() || HasFatalFailure()) return;
+
+    // The same run headless: the app's seed and an empty save.
+    engine::Random::InitState(kAppSeed);
+    engine::PlayerPrefs::UseStore(nullptr);
+    engine::DataPath::SetRoot(engine::test::DataDir());
+    Brawnex::App::Bootstrap();
+    engine::Screen::SetSize(kWidth, kHeight);
+    ASSERT_TRUE(Brawnex::App::LoadGameScene());
+    RunFrames(kBattleFrames, 1.0f / 60.0f);
+    engine::DiContainer& game =
+        *engine::SceneContext::FindByName(Brawnex::App::kGameScene)->Container();
+    auto battle = game.Resolve<Brawnex::IBattleService>();
+    ASSERT_TRUE(battle->IsBattle());
+    Brawnex::Characters::ICharacterEntity* player = battle->PlayerFighter();
+    ASSERT_NE(player, nullptr);
+    auto controller = game.Resolve<Brawnex::CameraController>();
+    ASSERT_NE(dynamic_cast<Brawnex::CameraStateGameplay*>(controller->CameraState()), nullptr)
+        << "the battle camera follows the player";
+    ASSERT_EQ(engine::Camera::main(), controller->Camera());
+
+    // The camera looks at the player's fighter.
+    const auto* target = dynamic_cast<const Brawnex::Characters::ICameraTarget*>(player);
+    ASSERT_NE(target, nullptr);
+    int px = 0, py = 0;
+    ASSERT_TRUE(PixelOf(target->CameraTargetPosition(), px, py));
+    EXPECT_NEAR(px, kWidth / 2, kWidth / 10);
+    EXPECT_NEAR(py, kHeight / 2, kHeight / 6);
+
+    std::vector<Brawnex::Characters::ICharacterEntity*> fighters{player};
+    for (const auto& other : battle->OtherFighters()) fighters.push_back(other.get());
+    ASSERT_EQ(fighters.size(), 3u) << "the player and the two tutorial bots";
+
+    // The floor, away from the fighters and their shadows and out of the
+    // walls' shadows: lit grey, unlike the blue of the sky and the dark of a
+    // screen-wide overlay.
+    auto nearAFighter = [&](float x, float z) {
+        for (auto* f : fighters) {
+            const engine::Vector3 p = f->RootObject()->transform()->position();
+            if (std::hypot(p.x - x, p.z - z) < 2.0f) return true;
+        }
+        return false;
+    };
+    int floorSeen = 0, floorLit = 0;
+    std::vector<engine::Vector3> floorPoints;
+    for (float wx : {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f})
+        for (float wz : {-2.5f, -1.0f, 0.5f, 2.0f}) {
+            int x = 0, y = 0;
+            if (nearAFighter(wx, wz) || !PixelOf({wx, 0.0f, wz}, x, y)) continue;
+            floorPoints.push_back({wx, 0.0f, wz});
+            ++floorSeen;
+            const Color32 p = image.At(x, y);
+            float hue = 0, sat = 0;
+            HueSat(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, hue, sat);
+            if (sat < 0.3f && (p.r + p.g + p.b) / 3.0f > 90.0f) ++floorLit;
+        }
+    ASSERT_GE(floorSeen, 8);
+    EXPECT_GE(floorLit * 10, floorSeen * 8)
+        << floorLit << " of " << floorSeen << " floor points show the lit floor";
+
+    // Every fighter: the centres of its coloured parts that no wall hides.
+    const int environment = (1 << 0) | (1 << 9);  // walls and floors
+    const engine::Vector3 eye = engine::Camera::main()->transform()->position();
+    auto behindAWall = [&](const engine::Vector3& point) {
+        const engine::Vector3 ray = point - eye;
+        return engine::Physics::Raycast(eye, ray.normalized(), ray.magnitude() - 0.05f, environment,
+                                        engine::Physics::QTI::Ignore);
+    };
+    Color partColour;
+    for (auto* fighter : fighters) {
+        const Parts parts = LookAtParts(image, *fighter->RootObject(), behindAWall);
+        partColour = parts.colour;
+        EXPECT_GE(parts.seen, 4) << fighter->RootObject()->name();
+        EXPECT_GE(parts.match * 10, parts.seen * 7)
+            << parts.match << " of " << parts.seen << " parts of " << fighter->RootObject()->name()
+            << " show their colour";
+    }
+    // The check tells colours apart: the floor does not pass for a fighter.
+    int floorAsFighter = 0;
+    for (const engine::Vector3& point : floorPoints) {
+        int x = 0, y = 0;
+        if (PixelOf(point, x, y) && ShowsColour(image, x, y, partColour)) ++floorAsFighter;
+    }
+    EXPECT_LE(floorAsFighter * 10, floorSeen * 2);
+    engine::PlayerPrefs::UseStore(nullptr);
 }
 
 }  // namespace

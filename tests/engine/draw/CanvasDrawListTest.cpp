@@ -202,6 +202,25 @@ TEST_F(CanvasDrawListTest, CanvasGroupsFadeTheirSubtree) {
     EXPECT_TRUE(list_.geometry().vertices.empty());
 }
 
+// A window part hides itself by switching its own canvas off, as the
+// transition's overlay does between wipes.
+TEST_F(CanvasDrawListTest, ANestedCanvasSwitchedOffHidesItsSubtree) {
+    Canvas* canvas = MakeCanvas("Window");
+    Make<Image>("Back", canvas)->SetColor({0, 1, 0, 1});
+    RectTransform* overlay = MakeRect("Overlay", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    auto* part = overlay->gameObject()->AddComponent<Canvas>();
+    overlay->gameObject()->AddComponent<Image>()->SetColor({0, 0, 0, 1});
+    Make<Image>("Child", overlay)->SetColor({0, 0, 1, 1});
+    part->SetEnabled(false);
+    Build();
+    ASSERT_EQ(list_.geometry().vertices.size(), 4u) << "only the window's own image";
+    EXPECT_EQ(list_.geometry().vertices[0].color, Color32(0, 255, 0, 255));
+
+    part->SetEnabled(true);
+    Build();
+    EXPECT_EQ(list_.geometry().vertices.size(), 12u);
+}
+
 TEST_F(CanvasDrawListTest, TextsDrawGlyphsWithRichTextColoursAndInlineSprites) {
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* rt = MakeRect("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {},

@@ -105,6 +105,21 @@ TEST_F(UiEventSystem, RaycastOrderAcrossCanvasesAndGroups) {
     EXPECT_EQ(Hits({160, 160}), (Names{"BackLate", "BackButton", "BackFill"}));
 }
 
+TEST_F(UiEventSystem, ANestedCanvasSwitchedOffTakesNoPointers) {
+    Canvas* window = MakeCanvas("Window", 10);
+    MakeImage("Button", window, {100, 100}, {200, 200});
+    Image* overlay = MakeImage("Overlay", window, {0, 0}, {1080, 1920});
+    auto* part = overlay->gameObject()->AddComponent<Canvas>();
+    overlay->gameObject()->AddComponent<GraphicRaycaster>();
+    MakeImage("OverlayChild", overlay, {0, 0}, {1080, 1920});
+    part->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(Hits({160, 160}), (Names{"Button"}));
+    part->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Hits({160, 160}).front(), "OverlayChild");
+}
+
 TEST_F(UiEventSystem, ButtonClicksOnlyWhenReleasedOverItAndInteractable) {
     Canvas* canvas = MakeCanvas("Hud");
     Image* image = MakeImage("Play", canvas, {100, 100}, {200, 100});
