@@ -16,6 +16,7 @@
 #include "services/save/SaveTypes.h"
 #include "services/scene/SceneUtilityTypes.h"
 #include "services/time/TimeTypes.h"
+#include "services/tutorial/TutorialSceneTypes.h"
 #include "services/version/VersionTypes.h"
 #include "services/wardrobe/WardrobeTypes.h"
 #include "ui/UiTypes.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes() {
     Services::RegisterEconomyTypes();
     Services::RegisterLeagueTypes();
     RegisterSceneUtilityTypes();
+    RegisterTutorialSceneTypes();
     Services::RegisterVersionTypes();
     Services::RegisterEntryTypes();
 

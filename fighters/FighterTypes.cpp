@@ -7,6 +7,7 @@
 #include "fighters/CharacterControl.h"
 #include "fighters/CharacterMainBoneElement.h"
 #include "fighters/ColliderParameters.h"
+#include "fighters/abilities/AbilitiesTypes.h"
 #include "fighters/attack/AttackTypes.h"
 #include "fighters/body/BodyTypes.h"
 #include "fighters/damage/DamageCollisionsControl.h"
@@ -41,6 +42,7 @@ void RegisterFighterTypes() {
     RegisterBodyTypes();
     RegisterDamageTypes();
     RegisterAttackTypes();
+    RegisterAbilitiesTypes();
 }
 
 }  // namespace Brawnex::Characters

@@ -376,7 +376,7 @@ def build():
                 "successDanceAnimationName": "Dance", "disableDanceAnimationName": "StopDance",
                 "PunchCooldownTriggerName": "PunchStart", "PunchAnimationCooldown": 0.45,
                 "PunchAnimationCurveName": "PunchCurve", "PunchAcceptCurveValue": 0.6,
-                "HalkPunchAnimationName": "", "HandsIdleAnimationName": "ArmsIdle",
+                "HalkPunchAnimationName": "HulkPunch", "HandsIdleAnimationName": "ArmsIdle",
                 "TorsoGrabBoolName": "TorsoGrab", "ThrowAnimationName": "Throw",
                 "UngrabAnimationName": "Ungrab"},
             "bodyData": {
@@ -499,6 +499,15 @@ def clips():
     out["FighterPunchLeft"] = {"length": 0.45, "curves": pose_keys(
         [(0.0, mirror(ready)), (0.15, mirror(strike)), (0.3, mirror(strike)),
          (0.45, mirror(ready))]) + [punch_curve]}
+    # The giant's punch: both fists in turn, held on while the giant punch bool
+    # is; the punch curve peaks with each strike.
+    smash = dict(strike, RightUpperArm=(-95, 0, 0), Breast=(6, -30, 0))
+    giant_curve = {"path": "", "property": "PunchCurve", "tangents": "linear",
+                   "keys": [[0, 0], [0.1, 0.3], [0.15, 1], [0.25, 1], [0.3, 0],
+                            [0.4, 0.3], [0.45, 1], [0.55, 1], [0.6, 0]]}
+    out["FighterHulkPunch"] = {"loop": True, "length": 0.6, "curves": pose_keys(
+        [(0.0, ready), (0.15, smash), (0.25, smash), (0.3, ready), (0.45, mirror(smash)),
+         (0.55, mirror(smash)), (0.6, ready)]) + [giant_curve]}
     grab = dict(GUARD, LeftUpperArm=(-85, 0, -10), RightUpperArm=(-85, 0, 10),
                 LeftForearm=(-20, 0, 0), RightForearm=(-20, 0, 0))
     out["FighterGrab"] = {"length": 0.3, "curves": pose_keys([(0.0, GUARD), (0.3, grab)])}
@@ -545,8 +554,8 @@ def controller():
 
     parameters = [("Walk", "Bool"), ("Punch", "Bool"), ("ItemGrab", "Bool"),
                   ("ItemGrabAutoRotation", "Bool"), ("ItemGrabAutoFight", "Bool"),
-                  ("TorsoGrab", "Bool"), ("Movement", "Float"), ("Rotation", "Float"),
-                  ("ThrowPower", "Float"), ("PunchCurve", "Float"), ("PunchStart", "Trigger"),
+                  ("TorsoGrab", "Bool"), ("HulkPunch", "Bool"), ("Movement", "Float"),
+                  ("Rotation", "Float"), ("ThrowPower", "Float"), ("PunchCurve", "Float"), ("PunchStart", "Trigger"),
                   ("Dance", "Trigger"), ("StopDance", "Trigger")]
     back = to("ArmsIdle", 0.15, ("TorsoGrab", "IfNot"), ("ItemGrab", "IfNot"),
               ("ItemGrabAutoRotation", "IfNot"), ("ItemGrabAutoFight", "IfNot"))
@@ -574,9 +583,12 @@ def controller():
                 {"name": "Carry", "clip": "FighterCarry", "transitions": [back]},
                 {"name": "HoldItem", "clip": "FighterHoldItem", "transitions": [back]},
                 {"name": "HoldItemSpin", "clip": "FighterHoldItemSpin", "transitions": [back]},
+                {"name": "HulkPunch", "clip": "FighterHulkPunch",
+                 "transitions": [to("ArmsIdle", 0.1, ("HulkPunch", "IfNot"))]},
                 {"name": "Dance", "clip": "FighterDance",
                  "transitions": [to("ArmsIdle", 0.3, ("StopDance", "If"))]}],
              "anyStateTransitions": [
+                 dict(to("HulkPunch", 0.05, ("HulkPunch", "If")), canTransitionToSelf=False),
                  dict(to("Dance", 0.3, ("Dance", "If")), canTransitionToSelf=False),
                  dict(to("Grab", 0.1, ("TorsoGrab", "If")), canTransitionToSelf=False),
                  dict(to("HoldItemSpin", 0.15, ("ItemGrabAutoRotation", "If")),

@@ -22,4 +22,24 @@ Tween DOColor(const std::shared_ptr<Material>& material, const Color& end, float
         .SetTarget(material.get());
 }
 
+Tween DOFloat(const std::shared_ptr<Material>& material, float end, std::string_view name,
+              float duration) {
+    if (!material) {
+        Debug::LogError("DOFloat: the material is null; no tween was made");
+        return {};
+    }
+    std::weak_ptr<Material> weak = material;
+    const int id = Shader::PropertyToID(name);
+    return Tween::To(
+               [weak, id, end] {
+                   auto m = weak.lock();
+                   return m ? m->GetFloat(id) : end;
+               },
+               [weak, id](float value) {
+                   if (auto m = weak.lock()) m->SetFloat(id, value);
+               },
+               end, duration)
+        .SetTarget(material.get());
+}
+
 }  // namespace engine::Tweens

@@ -4,18 +4,14 @@
 #include <limits>
 
 #include "engine/math/Vector3.h"
-#include "fighters/animation/FighterCharacterAnimationType.h"
+#include "fighters/animation/FighterAnimationRequests.h"
 #include "fighters/body/BodyPart.h"
-#include "fighters/contracts/components/ICharacterAnimationComponent.h"
 #include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
 #include "fighters/damage/DamageCollisionsControl.h"
 
 namespace Brawnex::Characters {
 
 namespace {
-
-using FighterAnimation = ICharacterAnimationComponent<FighterCharacterAnimationType::Action,
-                                                      FighterCharacterAnimationType::Value>;
 
 bool IsConscious(const ICharacterEntity& fighter) {
     const ICharacterConsciousEffectComponent* conscious =
@@ -78,8 +74,7 @@ void CharacterAutomaticAttackComponent::Attack() {
         engine::Rigidbody* theirs = target->CharacterRigidbody();
         inReach = own && theirs &&
                   engine::Vector3::Distance(own->transform()->position(),
-                                            theirs->transform()->position()) <=
-                      baseParameters.AttackDistance();
+                                            theirs->transform()->position()) <= AttackReach();
     }
     isAttackActive = inReach;
     RefreshAttackAnimation();
@@ -105,11 +100,8 @@ void CharacterAutomaticAttackComponent::DisableHandAttack() {
 }
 
 void CharacterAutomaticAttackComponent::RefreshAttackAnimation() {
-    // The giant and tutorial animations offer only the plain interface: they
-    // are not asked to punch.
-    if (auto* animation =
-            dynamic_cast<FighterAnimation*>(characterEntity.CharacterAnimationComponent()))
-        animation->PlayAnimation(FighterCharacterAnimationType::Action::Punch, isAttackActive);
+    FighterAnimationRequests::PlayAnimation(
+        characterEntity, FighterCharacterAnimationType::Action::Punch, isAttackActive);
     SetAnimatedLimbsEnabled(true);
     if (isAttackActive)
         if (CharacterBodyPartsControl* body = bodyData.BodyPartsControl())

@@ -8,7 +8,8 @@
 // supplies the punch damage every dealer acting for this fighter copies.
 //
 // The target is set from outside (the AI states); the player's variant finds
-// it itself. Main thread only.
+// it itself. The giant attack is this attack with a longer reach and a
+// larger damage. Main thread only.
 
 #include <vector>
 
@@ -65,6 +66,11 @@ public:
     const std::vector<engine::Ref<AnimatedLimb>>& HandsLimbs() const { return handsLimbs; }
 
 protected:
+    /// How far the target's main rigid body may be for the punch to be on
+    /// (`attackDistance`; the giant reaches further).
+    virtual float AttackReach() const { return baseParameters.AttackDistance(); }
+    /// Sets the damage as it is, unclamped (the giant's construction).
+    void StoreDamage(float value) { damage = value; }
     void RefreshAttackAnimation();
     void SetAnimatedLimbsEnabled(bool status);
 

@@ -1,9 +1,5 @@
 #include "fighters/attack/PlayerCharacterAutomaticAttackComponent.h"
 
-#include <limits>
-
-#include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
-
 namespace Brawnex::Characters {
 
 PlayerCharacterAutomaticAttackComponent::PlayerCharacterAutomaticAttackComponent(
@@ -16,43 +12,10 @@ PlayerCharacterAutomaticAttackComponent::PlayerCharacterAutomaticAttackComponent
     : CharacterAutomaticAttackComponent(characterEntity, baseParameters,
                                         calculatableParamsComponent, characterBodyDataHoldable,
                                         characterPhysicalDataHoldable, colliderParameters),
-      battleService(battleService) {}
+      targetSearch(battleService) {}
 
 ICharacterEntity* PlayerCharacterAutomaticAttackComponent::AttackTarget() const {
-    return FindNearestAttackTarget();
-}
-
-ICharacterEntity* PlayerCharacterAutomaticAttackComponent::FindNearestAttackTarget() const {
-    if (!hasPlayersList) {
-        ICharacterEntity* player = battleService.PlayerFighter();
-        const auto& others = battleService.OtherFighters();
-        // An empty roster is one not filled yet: fixing the list now would
-        // leave the player without opponents for the rest of its life.
-        if (!player || others.empty()) return nullptr;
-        allPlayers = others;
-        allPlayers.emplace_back(player);
-        hasPlayersList = true;
-    }
-    engine::Rigidbody* own = characterEntity.CharacterRigidbody();
-    if (!own) return nullptr;
-    const engine::Vector3 position = own->transform()->position();
-    ICharacterEntity* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    for (const auto& ref : allPlayers) {
-        ICharacterEntity* fighter = ref.get();
-        if (!fighter || fighter == &characterEntity) continue;
-        const ICharacterConsciousEffectComponent* conscious =
-            fighter->CharacterConsciousEffectComponent();
-        if (!conscious || !conscious->IsConscious()) continue;
-        engine::Rigidbody* body = fighter->CharacterRigidbody();
-        if (!body) continue;
-        const float distance = (body->transform()->position() - position).sqrMagnitude();
-        if (distance < best) {
-            best = distance;
-            nearest = fighter;
-        }
-    }
-    return nearest;
+    return targetSearch.FindNearest(characterEntity);
 }
 
 }  // namespace Brawnex::Characters

@@ -1,13 +1,10 @@
 #pragma once
 // PlayerCharacterAutomaticAttackComponent: the player's attack. Its target is
-// the nearest conscious fighter of the battle, found anew at every read among
-// the fighters of the battle's first full roster (fighters authorised later
-// are never candidates); the stored target is ignored.
+// the nearest conscious fighter of the battle, found anew at every read
+// (NearestAttackTargetSearch); the stored target is ignored.
 
-#include <vector>
-
-#include "engine/core/Ref.h"
 #include "fighters/attack/CharacterAutomaticAttackComponent.h"
+#include "fighters/attack/NearestAttackTargetSearch.h"
 #include "services/battle/IBattleService.h"
 
 namespace Brawnex::Characters {
@@ -32,13 +29,7 @@ public:
     ICharacterEntity* AttackTarget() const override;
 
 private:
-    ICharacterEntity* FindNearestAttackTarget() const;
-
-    IBattleService& battleService;
-    /// The other fighters, then the player's; made at the first search that
-    /// finds a roster.
-    mutable std::vector<engine::Ref<ICharacterEntity>> allPlayers;
-    mutable bool hasPlayersList = false;
+    mutable NearestAttackTargetSearch targetSearch;
 };
 
 }  // namespace Brawnex::Characters

@@ -10,6 +10,7 @@ void GameSettingsInstaller::InstallBindings() {
     container.Bind<AiInputParameters>().FromInstance(aiInputParameters);
     container.Bind<AiInputParametersByType>().FromInstance(aiInputParametersByType);
     container.Bind<ColliderParameters>().FromInstance(characterColliderParameters);
+    container.Bind<SpecialAbilitiesSettings>().FromInstance(specialAbilitiesSettings);
     container.Bind<AiLeaguePowerTable>().FromInstance(aiLeaguePowerTable);
     container.Bind<CharacterAiSkinsSettings>().FromInstance(characterAiSkinsSettings);
 }

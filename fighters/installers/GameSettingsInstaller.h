@@ -3,13 +3,14 @@
 // (settings/GameSettingsInstaller.json). It binds, as instances into the scene
 // container, the fighter template with the five fighter kinds' tuning, the
 // computer fighters' behaviour tuning per kind and their difficulty per
-// league, the damage-collider thresholds of the fighter's body and the
-// computer fighters' skin odds.
+// league, the damage-collider thresholds of the fighter's body, the special
+// abilities' tuning and the computer fighters' skin odds.
 
 #include "ai/contracts/AiInputParameters.h"
 #include "ai/contracts/AiLeaguePowerTable.h"
 #include "engine/di/ScriptableObjectInstaller.h"
 #include "fighters/ColliderParameters.h"
+#include "fighters/abilities/SpecialAbilitiesSettings.h"
 #include "fighters/contracts/CharacterType.h"
 #include "fighters/installers/PlayerInstaller.h"
 #include "fighters/parameters/CharacterAiSkinsSettings.h"
@@ -24,6 +25,7 @@ public:
     PlayerInstaller::Settings PlayerSettings;
     AiInputParameters aiInputParameters;
     ColliderParameters characterColliderParameters;
+    SpecialAbilitiesSettings specialAbilitiesSettings;
     AiLeaguePowerTable aiLeaguePowerTable;
     CharacterAiSkinsSettings characterAiSkinsSettings;
     /// Entries for PlayerAI and the two walking tutorial bots.
@@ -37,6 +39,7 @@ public:
         v("PlayerSettings", PlayerSettings);
         v("aiInputParameters", aiInputParameters);
         v("characterColliderParameters", characterColliderParameters);
+        v("specialAbilitiesSettings", specialAbilitiesSettings);
         v("aiLeaguePowerTable", aiLeaguePowerTable);
         v("characterAiSkinsSettings", characterAiSkinsSettings);
         v("aiInputParametersByType", aiInputParametersByType);

@@ -1,5 +1,6 @@
 #include "fighters/logic/CharacterBaseLogicComponent.h"
 
+#include "fighters/animation/FighterAnimationRequests.h"
 #include "fighters/body/CharacterBodyPartsControl.h"
 #include "fighters/contracts/components/ICharacterAttackComponent.h"
 #include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
@@ -39,8 +40,9 @@ void CharacterBaseLogicComponent::HandleBaseLogic() {
 }
 
 void CharacterBaseLogicComponent::MoveAnimationProcess() {
-    if (FighterAnimation* animation = CharacterAnimationComponent())
-        animation->PlayAnimation(FighterCharacterAnimationType::Action::Move, IsWalk());
+    // Through the requests, so the giant's animation walks too.
+    FighterAnimationRequests::PlayAnimation(characterEntity,
+                                            FighterCharacterAnimationType::Action::Move, IsWalk());
 }
 
 void CharacterBaseLogicComponent::TryToAttack() {

@@ -69,7 +69,8 @@ protected:
     ICharacterConsciousEffectComponent* CharacterConsciousEffectComponent() const;
     ICharacterAttackComponent* CharacterAttackComponent() const;
     ICharacterMotionComponent* CharacterMotionComponent() const;
-    /// The typed animation interface; null when the slot's component has none.
+    /// The typed animation interface; null when the slot's component has none
+    /// (the giant's): play requests go through FighterAnimationRequests.
     FighterAnimation* CharacterAnimationComponent() const;
 
     IBattleService& battleService;
