@@ -112,7 +112,12 @@ TEST_F(AiPickup, TheEnemyPickUpFollowsItsTarget) {
         {"CarriedByAnother", [](S& t, S& c, S&, Sel&) { t.pickableFake.takenBy = &c; },
          Then::FightTheOther},
         {"WokeUp", [](S& t, S&, S&, Sel&) { t.conscious.conscious = true; }, Then::FightTheTarget},
-        {"CarriedByItself", [](S& t, S&, S& s, Sel&) { t.pickableFake.takenBy = &s; }, Then::Drop},
+        {"CarriedByItself",
+         [](S& t, S&, S& s, Sel&) {
+             t.pickableFake.takenBy = &s;
+             s.hands.held = &t.asItem;
+         },
+         Then::Drop},
         {"OutOfReach",
          [](S& t, S&, S&, Sel&) {
              t.Place({6, 0, 0});

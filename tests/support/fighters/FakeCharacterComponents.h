@@ -67,7 +67,7 @@ struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
     }
     bool IsConscious() const override { return conscious; }
     bool IsWakeUpLocked() const override { return wakeUpLocked; }
-    float ConsciousTimeProgress() const override { return 0; }
+    float ConsciousTimeProgress() const override { return wakeUpProgress; }
     void SetConscious(bool) override {}
     void SetUnconscious() override {}
     void SetUncontrollable() override {}
@@ -79,6 +79,7 @@ struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
     engine::Event<ICharacterEntity&, float> onTimeUpdate;
     bool conscious = true;
     bool wakeUpLocked = false;
+    float wakeUpProgress = 0;
 };
 
 struct FakePickUp : Fake<ICharacterPickUpComponent> {
