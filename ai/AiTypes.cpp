@@ -2,12 +2,16 @@
 
 #include "ai/contracts/AiInputParameters.h"
 #include "ai/contracts/AiLeaguePowerTable.h"
+#include "ai/installers/NpcInstaller.h"
 #include "ai/locations/AiCharacterLocationActivityStateSettings.h"
 #include "engine/json/RegisterRecord.h"
+#include "engine/scene/RegisterComponent.h"
 
 namespace Brawnex::Characters {
 
 void RegisterAiTypes() {
+    engine::RegisterComponent<NpcInstaller, engine::MonoInstaller>(
+        "Brawnex.Characters.NpcInstaller");
     engine::RegisterRecord<AiInputParameters>("Brawnex.Characters.AiInputParameters");
     engine::RegisterRecord<DropProgressPercents>("Brawnex.Characters.DropProgressPercents");
     engine::RegisterRecord<AiLeaguePowerTable>("Brawnex.Characters.AiLeaguePowerTable");

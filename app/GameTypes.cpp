@@ -7,6 +7,7 @@
 #include "services/battle/BattleTypes.h"
 #include "services/economy/EconomyTypes.h"
 #include "services/entry/EntryTypes.h"
+#include "services/installers/InstallersTypes.h"
 #include "services/items/ItemsTypes.h"
 #include "services/league/LeagueTypes.h"
 #include "services/nicknames/NicknamesTypes.h"
@@ -70,6 +71,7 @@ void RegisterGameTypes() {
     Items::RegisterItemsTypes();
     Audio::RegisterNicknamesTypes();
     MobileNotifications::RegisterNotificationsTypes();
+    Services::RegisterInstallersTypes();
 
     // 6. The layers above the services.
     Characters::RegisterFighterTypes();

@@ -18,10 +18,10 @@ struct WindowedOptions {
     long frames = -1;
     /// Written as PNG after the last frame, when set (needs frames > 0).
     std::string screenshot;
-    /// The scene the window starts on instead of the game's first scene
-    /// (build index 0): the demo, until the main menu has its screens; empty
-    /// for the game's own start. main loads it before the loop.
-    std::string scene = "Demo";
+    /// A scene the window starts on instead of the game scene (build index
+    /// 0), such as "Demo"; empty for the game's own start. main loads it
+    /// before the loop.
+    std::string scene;
 };
 
 /// Parses "1280x720"; false for anything else or sizes below 16.

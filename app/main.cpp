@@ -7,22 +7,22 @@
 #include <filesystem>
 #include <string>
 
-#include "app/GameTypes.h"
+#include "app/GameStart.h"
+#include "app/MainMenuWatch.h"
 #include "app/WindowedLoop.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/window/Window.h"
-#include "library/singletons/SelfInstancingMono.h"
 
 namespace {
 
@@ -79,12 +79,14 @@ int main(int argc, char** argv) {
                    "Number of frames to run (headless: 600; windowed: until the window closes)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--windowed", windowSize, "Window size, e.g. 1280x720");
-    cli.add_flag("--fullscreen", windowed.fullscreen, "Fill the screen at the desktop's resolution");
+    cli.add_flag("--fullscreen", windowed.fullscreen,
+                 "Fill the screen at the desktop's resolution");
     cli.add_flag("--no-vsync", noVsync, "Present frames without waiting for the display");
     cli.add_option("--screenshot", windowed.screenshot,
                    "After --frames frames, write the window's picture to this PNG and quit");
-    cli.add_option("--scene", windowed.scene,
-                   "Scene the window starts on (Demo by default; \"\" for the game's first scene)");
+    cli.add_option(
+        "--scene", windowed.scene,
+        "Scene the window starts on instead of the game scene (Demo: the fighter on a floor)");
     cli.add_option("--seed", seed, "Seed for the game's random generator");
     cli.add_option("--data", dataDir, "Folder with the game's data");
     cli.add_option("--save", savePath, "Preference store file");
@@ -112,17 +114,15 @@ int main(int argc, char** argv) {
                                                : std::filesystem::path(savePath));
     engine::Engine engine;
     engine::Random::InitState(seed);
-    Brawnex::RegisterGameTypes();
-    // The global services make themselves before the first scene loads.
-    Module::General::SelfInstancingMono::CreateInstances();
+    Brawnex::App::Bootstrap();
     if (!bakeScene.empty()) return BakeNavMeshes(bakeScene);
-    // The game scene: its context composes the windows and their services.
-    // A window may start on another scene instead (the demo, until the menus
-    // have their screens).
+    // The game scene: its context composes the game's services and its entry
+    // point opens the main menu. A window may start on another scene instead.
     if (!headless && !windowed.scene.empty())
         engine::SceneManager::LoadScene(windowed.scene);
-    else if (engine::SceneManager::sceneCountInBuildSettings() > 0)
-        engine::SceneManager::LoadScene(0);
+    else
+        Brawnex::App::LoadGameScene();
+    const Brawnex::App::MainMenuWatch mainMenu(Brawnex::App::kGameScene);
 
     bool ok = true;
     if (!headless) {
@@ -145,10 +145,14 @@ int main(int argc, char** argv) {
     engine::Application::Quit();
 
     const bool saved = engine::PlayerPrefs::Save();
-    std::printf("brawler: %s, %ld frames, %lld physics steps, %.2f s simulated, seed %u, data %s\n",
-                headless ? "headless" : "windowed", frames,
-                static_cast<long long>(engine.physicsSteps()), engine::Time::time(), seed,
-                dataDir.c_str());
+    char menu[96] = "main menu not shown";
+    if (mainMenu.Shown())
+        std::snprintf(menu, sizeof menu, "main menu shown at frame %d (%.2f s)", mainMenu.Frame(),
+                      mainMenu.Time());
+    std::printf(
+        "brawler: %s, %ld frames, %lld physics steps, %.2f s simulated, %s, seed %u, data %s\n",
+        headless ? "headless" : "windowed", frames, static_cast<long long>(engine.physicsSteps()),
+        engine::Time::time(), menu, seed, dataDir.c_str());
     if (!saved) {
         // The player's progress of this run is lost: a caller must be able to tell.
         const auto store = engine::PlayerPrefs::Store();

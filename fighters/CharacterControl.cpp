@@ -94,6 +94,7 @@ void CharacterControl::DeInitialize() {
 
 void CharacterControl::OnDestroy() {
     if (isInitialized) DeInitialize();
+    if (subContainer) subContainer->Dispose();
 }
 
 void CharacterControl::Update() {

@@ -36,7 +36,6 @@
 #include "fighters/CharacterBaseParameters.h"
 #include "fighters/CharacterBodyData.h"
 #include "fighters/CharacterComponentSlots.h"
-#include "fighters/contracts/CharacterComponents.h"
 #include "fighters/CharacterPhysicalData.h"
 #include "fighters/CharacterPickupData.h"
 #include "fighters/CharacterSoundData.h"
@@ -44,8 +43,10 @@
 #include "fighters/ComponentModelHost.h"
 #include "fighters/ICameraTarget.h"
 #include "fighters/IDataHoldable.h"
+#include "fighters/contracts/CharacterComponents.h"
 #include "fighters/contracts/CharacterVisualData.h"
 #include "fighters/contracts/ICharacterEntity.h"
+#include "fighters/visuals/ArrowGrabEffectController.h"
 #include "services/battle/IBattleService.h"
 
 namespace Brawnex::Characters {
@@ -147,6 +148,12 @@ public:
     void SetCharacterBaseParameters(const Characters::CharacterBaseParameters& value) {
         characterBaseParameters = value;
     }
+    /// The fighter's own sub-container, kept as long as the fighter and
+    /// disposed when it is destroyed (after its components' DeInitialize), so
+    /// its components leave the scene's ticks with it.
+    void KeepSubContainer(std::shared_ptr<engine::DiContainer> container) {
+        subContainer = std::move(container);
+    }
 
     // The template's records (also reached through IDataHoldable<T>).
     CharacterPhysicalData physicalData;
@@ -227,6 +234,7 @@ private:
 #undef BRAWNEX_SLOT_MEMBER
 
     bool isInitialized = false;
+    std::shared_ptr<engine::DiContainer> subContainer;
 };
 
 }  // namespace Brawnex::Characters

@@ -14,9 +14,12 @@
 #include "fighters/damage/DamageTypes.h"
 #include "fighters/installers/CharacterSettingsInstaller.h"
 #include "fighters/installers/GameSettingsInstaller.h"
+#include "fighters/installers/PlayerInstaller.h"
 #include "fighters/parameters/CharacterAiSkinsSettings.h"
 #include "fighters/parameters/PlayerParametersProgressSaveState.h"
 #include "fighters/spawn/CharacterSpawnPoint.h"
+#include "fighters/spawn/CharacterSpawner.h"
+#include "fighters/visuals/GrabVisualsTypes.h"
 
 namespace Brawnex::Characters {
 
@@ -27,6 +30,10 @@ void RegisterFighterTypes() {
         "Brawnex.Characters.CharacterMainBoneElement");
     engine::RegisterComponent<CharacterSpawnPoint, engine::MonoBehaviour>(
         "Brawnex.Characters.CharacterSpawnPoint");
+    engine::RegisterInjectableComponent<CharacterSpawner, engine::MonoBehaviour>(
+        "Brawnex.Characters.CharacterSpawner");
+    engine::RegisterComponent<PlayerInstaller, engine::MonoInstaller>(
+        "Brawnex.Characters.PlayerInstaller");
     engine::RegisterRecord<CharacterBaseParameters>("Brawnex.Characters.CharacterBaseParameters");
     engine::RegisterRecord<ColliderParameters>("Brawnex.Characters.ColliderParameters");
     engine::RegisterRecord<PlayerParametersProgressSaveState>(
@@ -42,6 +49,7 @@ void RegisterFighterTypes() {
     RegisterBodyTypes();
     RegisterDamageTypes();
     RegisterAttackTypes();
+    RegisterGrabVisualsTypes();
     RegisterAbilitiesTypes();
 }
 

@@ -365,13 +365,16 @@ def build(name, arena):
 
     spawns_id = s.new_id()
     s.add({"id": spawns_id, "name": "CharacterSpawnPoints"})
+    spawn_points = []
     for i, (x, z) in enumerate(arena["spawns"], 1):
-        oid = s.new_id()
+        oid, point_component = s.new_id(), s.new_id()
         yaw = yaw_towards((x, z), arena["face"])
         s.add({"id": oid, "name": "SpawnPoint%d" % i, "parent": spawns_id,
                "transform": {"position": vec((x, 0, z)), "euler": vec((0, yaw, 0))},
                "components": [{"type": "Brawnex.Characters.CharacterSpawnPoint",
+                               "id": point_component,
                                "fields": {"spawnPoint": oid, "spawnRotationY": yaw}}]})
+        spawn_points.append(point_component)
 
     installers = None
     if arena["weapons"]:
@@ -411,6 +414,11 @@ def build(name, arena):
                                      "fields": {"trapsManager": manager_component}})
     context["components"][0].setdefault("fields", {}).setdefault(
         "monoInstallers", []).append(traps_installer)
+
+    # Last, so the rest of the arena is injected before it builds the fighters.
+    s.add({"id": s.new_id(), "name": "CharacterSpawner",
+           "components": [{"type": "Brawnex.Characters.CharacterSpawner",
+                           "fields": {"spawnPoints": spawn_points}}]})
     return s
 
 

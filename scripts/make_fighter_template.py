@@ -137,6 +137,38 @@ IGNORE_RAYCAST_LAYER = 2
 HIT_BOX = {"parent": "Breast", "center": (0, 0, 0.04), "radius": 0.3, "minimalMagnitude": 2}
 CHARACTER_TYPES = range(7)
 
+# ---- carrying ------------------------------------------------------------------------
+# A knocked-out fighter is carried by its tail: a short limb at the back of the
+# hips on a loose joint, without a collider (so it never pushes the hand that
+# holds it), which the carrier's hand joins rigidly with the weapon joint
+# options. Hanging from it the body folds at the hips, head and legs down.
+# The stiff decoration tail shows while the fighter is conscious, the loose
+# physics tail on the tail limb while it is knocked out.
+PICKABLE_CHARACTER_LAYER = 8
+TAIL = {"parent": "Root", "center": (0, 0.02, -0.21), "mass": 1.5, "anchor": (0, 0, 0.08),
+        "limits": (-45, 45, 35, 35), "drive": (60, 40), "radius": 0.035, "length": 0.2}
+# The chain link at the tail's tip, which the carrying hand keeps within
+# `distance` of itself; its handle sits a little further out on the tail.
+CHAIN = {"position": (0, 0, -0.1), "handle": (0, 0, -0.04), "distance": 0.3, "radius": 0.03}
+# The knocked-out fighter as an item: held by the tail (TailPart), the hips
+# (MainPart) or the chest (AddedPart, the second hand of a swing); sensed by its
+# take-up box round the torso (a trigger on the layer "PickableCharacter"). The
+# box reaches well above the hips, so that a standing fighter's own box lies
+# in the start of its pick-up sweep, which the sweep does not report.
+PICKABLE = {"center": (0, 0.2, 0), "size": (0.5, 0.8, 0.4),
+            "parts": {"MainPart": "Root", "AddedPart": "Breast", "TailPart": "Tail"}}
+# The hands hold weapons and tails rigidly, bodies where they took them.
+JOINT_OPTIONS = {"weaponOptions": "Joints/WeaponJointOptions",
+                 "characterOptions": "Joints/CharacterJointOptions"}
+# The grab arrow: a flat quad 5 cm above the floor under the fighter (it keeps
+# its height above the ground ray point), hidden until a charged grab of the
+# player's fighter shows it; its material's "_Progress" fills it up.
+ARROW = {"height": 0.05, "size": 0.7, "material": "GrabArrow", "property": "_Progress",
+         "bottomBound": 0.0, "topBound": 1.0}
+# The tail ring and line: a ring that can follow a target and a line from it to
+# the tail, both hidden; nothing in the game switches them on yet.
+TAIL_LINE_WIDTH = 0.02
+
 # The origin of the ground ray (0.3 m long), on the hip between the legs at
 # this height above the soles when standing: ground up to 0.15 m below the
 # soles still counts, so a walking fighter keeps its footing and one thrown
@@ -152,6 +184,8 @@ LOOKS = {"Shirt": ("Body", "Breast", "LeftShoulder", "RightShoulder", "LeftUpper
          "Skin": ("Head", "LeftHand", "RightHand", "LeftHandFingers", "RightHandFingers"),
          "Trousers": ("Root", "LeftUpperLeg", "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg"),
          "Shoes": ("LeftFoot", "RightFoot", "LeftToe", "RightToe")}
+# The tail, its holder and the chain link.
+TAIL_MATERIAL = "FighterTrousers"
 
 
 def vec(v):
@@ -160,6 +194,23 @@ def vec(v):
 
 def limit(value):
     return {"limit": value}
+
+
+def limb_joint(joint_id, connected_body, center, anchor, limits, drive):
+    """A ball joint with limited angles from the limb at `center` (its
+    parent's space) to `connected_body`, hanging at `anchor` (own space)."""
+    connected = (center[0] + anchor[0], center[1] + anchor[1], center[2] + anchor[2])
+    low, high, y, z = limits
+    return {"type": "Engine.ConfigurableJoint", "id": joint_id, "fields": {
+        "connectedBody": connected_body, "anchor": vec(anchor),
+        "autoConfigureConnectedAnchor": False, "connectedAnchor": vec(connected),
+        "axis": vec((1, 0, 0)), "secondaryAxis": vec((0, 1, 0)),
+        "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked",
+        "angularXMotion": "Limited", "angularYMotion": "Limited",
+        "angularZMotion": "Limited",
+        "lowAngularXLimit": limit(low), "highAngularXLimit": limit(high),
+        "angularYLimit": limit(y), "angularZLimit": limit(z),
+        "rotationDriveMode": "XandYZ", "angularXDrive": drive, "angularYZDrive": drive}}
 
 
 def collider_component(spec, cid):
@@ -293,18 +344,8 @@ def build():
                 "angularXMotion": "Free", "angularYMotion": "Free", "angularZMotion": "Free",
                 "rotationDriveMode": "XandYZ", "angularXDrive": drive, "angularYZDrive": drive}})
         else:
-            connected = (pos[0] + anchor[0], pos[1] + anchor[1], pos[2] + anchor[2])
-            low, high, y, z = limits
-            components.append({"type": "Engine.ConfigurableJoint", "id": ids["joint"], "fields": {
-                "connectedBody": limb_ids[parent]["body"], "anchor": vec(anchor),
-                "autoConfigureConnectedAnchor": False, "connectedAnchor": vec(connected),
-                "axis": vec((1, 0, 0)), "secondaryAxis": vec((0, 1, 0)),
-                "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked",
-                "angularXMotion": "Limited", "angularYMotion": "Limited",
-                "angularZMotion": "Limited",
-                "lowAngularXLimit": limit(low), "highAngularXLimit": limit(high),
-                "angularYLimit": limit(y), "angularZLimit": limit(z),
-                "rotationDriveMode": "XandYZ", "angularXDrive": drive, "angularYZDrive": drive}})
+            components.append(limb_joint(ids["joint"], limb_ids[parent]["body"], pos, anchor,
+                                         limits, drive))
             components.append({"type": "Brawnex.Characters.AnimatedLimb", "id": ids["limb"],
                                "fields": {"updateMode": "FixedUpdate", "copyMode": "JointMode",
                                           "targetLimb": ids["bone"], "power": 10}})
@@ -404,7 +445,145 @@ def build():
     # The looks take ids after everything else, so the other ids stay as they were.
     for limb in LIMBS:
         objects.append(visual_object(limb[0], limb[4], new_id(), limb_ids[limb[0]]["ragdoll"]))
+    add_carrying(objects, new_id, fighter["components"][0], limb_ids, ground_point_id,
+                 ragdoll_id, fighter_id, control_id, parts_id, root_height)
+    resolver = fighter["components"][2]["fields"]
+    tail_joint = next(c for o in objects if o["name"] == "Tail" for c in o["components"]
+                      if c["type"] == "Engine.ConfigurableJoint")
+    resolver["joints"].append(tail_joint["id"])
+    resolver["connectedAnchorOneScale"].append(tail_joint["fields"]["connectedAnchor"])
     return {"objects": objects}
+
+
+def look(mesh, material, renderer="Engine.MeshRenderer", enabled=True):
+    """A primitive look: a mesh renderer with its filter, or a skinned renderer."""
+    if renderer == "Engine.SkinnedMeshRenderer":
+        return [{"type": renderer, "id": None, "enabled": enabled,
+                 "fields": {"mesh": mesh, "materials": [material]}}]
+    return [{"type": "Engine.MeshFilter", "fields": {"mesh": mesh}},
+            {"type": renderer, "id": None, "enabled": enabled, "fields": {"materials": [material]}}]
+
+
+def add_carrying(objects, new_id, control, limb_ids, ground_point_id, ragdoll_id, fighter_id,
+                 control_id, parts_id, root_height):
+    """The tail, its chain and looks, the fighter as an item, the grab arrow and
+    the tail ring and line; ids after every other object's."""
+    def with_ids(components):
+        for c in components:
+            if c.get("id", 0) is None:
+                c["id"] = new_id()
+        return components
+
+    root = limb_ids["Root"]
+    tail_id, tail_body, tail_joint = new_id(), new_id(), new_id()
+    cx, cy, cz = TAIL["center"]
+    ax, ay, az = TAIL["anchor"]
+    spring, damper = TAIL["drive"]
+    drive = {"positionSpring": spring, "positionDamper": damper, "maximumForce": MAX_FORCE}
+    objects.append({"id": tail_id, "name": "Tail", "parent": root["ragdoll"],
+                    "layer": ACTOR_LAYER, "transform": {"position": vec(TAIL["center"])},
+                    "components": [
+                        {"type": "Engine.Rigidbody", "id": tail_body,
+                         "fields": {"mass": TAIL["mass"], "angularDrag": 0.05,
+                                    "solverIterations": 20, "maxAngularVelocity": 20}},
+                        limb_joint(tail_joint, root["body"], TAIL["center"], TAIL["anchor"],
+                                   TAIL["limits"], drive)]})
+    tail_scale = vec((2 * TAIL["radius"], TAIL["length"] / 2, 2 * TAIL["radius"]))
+    physics_tail = with_ids(look("Capsule", TAIL_MATERIAL, "Engine.SkinnedMeshRenderer", False))
+    objects.append({"id": new_id(), "name": "TailPhysicsVisual", "parent": tail_id,
+                    "layer": ACTOR_LAYER,
+                    "transform": {"euler": vec((90, 0, 0)), "scale": tail_scale},
+                    "components": physics_tail})
+    decoration_tail = with_ids(look("Capsule", TAIL_MATERIAL, "Engine.SkinnedMeshRenderer"))
+    objects.append({"id": new_id(), "name": "TailDecorationVisual", "parent": root["ragdoll"],
+                    "layer": ACTOR_LAYER,
+                    "transform": {"position": vec((cx, cy + 0.04, cz)),
+                                  "euler": vec((60, 0, 0)), "scale": tail_scale},
+                    "components": decoration_tail})
+    holder = with_ids(look("Sphere", TAIL_MATERIAL))
+    objects.append({"id": new_id(), "name": "TailHolder", "parent": root["ragdoll"],
+                    "layer": ACTOR_LAYER,
+                    "transform": {"position": vec((cx + ax, cy + ay, cz + az)),
+                                  "scale": vec((0.07, 0.07, 0.07))},
+                    "components": holder})
+    tails_id = new_id()
+    objects.append({"id": new_id(), "name": "Tails", "parent": fighter_id, "components": [
+        {"type": "Brawnex.Characters.CharacterTailsController", "id": tails_id, "fields": {
+            "tailHolderMesh": holder[1]["id"], "visualElementMesh": decoration_tail[0]["id"],
+            "physicsElementMesh": physics_tail[0]["id"], "usePhyshicalTail": True}}]})
+
+    chain_id, handle_id, chain_control = new_id(), new_id(), new_id()
+    r = CHAIN["radius"]
+    objects.append({"id": chain_id, "name": "Chain", "parent": tail_id, "layer": ACTOR_LAYER,
+                    "transform": {"position": vec(CHAIN["position"])}, "components": [
+                        {"type": "Brawnex.Characters.ChainHandle", "id": chain_control,
+                         "fields": {"handle": handle_id, "chain": chain_id,
+                                    "distance": CHAIN["distance"], "activeOnStart": False}}]})
+    objects.append({"id": handle_id, "name": "ChainHandle", "parent": chain_id,
+                    "transform": {"position": vec(CHAIN["handle"])}})
+    objects.append({"id": new_id(), "name": "ChainVisual", "parent": chain_id,
+                    "layer": ACTOR_LAYER, "transform": {"scale": vec((2 * r, 2 * r, 2 * r))},
+                    "components": with_ids(look("Sphere", TAIL_MATERIAL))})
+
+    item_id, box_id = new_id(), new_id()
+    parts = {"MainPart": root["body"], "AddedPart": limb_ids["Breast"]["body"],
+             "TailPart": tail_body}
+    objects.append({"id": new_id(), "name": "PickableBody", "parent": root["ragdoll"],
+                    "layer": PICKABLE_CHARACTER_LAYER,
+                    "transform": {"position": vec(PICKABLE["center"])}, "components": [
+                        {"type": "Engine.BoxCollider", "id": box_id,
+                         "fields": {"isTrigger": True, "size": vec(PICKABLE["size"])}},
+                        {"type": "Brawnex.Items.FighterPickableItemController", "id": item_id,
+                         "fields": {
+                             "itemPickableRigidbodies": {"list": [
+                                 {"Key": part, "Value": parts[part]}
+                                 for part in PICKABLE["parts"]]},
+                             "takeUpCollider": box_id, "passedOutFighter": control_id,
+                             "handle": chain_control,
+                             "bodyDamageDealers": [limb_ids[n]["dealer"] for n in BODY_DEALERS],
+                             "characterBodyParts": parts_id}}]})
+
+    arrow_id, arrow_visual, arrow_sprite, arrow_control = new_id(), new_id(), new_id(), new_id()
+    size = ARROW["size"]
+    objects.append({"id": arrow_id, "name": "GrabArrow", "parent": root["ragdoll"],
+                    "transform": {"position": vec((0, ARROW["height"] - root_height, 0))},
+                    "components": [
+                        {"type": "Brawnex.Characters.ArrowGrabEffectController",
+                         "id": arrow_control, "fields": {
+                             "grabArrowVisualRoot": arrow_visual,
+                             "arrowSpriteRenderer": arrow_sprite,
+                             "shaderProgressPropertyName": ARROW["property"],
+                             "effectMaterial": ARROW["material"],
+                             "bottomBound": ARROW["bottomBound"], "topBound": ARROW["topBound"],
+                             "sampleYPositionTarget": ground_point_id}}]})
+    objects.append({"id": arrow_visual, "name": "GrabArrowVisual", "parent": arrow_id,
+                    "transform": {"euler": vec((90, 0, 0)), "scale": vec((size, size, 1))},
+                    "components": [{"type": "Engine.SpriteRenderer", "id": arrow_sprite,
+                                    "fields": {"materials": [ARROW["material"]],
+                                               "shadowCastingMode": "Off"}}]})
+
+    ring_id, ring_visual, line_point, ring_control = new_id(), new_id(), new_id(), new_id()
+    ring_look = with_ids(look("Cylinder", TAIL_MATERIAL, enabled=False))
+    objects.append({"id": ring_id, "name": "TailRing", "parent": fighter_id, "components": [
+        {"type": "Brawnex.Characters.TailRingVisualController", "id": ring_control, "fields": {
+            "tailTransform": ring_visual, "ringRenderer": ring_look[1]["id"],
+            "linePoint": line_point}}]})
+    objects.append({"id": ring_visual, "name": "TailRingVisual", "parent": ring_id,
+                    "transform": {"scale": vec((0.12, 0.01, 0.12))}, "components": ring_look})
+    objects.append({"id": line_point, "name": "TailRingLinePoint", "parent": ring_visual})
+    line_renderer = new_id()
+    objects.append({"id": new_id(), "name": "TailLine", "parent": fighter_id, "components": [
+        {"type": "Engine.LineRenderer", "id": line_renderer, "enabled": False,
+         "fields": {"materials": [TAIL_MATERIAL], "shadowCastingMode": "Off"}},
+        {"type": "Brawnex.Characters.TailLineVisualController", "id": new_id(), "fields": {
+            "tailRing": ring_control, "characterPoint": tail_id, "lineRenderer": line_renderer,
+            "lineWidth": TAIL_LINE_WIDTH}}]})
+
+    fields = control["fields"]
+    fields["pickupData"] = {"tailsController": tails_id, "fighterPickableControl": item_id}
+    fields["visualData"] = {"arrowGrabEffectController": arrow_control}
+    for hand in ("rightHandParameters", "leftHandParameters"):
+        fields["bodyData"][hand]["jointInstaller"] = dict(JOINT_OPTIONS)
 
 
 # ---- the animator -------------------------------------------------------------------

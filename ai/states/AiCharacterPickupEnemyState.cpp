@@ -55,7 +55,7 @@ void AiCharacterPickupEnemyState::OnStateSyncUpdate() {
         IPickableItemController* item = pickable ? pickable->PickableItemController() : nullptr;
         ICharacterPickUpComponent* pickUp = characterEntity.CharacterPickUpComponent();
         // The rest of the step still runs on this ended state.
-        if (item && pickUp && pickUp->TryPickupItem(*item))
+        if (item && pickUp && pickUp->TryPickupItem(item))
             aiStateMachineBehaviour->SwitchState<AiCharacterDropEnemyState>();
     }
     SetMoveDirection(GetMovementDirectionWithNavigation());

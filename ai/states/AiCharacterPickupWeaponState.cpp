@@ -53,7 +53,7 @@ void AiCharacterPickupWeaponState::OnStateSyncUpdate() {
         auto* item = dynamic_cast<IPickableItemController*>(weapon);
         ICharacterPickUpComponent* pickUp = characterEntity.CharacterPickUpComponent();
         // The rest of the step still runs on this ended state.
-        if (item && pickUp && pickUp->TryPickupItem(*item))
+        if (item && pickUp && pickUp->TryPickupItem(item))
             aiStateMachineBehaviour->SwitchState<AiCharacterTargetSelectionState>();
     }
     SetMoveDirection(GetMovementDirectionWithNavigation());

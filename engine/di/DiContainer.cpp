@@ -78,6 +78,9 @@ DiContainer::~DiContainer() {
             given.push_back(std::move(binding->instance));
         binding->instance.reset();
         binding->rootInstance.reset();
+        // A method's closure may hold what it hands out (a controller made
+        // once and bound as made): it goes before what that object uses.
+        binding->create = nullptr;
     }
     singletons_.clear();
     installers_.clear();

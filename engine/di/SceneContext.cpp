@@ -7,6 +7,7 @@
 #include "engine/di/SceneInjectors.h"
 #include "engine/di/detail/SceneContextParents.h"
 #include "engine/log/Debug.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/AssetRefCodec.h"
 #include "engine/scene/RegisterComponent.h"
 
@@ -76,12 +77,8 @@ void SceneContext::Awake() {
         container_->InstallInstance(static_cast<Installer&>(*installer));
     }
     for (const auto& asset : scriptableObjectInstallers) {
-        if (!asset) {
-            Debug::LogError("SceneContext: the settings installer \"" + asset.name() +
-                            "\" is missing; it is skipped");
-            continue;
-        }
-        container_->InstallInstance(static_cast<Installer&>(*asset));
+        ScriptableObjectInstaller* installer = asset ? asset.get() : DefaultInstaller(asset.name());
+        if (installer) container_->InstallInstance(static_cast<Installer&>(*installer));
     }
     for (const auto& installer : installers_) container_->InstallInstance(*installer);
 
@@ -89,6 +86,28 @@ void SceneContext::Awake() {
     InjectScene();
     kernel_->Initialize();
     built_ = true;
+}
+
+ScriptableObjectInstaller* SceneContext::DefaultInstaller(const std::string& assetName) {
+    // Settings assets are named after their type, so a file that did not load
+    // still tells which installer it stood for.
+    const std::string typeName = assetName.substr(assetName.find_last_of('/') + 1);
+    for (const TypeInfo* info :
+         TypeRegistry::Instance().GetImplementations<ScriptableObjectInstaller>()) {
+        if (info->name != typeName) continue;
+        auto installer = TypeRegistry::Instance().Create<ScriptableObjectInstaller>(*info);
+        if (!installer) break;
+        installer->SetName(assetName);
+        installer->OnAfterDeserialize();
+        installer->OnEnable();
+        Debug::LogError("SceneContext: the settings installer \"" + assetName +
+                        "\" did not load; it is installed with its defaults");
+        defaultInstallers_.push_back(installer);
+        return installer.get();
+    }
+    Debug::LogError("SceneContext: the settings installer \"" + assetName +
+                    "\" is missing; it is skipped");
+    return nullptr;
 }
 
 void SceneContext::InjectScene() {
@@ -108,6 +127,9 @@ void SceneContext::OnDestroy() {
 }
 
 void RegisterDiComponents() {
+    // Settings installers are read from files as ScriptableObjectInstallers.
+    TypeRegistry::Instance().Register<ScriptableObjectInstaller, SettingsAsset>(
+        "Engine.ScriptableObjectInstaller");
     RegisterComponent<SceneContext, MonoBehaviour>("Engine.SceneContext");
 }
 

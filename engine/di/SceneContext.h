@@ -5,7 +5,11 @@
 //      context of the scene named `parentScene`, else the project context's
 //      container when there is one), with the scene as its context;
 //   2. runs the installers in order: `monoInstallers`, then
-//      `scriptableObjectInstallers`, then those given with AddInstaller;
+//      `scriptableObjectInstallers`, then those given with AddInstaller; a
+//      settings installer whose file did not load is replaced, with an error,
+//      by a default instance of the registered installer type of the same
+//      short name (assets are named after their type), so the scene still
+//      composes;
 //   3. builds it: the eager singletons (ResolveRoots);
 //   4. injects every component of the scene that has inject methods (see
 //      SceneInjectors), in hierarchy order, so before their Start;
@@ -73,10 +77,14 @@ public:
 
 private:
     std::shared_ptr<DiContainer> ParentContainer() const;
+    /// A default instance of the installer type named like the asset; null
+    /// (logged) when no registered type has that name.
+    ScriptableObjectInstaller* DefaultInstaller(const std::string& assetName);
     void InjectScene();
 
     std::shared_ptr<DiContainer> parent_;
     std::vector<std::shared_ptr<Installer>> installers_;
+    std::vector<std::shared_ptr<ScriptableObjectInstaller>> defaultInstallers_;
     std::shared_ptr<DiContainer> container_;
     std::unique_ptr<Kernel> kernel_;
     bool built_ = false;

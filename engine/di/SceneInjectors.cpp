@@ -1,8 +1,6 @@
 #include "engine/di/SceneInjectors.h"
 
-#include <deque>
-
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/di/detail/NearestRegistered.h"
 
 namespace engine {
 
@@ -16,20 +14,12 @@ void SceneInjectors::Add(std::type_index type, Injector injector) {
 }
 
 bool SceneInjectors::Inject(DiContainer& container, Component& component) const {
-    // Breadth first over the registered bases: the nearest registered class wins.
-    std::deque<std::type_index> pending{std::type_index(typeid(component))};
-    while (!pending.empty()) {
-        const std::type_index type = pending.front();
-        pending.pop_front();
-        auto it = injectors_.find(type);
-        if (it != injectors_.end()) {
-            it->second(container, component);
-            return true;
-        }
-        if (const TypeInfo* info = TypeRegistry::Instance().Find(type))
-            pending.insert(pending.end(), info->bases.begin(), info->bases.end());
-    }
-    return false;
+    // The nearest registered class wins.
+    const auto type = detail::NearestRegistered(
+        typeid(component), [this](std::type_index t) { return injectors_.count(t) != 0; });
+    if (!type) return false;
+    injectors_.at(*type)(container, component);
+    return true;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // most once per PunchAnimationCooldown seconds of game time (scaled, so the
 // cooldown stretches in slow motion); ending the punch clears the cooldown.
 
+#include "engine/di/Inject.h"
 #include "engine/tween/Tween.h"
 #include "fighters/CharacterAnimationData.h"
 #include "fighters/IDataHoldable.h"
@@ -21,6 +22,7 @@ class CharacterAnimationComponent final
 public:
     using Action = FighterCharacterAnimationType::Action;
     using Value = FighterCharacterAnimationType::Value;
+    using Inject = engine::InjectCtor<IBattleService&, IDataHoldable<CharacterAnimationData>&>;
 
     CharacterAnimationComponent(IBattleService& battleService,
                                 IDataHoldable<CharacterAnimationData>& animationDataHoldable);

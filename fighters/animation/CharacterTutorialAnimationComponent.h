@@ -3,6 +3,7 @@
 // bots. It offers only the plain animation interface and a few direct
 // setters; the bot never shows walking or a movement value.
 
+#include "engine/di/Inject.h"
 #include "fighters/CharacterAnimationData.h"
 #include "fighters/IDataHoldable.h"
 #include "fighters/contracts/components/ICharacterAnimationComponent.h"
@@ -11,6 +12,7 @@ namespace Brawnex::Characters {
 
 class CharacterTutorialAnimationComponent final : public ICharacterAnimationComponent<> {
 public:
+    using Inject = engine::InjectCtor<IDataHoldable<CharacterAnimationData>&>;
     explicit CharacterTutorialAnimationComponent(
         IDataHoldable<CharacterAnimationData>& animationDataHoldable);
 

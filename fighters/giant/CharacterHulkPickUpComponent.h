@@ -21,7 +21,7 @@ public:
     IPickableItemController* PickedItem() const override { return nullptr; }
     Characters::PickUpItemControl* PickUpItemControl() const override { return nullptr; }
     void PickUpNearestItem() override {}
-    bool TryPickupItem(IPickableItemController& /*pickedItem*/) override { return false; }
+    bool TryPickupItem(IPickableItemController* /*pickedItem*/) override { return false; }
     void DropCurrentItem(bool /*immediately*/) override {}
 
 private:

@@ -23,6 +23,21 @@ void FighterHandControl::Initialize(ICharacterEntity& owner, engine::Rigidbody* 
     ActivateHandDamageDealer();
 }
 
+bool FighterHandControl::TryDropItem() {
+    if (!PickUpItemControl::TryDropItem()) return false;
+    ActivateHandDamageDealer();
+    return true;
+}
+
+void FighterHandControl::CreateConfigurationJoint(IPickableItemController& pickableItem,
+                                                  ItemPickablePart itemRigidbody,
+                                                  bool isCharacterPickable) {
+    DeactivateHandDamageDealer();
+    if (engine::Rigidbody* point = takeUpPointRigidbody.get())
+        point->AddForce(engine::Vector3::up(), engine::ForceMode::Impulse);
+    PickUpItemControl::CreateConfigurationJoint(pickableItem, itemRigidbody, isCharacterPickable);
+}
+
 DamageDealerCollision* FighterHandControl::HandDamageDealer() const {
     return handDamageDealer.get();
 }

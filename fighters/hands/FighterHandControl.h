@@ -1,9 +1,10 @@
 #pragma once
 // FighterHandControl: one hand of a fighter. Besides holding, it owns the
 // fist: the damage dealer among the take-up point's children, active for the
-// hand's fighter while the hand may punch. The fighter's body data creates
-// each hand on first access; the fighter entity initialises both at injection
-// (right hand first). Main thread only.
+// hand's fighter while the hand may punch. Taking something up switches the
+// fist off and lifts the hand a little; letting go switches it back on. The
+// fighter's body data creates each hand on first access; the fighter entity
+// initialises both at injection (right hand first). Main thread only.
 
 #include "engine/core/Ref.h"
 #include "fighters/hands/PickUpItemControl.h"
@@ -21,6 +22,13 @@ public:
     void Initialize(ICharacterEntity& owner, engine::Rigidbody* takeUpPoint,
                     engine::ConfigurableJoint* joint,
                     Items::ConfigurableJointInstaller* jointInstaller) override;
+    /// Also switches the fist back on.
+    bool TryDropItem() override;
+    /// First the fist goes off and the take-up point gets an upward impulse
+    /// of 1 N s.
+    void CreateConfigurationJoint(IPickableItemController& pickableItem,
+                                  ItemPickablePart itemRigidbody,
+                                  bool isCharacterPickable) override;
 
     /// The fist hurts, acting for the hand's fighter without throw damage.
     void ActivateHandDamageDealer();

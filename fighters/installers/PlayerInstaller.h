@@ -1,16 +1,19 @@
 #pragma once
-// PlayerInstaller: the scene installer of the fighter factories. Here only
-// its settings record, which the fighter settings asset binds: the fighter
+// PlayerInstaller: the game scene's installer of the fighter factory. It
+// binds the arena weapon holder (eagerly), the fighter factory and the
+// fighters layer's components installer source (the player fighter's). Its
+// settings record, which the fighter settings asset binds, holds the fighter
 // template and the tuning of the five fighter kinds.
 
 #include "engine/core/Ref.h"
+#include "engine/di/MonoInstaller.h"
 #include "engine/scene/RefCodec.h"
 #include "fighters/CharacterBaseParameters.h"
 #include "fighters/CharacterControl.h"
 
 namespace Brawnex::Characters {
 
-class PlayerInstaller {
+class PlayerInstaller : public engine::MonoInstaller {
 public:
     struct Settings {
         engine::Ref<CharacterControl> fighterTemplate;
@@ -48,6 +51,13 @@ public:
             v("aiStrongTutorialCharacterParameters", aiStrongTutorialCharacterParameters);
         }
     };
+
+    void InstallBindings() override;
+
+    template <class V>
+    void Fields(V& v) {
+        MonoInstaller::Fields(v);
+    }
 };
 
 }  // namespace Brawnex::Characters

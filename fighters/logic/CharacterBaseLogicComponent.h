@@ -9,6 +9,7 @@
 // Main thread; IsControlBlocked may be read from any thread.
 
 #include <atomic>
+#include "engine/di/Inject.h"
 
 #include "engine/math/Vector3.h"
 #include "fighters/CharacterBodyData.h"
@@ -33,6 +34,8 @@ class CharacterBaseLogicComponent : public ICharacterBaseLogicComponent {
 public:
     using FighterAnimation = ICharacterAnimationComponent<FighterCharacterAnimationType::Action,
                                                           FighterCharacterAnimationType::Value>;
+    using Inject = engine::InjectCtor<IBattleService&, ICharacterEntity&,
+                                      const IDataHoldable<CharacterBodyData>&>;
 
     CharacterBaseLogicComponent(IBattleService& battleService, ICharacterEntity& characterEntity,
                                 const IDataHoldable<CharacterBodyData>& characterBodyDataHoldable);

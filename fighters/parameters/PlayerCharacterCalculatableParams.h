@@ -4,6 +4,7 @@
 // (an upgrade bought between battles reaches the next fighter). The other
 // values are the computer fighters' and stay zero here.
 
+#include "engine/di/Inject.h"
 #include "fighters/CharacterBaseParameters.h"
 #include "fighters/contracts/components/ICharacterCalculatableParamsComponent.h"
 #include "services/save/IPreferenceManager.h"
@@ -12,6 +13,8 @@ namespace Brawnex::Characters {
 
 class PlayerCharacterCalculatableParams final : public ICharacterCalculatableParamsComponent {
 public:
+    using Inject =
+        engine::InjectCtor<const CharacterBaseParameters&, Services::IPreferenceManager&>;
     PlayerCharacterCalculatableParams(const CharacterBaseParameters& characterBaseParameters,
                                       Services::IPreferenceManager& preferenceManager);
 

@@ -13,7 +13,8 @@
 namespace Brawnex {
 
 void RegisterBattleTypes() {
-    engine::RegisterRecord<BattleDataInstaller>("Brawnex.BattleDataInstaller");
+    engine::RegisterRecord<BattleDataInstaller, engine::ScriptableObjectInstaller>(
+        "Brawnex.BattleDataInstaller");
     engine::RegisterRecord<BattleDataInstaller::BattleOptions>(
         "Brawnex.BattleDataInstaller+BattleOptions");
     engine::RegisterRecord<BattleIntermediateData>("Brawnex.BattleIntermediateData");
@@ -21,7 +22,7 @@ void RegisterBattleTypes() {
     // The match rewards: one table per league.
     engine::RegisterRecord<BattleRewardScoreInfo, engine::SettingsAsset>(
         "Brawnex.BattleRewardScoreInfo");
-    engine::RegisterRecord<MatchRewardScoreInfoInstaller, engine::SettingsAsset>(
+    engine::RegisterRecord<MatchRewardScoreInfoInstaller, engine::ScriptableObjectInstaller>(
         "Brawnex.MatchRewardScoreInfoInstaller");
     engine::RegisterRecord<MatchRewardScoreInfoInstaller::MatchRewardsInfo>(
         "Brawnex.MatchRewardScoreInfoInstaller+MatchRewardsInfo");

@@ -1,5 +1,6 @@
 #include "services/economy/EconomyTypes.h"
 
+#include "engine/di/AssetInjectors.h"
 #include "engine/json/RegisterRecord.h"
 #include "engine/scene/RegisterComponent.h"
 #include "library/version/AddVersionChangeHandler.h"
@@ -16,9 +17,9 @@ void RegisterEconomyTypes() {
     using engine::SettingsAsset;
     engine::RegisterRecord<StoreData>(SaveKeys::StoreData);
     engine::RegisterRecord<Currency::SecureCurrency>("Brawnex.Currency.SecureCurrency");
-    engine::RegisterRecord<Currency::CurrencyConversionVersionHandler, SettingsAsset>(
+    engine::RegisterInjectableAsset<Currency::CurrencyConversionVersionHandler, SettingsAsset>(
         "Brawnex.Currency.CurrencyConversionVersionHandler");
-    engine::RegisterRecord<StoreButtonsDataInstaller, SettingsAsset>(
+    engine::RegisterRecord<StoreButtonsDataInstaller, engine::ScriptableObjectInstaller>(
         "Brawnex.StoreButtonsDataInstaller");
     engine::RegisterComponent<StoreScrollController, engine::MonoBehaviour>(
         "Brawnex.StoreScrollController");

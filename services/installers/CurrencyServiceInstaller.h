@@ -3,11 +3,11 @@
 // single instance created when the container is built, so every balance is
 // loaded while the game scene is composed.
 
-#include "engine/di/Installer.h"
+#include "engine/di/MonoInstaller.h"
 
 namespace Brawnex::Services {
 
-class CurrencyServiceInstaller : public engine::Installer {
+class CurrencyServiceInstaller : public engine::MonoInstaller {
 public:
     void InstallBindings() override;
 };

@@ -4,11 +4,11 @@
 // looked up at the first request: in practice by the first service that loads
 // saved data while the container builds the game scene.
 
-#include "engine/di/Installer.h"
+#include "engine/di/MonoInstaller.h"
 
 namespace Brawnex::Services {
 
-class PreferenceInstaller : public engine::Installer {
+class PreferenceInstaller : public engine::MonoInstaller {
 public:
     void InstallBindings() override;
 };

@@ -1,6 +1,7 @@
 #include "services/league/LeagueTypes.h"
 
 #include "engine/di/SceneInjectors.h"
+#include "engine/di/AssetInjectors.h"
 #include "engine/json/RegisterRecord.h"
 #include "library/version/AddVersionChangeHandler.h"
 #include "services/league/ActiveLocationsSaveData.h"
@@ -24,15 +25,15 @@ void RegisterLeagueTypes() {
     engine::RegisterRecord<League::ActiveLocationsSaveData>(
         "Brawnex.League.ActiveLocationsSaveData");
 
-    engine::RegisterRecord<League::LeagueRewardRestorationVersionHandler, SettingsAsset>(
+    engine::RegisterInjectableAsset<League::LeagueRewardRestorationVersionHandler, SettingsAsset>(
         "Brawnex.League.LeagueRewardRestorationVersionHandler");
-    engine::RegisterRecord<League::LeagueProgressInstaller, SettingsAsset>(
+    engine::RegisterRecord<League::LeagueProgressInstaller, engine::ScriptableObjectInstaller>(
         "Brawnex.League.LeagueProgressInstaller");
     engine::RegisterRecord<League::Stage, SettingsAsset>("Brawnex.League.Stage");
     engine::RegisterRecord<League::LeagueReward, League::Stage>("Brawnex.League.LeagueReward");
-    engine::RegisterRecord<League::BattlePassSettings, SettingsAsset>(
+    engine::RegisterRecord<League::BattlePassSettings, engine::ScriptableObjectInstaller>(
         "Brawnex.League.BattlePassSettings");
-    engine::RegisterRecord<League::BattlePassSeasonsManager, SettingsAsset>(
+    engine::RegisterRecord<League::BattlePassSeasonsManager, engine::ScriptableObjectInstaller>(
         "Brawnex.League.BattlePassSeasonsManager");
 
     engine::RegisterComponent<League::LeaguePodiumControl, engine::MonoBehaviour>(

@@ -44,7 +44,7 @@ void RegisterNotificationsTypes() {
         "Brawnex.MobileNotifications.SpecialTimeNotificationTrigger");
     RegisterRecord<MobileNotificationMessageData, SettingsAsset>(
         "Brawnex.MobileNotifications.MobileNotificationMessageData");
-    RegisterRecord<MobileNotificationDataInstaller, SettingsAsset>(
+    RegisterRecord<MobileNotificationDataInstaller, engine::ScriptableObjectInstaller>(
         "Brawnex.MobileNotifications.MobileNotificationDataInstaller");
 
     engine::RegisterComponent<MobileNotificationProvider, engine::MonoBehaviour>(

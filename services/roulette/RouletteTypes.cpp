@@ -11,7 +11,7 @@ void RegisterRouletteTypes() {
     engine::RegisterRecord<RouletteReward>("Brawnex.Roulette.RouletteReward");
     engine::RegisterRecord<CurrencyReward, RouletteReward>("Brawnex.Roulette.CurrencyReward");
     engine::RegisterRecord<SkinReward, RouletteReward>("Brawnex.Roulette.SkinReward");
-    engine::RegisterRecord<RouletteScriptableInstaller, engine::SettingsAsset>(
+    engine::RegisterRecord<RouletteScriptableInstaller, engine::ScriptableObjectInstaller>(
         "Brawnex.Roulette.RouletteScriptableInstaller");
 }
 

@@ -68,10 +68,10 @@ void PreferenceManager::InitIfNeeded() {
     const std::vector<std::string> keys = cacheKeys_;
     for (const std::string& key : keys) ReadStoredRecord(key);
 
+    // The worker is joined before the manager's members go, so its failures
+    // may reach the hand-back queue through `this`.
     worker_ = std::make_unique<WorkingThreadExecuter>([this](std::exception_ptr failure) {
-        MainThreadExecutor* executor = mainThreadExecutor_.get();
-        if (!executor) return;
-        executor->Run([failure] {
+        HandBack([failure] {
             try {
                 std::rethrow_exception(failure);
             } catch (const std::exception& e) {
@@ -248,7 +248,8 @@ void PreferenceManager::OnApplicationQuit() {
 // ---- background save path ---------------------------------------------------------
 
 void PreferenceManager::Tick() {
-    if (!inited || !mainThreadExecutor_) return;
+    if (!inited) return;
+    RunHandedBack();
     if (forceSave) {
         forceSave = false;
         FlushStore();
@@ -263,14 +264,11 @@ void PreferenceManager::BackgroundKeysListWrite() {
     cachedKeys.assign(cacheKeys_.begin(), cacheKeys_.end());
     std::string text = serializer->Serialize(cachedKeys);
     if (text.empty() || !TooLong(text.size()).empty()) return;
-    engine::Ref<PreferenceManager> self(this);
-    MainThreadExecutor* executor = mainThreadExecutor_.get();
-    worker_->Enqueue([executor, self, text = std::move(text)] {
-        executor->RunGlobal([self, text] {
-            if (!self) return;
-            self->KeepUnreadable(KEYS_LIST_KEY);
+    worker_->Enqueue([this, text = std::move(text)] {
+        HandBack([this, text] {
+            KeepUnreadable(KEYS_LIST_KEY);
             engine::PlayerPrefs::SetString(KEYS_LIST_KEY, text);
-            self->FlushStore();
+            FlushStore();
         });
     });
 }
@@ -284,24 +282,39 @@ void PreferenceManager::BackgroundRecordsWrite() {
             written.emplace_back(key, record, std::move(text));
     }
     if (written.empty()) return;
-    engine::Ref<PreferenceManager> self(this);
-    MainThreadExecutor* executor = mainThreadExecutor_.get();
-    worker_->Enqueue([executor, self, written = std::move(written)] {
-        executor->RunGlobal([self, written] {
-            if (!self) return;
+    worker_->Enqueue([this, written = std::move(written)] {
+        HandBack([this, written] {
             for (const auto& [key, record, text] : written) {
-                self->KeepUnreadable(key);
+                KeepUnreadable(key);
                 engine::PlayerPrefs::SetString(key, text);
             }
-            self->FlushStore();
+            FlushStore();
             // An entry replaced meanwhile stays owed.
             for (const auto& [key, record, text] : written) {
-                auto it = self->changes.find(key);
-                if (it != self->changes.end() && it->second.value == record.value)
-                    self->changes.erase(it);
+                auto it = changes.find(key);
+                if (it != changes.end() && it->second.value == record.value) changes.erase(it);
             }
         });
     });
+}
+
+void PreferenceManager::HandBack(Action action) {
+    std::lock_guard guard(handBackLock_);
+    handBack_.push_back(std::move(action));
+}
+
+size_t PreferenceManager::HandedBack() const {
+    std::lock_guard guard(handBackLock_);
+    return handBack_.size();
+}
+
+void PreferenceManager::RunHandedBack() {
+    std::deque<Action> due;
+    {
+        std::lock_guard guard(handBackLock_);
+        due.swap(handBack_);
+    }
+    for (Action& action : due) action();
 }
 
 }  // namespace Brawnex::Services

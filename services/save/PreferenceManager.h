@@ -17,19 +17,23 @@
 // are left in place until the caller saves its own value there.
 //
 // The background save path (Tick with two periodic calls and a worker thread)
-// exists but runs only when something drives Tick and a MainThreadExecutor is
-// set; the composed game does neither, so the worker waits without work and
-// every write goes through the synchronous path. Records are serialised on the
-// main thread even on that path: the worker only hands finished texts back.
+// exists but runs only when something drives Tick; the composed game binds the
+// manager behind IPreferenceManager alone, so nothing does: the worker waits
+// without work and every write goes through the synchronous path. Records are
+// serialised on the main thread even on that path; the worker hands finished
+// texts (and its failures) back through a queue the manager owns, which Tick
+// empties on the main thread.
 //
 // The documented state keeps its documented names (cache, changes, serializer,
 // inited, forceSave, cachedKeys, KEYS_LIST_KEY, SERIALIZATION_*); the
 // manager's own additions follow the house rule (name_, kName). No call
 // throws: failures are logged and the stored data is kept.
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,7 +44,6 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "services/save/IPreferenceManager.h"
 #include "services/save/JSONSerializer.h"
-#include "services/time/MainThreadExecutor.h"
 #include "services/time/SlowUpdateProc.h"
 
 namespace Brawnex::Services {
@@ -72,7 +75,8 @@ public:
                                 const engine::AnyRecord& defaultValue) override;
     void EmergencySave() override;
 
-    /// The background save path's per-frame step (not driven in the game).
+    /// The background save path's per-frame step (not driven in the game):
+    /// runs what the worker handed back, then feeds the periodic writes.
     void Tick() override;
 
     void OnApplicationPause(bool paused) override;
@@ -81,20 +85,17 @@ public:
     /// The JSON adapter (the scene sets it; a missing one is reported at first
     /// use and the polymorphic adapter is added in its place).
     void SetSerializer(JSONSerializer* value) { serializer = value; }
-    /// Where the background path hands its work back: the executor's scene
-    /// queue (worker failures) and global queue (store writes). Set it before
-    /// anything drives Tick; it must outlive the manager.
-    void SetMainThreadExecutor(MainThreadExecutor* value) { mainThreadExecutor_ = value; }
 
     bool IsInited() const { return inited; }
     /// The worker, once made at first use.
     WorkingThreadExecuter* Worker() const { return worker_.get(); }
+    /// Actions the worker handed back that the next Tick runs.
+    size_t HandedBack() const;
 
     template <class V>
     void Fields(V& v) {
         MonoBehaviour::Fields(v);
         v("serializer", serializer);
-        v("mainThreadExecutor", mainThreadExecutor_);
     }
 
 private:
@@ -118,6 +119,10 @@ private:
     void KeepUnreadable(const std::string& key);
     void BackgroundKeysListWrite();
     void BackgroundRecordsWrite();
+    /// Queues `action` for the main thread's next Tick. Any thread.
+    void HandBack(Action action);
+    /// Runs the handed-back actions queued so far. Main thread.
+    void RunHandedBack();
 
     // Every known key in first-seen order, with its record (empty: no record).
     std::vector<std::string> cacheKeys_;
@@ -131,8 +136,10 @@ private:
     std::vector<std::string> cachedKeys;
     std::unique_ptr<SlowUpdateProc> keysListProc_;
     std::unique_ptr<SlowUpdateProc> recordsProc_;
+    // The hand-back queue outlives the worker, whose thread is joined first.
+    mutable std::mutex handBackLock_;
+    std::deque<Action> handBack_;
     std::unique_ptr<WorkingThreadExecuter> worker_;
-    engine::Ref<MainThreadExecutor> mainThreadExecutor_;
 };
 
 }  // namespace Brawnex::Services

@@ -27,7 +27,7 @@ void RegisterTimeTypes() {
     engine::RegisterComponent<RealtimeService, engine::MonoBehaviour>(
         "Brawnex.Services.RealtimeService");
     engine::RegisterRecord<RealtimeTimerData>("Brawnex.Services.RealtimeTimerData");
-    engine::RegisterRecord<RealtimeTimersInstaller, engine::SettingsAsset>(
+    engine::RegisterRecord<RealtimeTimersInstaller, engine::ScriptableObjectInstaller>(
         "Brawnex.Services.RealtimeTimersInstaller");
 }
 

@@ -40,7 +40,9 @@ public:
     bool IsItemPickupAvailable() const override { return held_ == nullptr; }
     bool HasActiveItem() const override { return held_ != nullptr; }
     IPickableItemController* PickedItem() const override { return held_; }
-    bool TryPickupItem(IPickableItemController& item) override {
+    bool TryPickupItem(IPickableItemController* candidate) override {
+        if (!candidate) return false;
+        IPickableItemController& item = *candidate;
         FighterHandControl& hand = owner_.bodyData.RightHandControl();
         if (held_ || !item.TryBecomePickedUp(owner_, hand, ItemPickablePart::MainPart))
             return false;

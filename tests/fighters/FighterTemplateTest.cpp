@@ -50,7 +50,8 @@ TEST_F(FighterTemplateTest, TheTemplateIsTheTwentyTwoLimbRagdollWithItsTwin) {
     EXPECT_TRUE(log().Texts(engine::LogLevel::Warning).empty());
     const auto bodies =
         f.control->physicalData.PhysicsModel()->GetComponentsInChildren<engine::Rigidbody>();
-    EXPECT_EQ(bodies.size(), 22u);
+    // The 22 limbs and the tail a knocked-out fighter is carried by.
+    EXPECT_EQ(bodies.size(), 23u);
     const int actor = engine::LayerMask::NameToLayer("Actor");
     for (engine::Rigidbody* body : bodies) EXPECT_EQ(body->gameObject()->layer(), actor);
 
@@ -84,7 +85,7 @@ TEST_F(FighterTemplateTest, TheTemplateIsTheTwentyTwoLimbRagdollWithItsTwin) {
 
     auto* resolver = f.root->GetComponent<JointsAnchorResolver>();
     ASSERT_NE(resolver, nullptr);
-    ASSERT_EQ(resolver->joints.size(), 21u);
+    ASSERT_EQ(resolver->joints.size(), 22u);  // 21 limbs' and the tail's
     for (size_t i = 0; i < resolver->joints.size(); ++i)
         EXPECT_EQ(resolver->joints[i]->connectedAnchor(), resolver->connectedAnchorOneScale[i]);
 }

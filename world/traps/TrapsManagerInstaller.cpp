@@ -22,8 +22,9 @@ void TrapsManagerInstaller::Install(engine::DiContainer& container) {
                                 "\": no traps manager is set; the arena offers no kill traps");
         return;
     }
-    // The scene owns the manager; the containers only refer to it.
-    container.Bind<ITrapsManager>()
+    // The scene owns the manager; the containers only refer to it. A binding
+    // made before (another arena's, a factory's) gives way to this arena's.
+    container.Rebind<ITrapsManager>()
         .FromInstance(std::shared_ptr<TrapsManager>(manager, [](TrapsManager*) {}))
         .AsSingle()
         .NonLazy();

@@ -1,7 +1,7 @@
 #pragma once
 // The arena scene's installer for its traps manager: binds it as the single
 // ITrapsManager of the arena's container and of every fighter's and NPC's
-// sub-container, created at once.
+// sub-container, created at once, in place of any earlier binding there.
 
 #include "engine/core/Ref.h"
 #include "services/installers/SubSceneMonoInstaller.h"

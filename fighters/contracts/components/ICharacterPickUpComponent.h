@@ -24,7 +24,8 @@ public:
     virtual IPickableItemController* PickedItem() const = 0;
     virtual Characters::PickUpItemControl* PickUpItemControl() const = 0;
     virtual void PickUpNearestItem() = 0;
-    virtual bool TryPickupItem(IPickableItemController& pickedItem) = 0;
+    /// False for a null item (and whatever the fighter cannot take now).
+    virtual bool TryPickupItem(IPickableItemController* pickedItem) = 0;
     virtual void DropCurrentItem(bool immediately) = 0;
 };
 

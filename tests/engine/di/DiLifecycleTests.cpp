@@ -143,5 +143,31 @@ TEST_F(DiLifecycle, ServicesAddAndRemoveThemselvesAtRunTime) {
     EXPECT_EQ(log_, Log{"tick once"});
 }
 
+// An object a method's closure holds (made once, bound as made) goes before the
+// service it was built from, not after it.
+struct Used {
+    using Inject = InjectCtor<Log&>;
+    explicit Used(Log& log) : log(log) {}
+    ~Used() { log.push_back("used gone"); }
+    Log& log;
+};
+struct User {
+    explicit User(Used& used) : used(used) {}
+    ~User() { used.log.push_back("user gone"); }
+    Used& used;
+};
+
+TEST_F(DiLifecycle, AnObjectHeldByAMethodClosureDiesBeforeWhatItUses) {
+    {
+        auto c = NewContainer();
+        c->Bind<Used>().AsSingle();
+        auto user = std::make_shared<User>(*c->Resolve<Used>());
+        c->Bind<User>().FromMethod([user] { return user; }).AsSingle();
+        user.reset();
+        c->Resolve<User>();
+    }
+    EXPECT_EQ(log_, (Log{"user gone", "used gone"}));
+}
+
 }  // namespace
 }  // namespace engine

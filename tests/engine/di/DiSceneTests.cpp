@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/ObjectSystem.h"
+#include "engine/assets/Assets.h"
+#include "engine/di/AssetInjectors.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
@@ -17,6 +19,7 @@
 #include "engine/di/MonoInstaller.h"
 #include "engine/di/SceneContext.h"
 #include "engine/di/SceneInjectors.h"
+#include "engine/json/RegisterRecord.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "tests/support/EngineFixture.h"
 
@@ -86,6 +89,26 @@ public:
     Calls* calls = nullptr;
 };
 
+// A settings installer: binds its field as an instance.
+class RoundsInstaller : public ScriptableObjectInstaller {
+public:
+    int rounds = 3;
+    void InstallBindings() override { Container().Bind<int>().FromInstance(rounds); }
+    template <class V>
+    void Fields(V& v) {
+        ScriptableObjectInstaller::Fields(v);
+        v("rounds", rounds);
+    }
+};
+
+// A settings asset with an inject method, and a subclass that registers none.
+class Migration : public SettingsAsset {
+public:
+    void Construct(Calls& calls) { calls.push_back(Name() + ".Construct"); }
+};
+class LaterMigration : public Migration {};
+class PlainAsset : public SettingsAsset {};
+
 class DiScene : public test::EngineFixture {
 protected:
     DiScene() {
@@ -94,6 +117,9 @@ protected:
         RegisterInjectableComponent<Fighter, MonoBehaviour>("Tests.Di.Fighter");
         RegisterInjectableComponent<Limb, MonoBehaviour>("Tests.Di.Limb");
         RegisterInjectableComponent<ArenaInstaller, MonoInstaller>("Tests.Di.ArenaInstaller");
+        RegisterRecord<RoundsInstaller, ScriptableObjectInstaller>("Tests.Di.RoundsInstaller");
+        RegisterInjectableAsset<Migration, SettingsAsset>("Tests.Di.Migration");
+        RegisterRecord<LaterMigration, Migration>("Tests.Di.LaterMigration");
         calls_ = std::make_shared<Calls>();
     }
 
@@ -152,6 +178,40 @@ TEST_F(DiScene, SceneContextInstallsBuildsAndInjectsBeforeStart) {
     Object::Destroy(contextObject);
     RunFrames(2);  // destroyed at the end of the first frame
     EXPECT_EQ(*calls_, (Calls{"Referee.Tick", "Referee.Dispose"}));
+}
+
+// A settings installer whose file did not load is installed with the defaults
+// of the installer type named like it; an unknown name is skipped.
+TEST_F(DiScene, SettingsInstallerThatDidNotLoadIsInstalledWithItsDefaults) {
+    GameObject* contextObject = GameObject::Create("Context");
+    contextObject->SetActive(false);
+    auto* context = contextObject->AddComponent<SceneContext>();
+    context->scriptableObjectInstallers = {
+        AssetRef<ScriptableObjectInstaller>("Rules/RoundsInstaller", nullptr),
+        AssetRef<ScriptableObjectInstaller>("NoSuchInstaller", nullptr)};
+    contextObject->SetActive(true);
+    EXPECT_EQ(*context->Container()->Resolve<int>(), 3);
+    EXPECT_EQ(log().Texts(LogLevel::Error),
+              (std::vector<std::string>{
+                  "SceneContext: the settings installer \"Rules/RoundsInstaller\" did not load; "
+                  "it is installed with its defaults",
+                  "SceneContext: the settings installer \"NoSuchInstaller\" is missing; it is "
+                  "skipped"}));
+    log().Clear();
+}
+
+TEST_F(DiScene, SettingsAssetsAreInjectedByTheirNearestRegisteredClass) {
+    DiContainer c;
+    c.Bind<Calls>().FromInstance(calls_);
+    auto first = Assets::CreateInstance<Migration>();
+    first->SetName("First");
+    auto later = Assets::CreateInstance<LaterMigration>();
+    later->SetName("Later");
+    auto plain = Assets::CreateInstance<PlainAsset>();
+    EXPECT_TRUE(AssetInjectors::Instance().Inject(c, *first));
+    EXPECT_TRUE(AssetInjectors::Instance().Inject(c, *later));
+    EXPECT_FALSE(AssetInjectors::Instance().Inject(c, *plain));
+    EXPECT_EQ(*calls_, (Calls{"First.Construct", "Later.Construct"}));
 }
 
 TEST_F(DiScene, ObjectsMadeByTheContainerAreInjectedBeforeAwake) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 
 #include "engine/core/DataPath.h"
@@ -18,8 +19,8 @@ class TextureImagesTest : public test::EngineFixture {
 protected:
     TextureImagesTest() : saved_(DataPath::Root()) {
         dir_ = std::filesystem::temp_directory_path() /
-               ("brawler-textures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("brawler-textures-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_ / "textures");
         std::filesystem::create_directories(dir_ / "ui");
         DataPath::SetRoot(dir_);

@@ -2,6 +2,7 @@
 // queries right after a layer change,
 // and the loader's handling of bad entries.
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -99,7 +100,8 @@ TEST_F(PhysicsLayersTest, QueriesSeeALayerChangeAtOnce) {
 }
 
 TEST_F(PhysicsLayersTest, LoadingReportsBadEntriesAndKeepsTheRest) {
-    const auto dir = std::filesystem::temp_directory_path() / "brawler_physics_layers";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("brawler_physics_layers-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "layers.json")
         << R"({"layers": [{"index": 9, "name": "Lava"}, {"index": 40, "name": "Bad"}]})";

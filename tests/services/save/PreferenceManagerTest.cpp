@@ -13,7 +13,6 @@
 #include "services/league/LeagueProgressSaveData.h"
 #include "services/save/SaveKeys.h"
 #include "services/save/WorkingThreadExecuter.h"
-#include "services/time/MainThreadExecutor.h"
 #include "tests/services/save/SaveFixture.h"
 
 namespace Brawnex::Services {
@@ -231,25 +230,25 @@ TEST_F(ServicesPreferenceManagerRules, MisuseIsLoggedAndWritesNothing) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("Empty"));
 }
 
-TEST_F(ServicesPreferenceManagerRules, WorkerStartsAtFirstUseAndStaysIdle) {
+TEST_F(ServicesPreferenceManagerRules, WorkerStartsAtFirstUseAndStaysIdleWithoutTicks) {
     PreferenceManager& prefs = MakeManager();
+    prefs.Tick();  // before first use the tick does nothing
     EXPECT_EQ(prefs.Worker(), nullptr);
     prefs.LoadValue<StoreData>();
     ASSERT_NE(prefs.Worker(), nullptr);
-    for (int i = 0; i < 40; ++i) prefs.Tick();  // no executor: the background path stays off
+    RunFrames(5);  // the frame loop does not drive the background path
     EXPECT_EQ(prefs.Worker()->Pending(), 0u);
+    EXPECT_EQ(prefs.HandedBack(), 0u);
     prefs.Worker()->Enqueue(nullptr);
     EXPECT_TRUE(
         log().Contains(engine::LogLevel::Error, "ExternalThreadExecutor: cannot run null action"));
 }
 
-// Wired up, the background path writes the key list through the executor's
-// global queue; a failing worker action does not stop the worker.
-TEST_F(ServicesPreferenceManagerRules, BackgroundPathWritesTheKeyListWhenWiredUp) {
+// Driven, the background path writes the key list through the manager's own
+// hand-back queue, which the next tick runs on the main thread; a failing
+// worker action does not stop the worker and is reported there too.
+TEST_F(ServicesPreferenceManagerRules, BackgroundPathHandsItsWritesBackThroughItsOwnQueue) {
     PreferenceManager& prefs = MakeManager();
-    auto* executor = engine::GameObject::Create("Executor")->AddComponent<MainThreadExecutor>();
-    executor->SetIsResolved(true);
-    prefs.SetMainThreadExecutor(executor);
     prefs.LoadValue<StoreData>();
     prefs.Worker()->Enqueue([] { throw std::runtime_error("worker failure"); });
     engine::PlayerPrefs::DeleteKey(SaveKeys::KeysList);
@@ -257,10 +256,13 @@ TEST_F(ServicesPreferenceManagerRules, BackgroundPathWritesTheKeyListWhenWiredUp
     prefs.Tick();  // the periodic calls fire on their first tick
     for (int i = 0; i < 200 && !engine::PlayerPrefs::HasKey(SaveKeys::KeysList); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        executor->OnUpdate();
+        prefs.Tick();
     }
     EXPECT_FALSE(Stored(SaveKeys::KeysList).empty());
     EXPECT_TRUE(prefs.Worker()->LastException() != nullptr);
+    // The failure reaches the log on the main thread (the library's log
+    // wrapper is silent in the game, so only its hand-back is checked here).
+    EXPECT_EQ(prefs.HandedBack(), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
+
 #include "services/save/ObjectTypesJSONSerializer.h"
 #include "services/save/PolymorphicJSONSerializer.h"
 #include "services/save/PreferenceManager.h"
@@ -34,7 +36,8 @@ protected:
         for (char& c : name)
             if (c == '/') c = '_';
         // A folder per test: the store keeps copies next to its file.
-        dir_ = std::filesystem::temp_directory_path() / "brawler_save_tests" / name;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("brawler_save_tests-" + std::to_string(::getpid())) / name;
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         path_ = dir_ / "prefs.db";

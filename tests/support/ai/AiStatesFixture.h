@@ -41,10 +41,10 @@ struct ControlledPickUp : FakePickUp {
     bool HasActiveItem() const override { return held != nullptr; }
     IPickableItemController* PickedItem() const override { return held; }
     void PickUpNearestItem() override { ++nearestCalls; }
-    bool TryPickupItem(IPickableItemController& item) override {
-        attempts.push_back(&item);
-        if (!accepts) return false;
-        held = &item;
+    bool TryPickupItem(IPickableItemController* item) override {
+        attempts.push_back(item);
+        if (!accepts || !item) return false;
+        held = item;
         return true;
     }
     void DropCurrentItem(bool immediately) override {

@@ -92,7 +92,7 @@ struct FakePickUp : Fake<ICharacterPickUpComponent> {
     IPickableItemController* PickedItem() const override { return nullptr; }
     Characters::PickUpItemControl* PickUpItemControl() const override { return nullptr; }
     void PickUpNearestItem() override {}
-    bool TryPickupItem(IPickableItemController&) override { return false; }
+    bool TryPickupItem(IPickableItemController*) override { return false; }
     void DropCurrentItem(bool) override {}
 
     engine::Event<IPickableItemController&> picked, dropped;

@@ -1,21 +1,21 @@
-// The game scene's windows as shipped in data: the scene context composes the
-// canvas service from the settings asset, the main menu shows at start, and
-// the window templates show, stack and change through both transitions.
+// The game's windows as shipped in data: a scene context composes the canvas
+// service from the shipped settings asset as the game scene does, the main
+// menu shows (the entry point's call), and the window templates show, stack
+// and change through both transitions.
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
 #include "engine/di/SceneContext.h"
-#include "engine/scene/SceneManager.h"
-#include "fighters/FighterTypes.h"
 #include "tests/ui/framework/FrameworkTestSupport.h"
+#include "ui/framework/CanvasServiceInstaller.h"
 #include "ui/framework/TransitionCrossFadeCanvasWindowElementController.h"
 #include "ui/framework/TransitionOverlayCanvasWindowElementController.h"
 #include "ui/framework/windows/RouletteCanvasWindow.h"
 #include "ui/screens/windows/MainMenuCanvasWindow.h"
 #include "ui/screens/windows/StoreCanvasWindow.h"
 #include "ui/screens/windows/WardrobeCanvasWindow.h"
-#include "world/effects/EffectsTypes.h"
-#include "world/items/WorldItemsTypes.h"
 
 namespace Brawnex::UI::test {
 namespace {
@@ -23,14 +23,16 @@ namespace {
 class GameSceneWindowsTest : public FrameworkFixture {
 protected:
     void SetUp() override {
-        // The scene also carries the fighter settings, the effect pools and
-        // the item settings.
-        Characters::RegisterFighterTypes();
-        RegisterEffectsTypes();
-        Items::RegisterWorldItemsTypes();
-        engine::SceneManager::LoadScene("Game");
-        auto* context = engine::SceneContext::FindByName("Game");
-        ASSERT_NE(context, nullptr);
+        engine::GameObject::Create("UI")->SetLayer(5);
+        engine::GameObject* go = engine::GameObject::Create("SceneContext");
+        go->SetActive(false);
+        auto* context = go->AddComponent<engine::SceneContext>();
+        context->monoInstallers = {go->AddComponent<CanvasServiceInstaller>()};
+        const char* settings = "CanvasServiceScriptableInstaller";
+        context->scriptableObjectInstallers = {
+            {settings, engine::Assets::Load<engine::ScriptableObjectInstaller>(settings)}};
+        go->SetActive(true);
+        ASSERT_NE(context->Container(), nullptr);
         canvas = context->Container()->Resolve<ICanvasService>().get();
     }
     static bool Shown(CanvasWindow* w) {
@@ -43,12 +45,12 @@ protected:
     ICanvasService* canvas = nullptr;
 };
 
-TEST_F(GameSceneWindowsTest, TheMainMenuShowsAtStartAndTheTransitionsChangeTheScreen) {
+TEST_F(GameSceneWindowsTest, TheMainMenuShowsAndTheTransitionsChangeTheScreen) {
     ASSERT_NE(canvas, nullptr);
     EXPECT_TRUE(canvas->IsCanvasInitialized());
-    EXPECT_EQ(canvas->ActiveWindow(), nullptr);
     RunFrames(1);
-    auto* menu = canvas->GetWindow<MainMenuCanvasWindow>();
+    EXPECT_EQ(canvas->ActiveWindow(), nullptr);  // no window shows by itself
+    auto* menu = canvas->ShowWindow<MainMenuCanvasWindow>(true);
     EXPECT_EQ(canvas->ActiveWindow(), menu);
     EXPECT_TRUE(Shown(menu));
     EXPECT_EQ(menu->Canvas()->sortingOrder(), 100);

@@ -35,6 +35,7 @@
 #include "world/camera/CameraStateGameplay.h"
 #include "world/camera/CameraStateSlowMoEffect.h"
 #include "world/camera/CameraTypes.h"
+#include "world/items/WorldItemsTypes.h"
 
 namespace Brawnex::UI::test {
 namespace {
@@ -74,6 +75,8 @@ class HeadlessBattleTest : public FrameworkFixture {
 protected:
     void SetUp() override {
         Characters::RegisterFighterTypes();
+        // The template carries its body as an arena item.
+        Items::RegisterWorldItemsTypes();
         RegisterCameraTypes();
         settings->canvasWindows = {Template("UI/StartBattleTimerCanvasWindow"),
                                    Template("UI/GameCanvasWindow")};

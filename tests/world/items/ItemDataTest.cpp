@@ -93,7 +93,7 @@ TEST_F(ShippedWeaponsTest, EveryKindSpawnsAWeaponThatCanBeTakenUp) {
         ASSERT_NE(dealer, nullptr) << name;
         EXPECT_FLOAT_EQ(dealer->damageMultiplier, gameplay.damageMultiplier) << name;
         EXPECT_FALSE(dealer->IsActive()) << name;
-        ASSERT_TRUE(holder.pickUp.TryPickupItem(*weapon)) << name;
+        ASSERT_TRUE(holder.pickUp.TryPickupItem(weapon)) << name;
         EXPECT_TRUE(dealer->IsActive()) << name;
         EXPECT_EQ(dealer->Fighter(), &holder.Entity()) << name;
         holder.pickUp.DropCurrentItem(false);

@@ -85,8 +85,8 @@ struct HandPickUp : Characters::test::FakePickUp {
 
     bool HasActiveItem() const override { return hand.item != nullptr; }
     IPickableItemController* PickedItem() const override { return hand.item; }
-    bool TryPickupItem(IPickableItemController& item) override {
-        return Take(item, ItemPickablePart::MainPart);
+    bool TryPickupItem(IPickableItemController* item) override {
+        return item && Take(*item, ItemPickablePart::MainPart);
     }
     bool Take(IPickableItemController& item, ItemPickablePart part) {
         if (!hand.IsFree() || !item.TryBecomePickedUp(*owner, hand, part)) return false;

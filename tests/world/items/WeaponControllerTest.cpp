@@ -67,7 +67,7 @@ TEST_F(WeaponControllerTest, WaitsSpinningAndGlowingUntilTakenUp) {
     EXPECT_NEAR(weapon->Rotation().y, 90.0f, 2.5f);  // cached in the frame's update
     EXPECT_EQ(weapon->Position(), Vector3(3, 1, 0));
 
-    ASSERT_TRUE(holder.pickUp.TryPickupItem(*weapon));
+    ASSERT_TRUE(holder.pickUp.TryPickupItem(weapon));
     EXPECT_FALSE(Body()->isKinematic());
     EXPECT_FALSE(Body()->useGravity());  // held by the hand
     EXPECT_EQ(weapon->meshRenderer->sharedMaterial(), weapon->defaultMaterial);
@@ -90,7 +90,7 @@ TEST_F(WeaponControllerTest, WaitsSpinningAndGlowingUntilTakenUp) {
 
     // Nobody else takes it while it is held.
     TestFighter other("Other");
-    EXPECT_FALSE(other.pickUp.TryPickupItem(*weapon));
+    EXPECT_FALSE(other.pickUp.TryPickupItem(weapon));
 
     holder.pickUp.DropCurrentItem(false);
     EXPECT_EQ(weapon->ItemOwner(), nullptr);
@@ -105,7 +105,7 @@ TEST_F(WeaponControllerTest, WaitsSpinningAndGlowingUntilTakenUp) {
     EXPECT_FALSE(weapon->WaitingHandler()->IsInWaitingForm());
     EXPECT_EQ(ActiveEffects("WeaponWaiting"), 0);
     for (const auto& collider : weapon->Colliders()) EXPECT_FALSE(collider->isTrigger());
-    EXPECT_TRUE(other.pickUp.TryPickupItem(*weapon));
+    EXPECT_TRUE(other.pickUp.TryPickupItem(weapon));
 }
 
 TEST_F(WeaponControllerTest, BreaksAtTheLastHitAndResetsItsCounter) {
@@ -115,7 +115,7 @@ TEST_F(WeaponControllerTest, BreaksAtTheLastHitAndResetsItsCounter) {
     EXPECT_EQ(weapon->AttackCounter(), 3);
     EXPECT_TRUE(events.empty());  // setting the parameters raises nothing
     weapon->SetStartPosition({7, 0, 0});
-    ASSERT_TRUE(holder.pickUp.TryPickupItem(*weapon));
+    ASSERT_TRUE(holder.pickUp.TryPickupItem(weapon));
 
     dealer->Hit();
     dealer->Hit();
@@ -142,7 +142,7 @@ TEST_F(WeaponControllerTest, BreaksAtTheLastHitAndResetsItsCounter) {
 TEST_F(WeaponControllerTest, AnUnbreakableWeaponNeverCountsDown) {
     weapon->SetWeaponParameters(Breaking(0));
     EXPECT_FALSE(weapon->CanItemBreak());
-    ASSERT_TRUE(holder.pickUp.TryPickupItem(*weapon));
+    ASSERT_TRUE(holder.pickUp.TryPickupItem(weapon));
     for (int i = 0; i < 20; ++i) dealer->Hit();
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(weapon->gameObject()->activeSelf());
@@ -170,7 +170,7 @@ TEST_F(WeaponControllerTest, WithoutTheEffectServiceAWeaponGoesOnWithoutEffects)
     EXPECT_TRUE(axe->WaitingHandler()->IsInWaitingForm());
     EXPECT_EQ(axe->WaitingHandler()->Particle(), nullptr);
     ArmWithDealer(axe);
-    ASSERT_TRUE(holder.pickUp.TryPickupItem(*axe));
+    ASSERT_TRUE(holder.pickUp.TryPickupItem(axe));
     EXPECT_EQ(axe->WeaponEffect(), nullptr);
     static_cast<FakeDamageDealer*>(axe->damageDealerCollision.get())->Hit();
     EXPECT_FALSE(axe->gameObject()->activeSelf());

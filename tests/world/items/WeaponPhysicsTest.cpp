@@ -60,7 +60,7 @@ TEST_F(WeaponPhysicsTest, AHeldWeaponFollowsTheHandAndFallsWhenLetGo) {
 
     // The hand faces along the path of the swing to come.
     holder.Hand().PointTransform()->SetRotation(Quaternion::Euler(0, 90, 0));
-    ASSERT_TRUE(holder.pickUp.TryPickupItem(*weapon));
+    ASSERT_TRUE(holder.pickUp.TryPickupItem(weapon));
     Seconds(0.5f);
     EXPECT_LT(GripToHand(), 0.01f);  // its grip pulled onto the hand point
 

@@ -6,6 +6,7 @@
 // the weapon factory, the arena weapon holder and the arena service, built as
 // the game scene's context builds them.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,8 +67,10 @@ protected:
         engine::DataPath::SetRoot(savedRoot_);
     }
 
-    /// Builds the game scene's container with `cups` on the balance.
-    void Compose(float cups) {
+    /// Builds the game scene's container with `cups` on the balance. With
+    /// `compose` set, it also runs before the container is built, in place of
+    /// binding the arena weapon holder (the fighters' scene installer binds it).
+    void Compose(float cups, const std::function<void(engine::DiContainer&)>& compose = {}) {
         container_ = std::make_shared<engine::DiContainer>();
         engine::DiContainer& c = *container_;
         c.SetContextScene(game_);
@@ -83,7 +86,10 @@ protected:
         Settings<LocationsDataInstaller>("LocationsDataInstaller");
         Settings<Items::ItemSettingsInstaller>("ItemSettingsInstaller");
         Scene<Items::ItemServiceInstaller>();
-        c.BindInterfacesTo<LocationCharacterWeaponHolder>().AsSingle();
+        if (compose)
+            compose(c);
+        else
+            c.BindInterfacesTo<LocationCharacterWeaponHolder>().AsSingle();
         Scene<LocationsServiceInstaller>();
         c.ResolveRoots();
         c.Initializables().Initialize();

@@ -100,7 +100,7 @@ TEST_F(KillTrapTest, AThrownWeaponVanishesWithoutBreakingEnabledOrNot) {
         int breaks = 0;
         weapon->onBreakItem.Subscribe([&](auto&, Vector3) { ++breaks; });
         RunFrames(1);
-        ASSERT_TRUE(thrower.pickUp.TryPickupItem(*weapon));
+        ASSERT_TRUE(thrower.pickUp.TryPickupItem(weapon));
         RunFrames(2);
         thrower.pickUp.DropCurrentItem(false);
         weapon->transform()->SetPosition({2, 1, 0});  // flown in
@@ -126,7 +126,7 @@ TEST_F(KillTrapTest, AWeaponCarriedInBreaksTheFrameAfterItIsLetGoUnlessCarriedOu
         std::vector<Vector3> breaks;
         weapon->onBreakItem.Subscribe([&](auto&, Vector3 at) { breaks.push_back(at); });
         RunFrames(1);
-        ASSERT_TRUE(holder.pickUp.TryPickupItem(*weapon));
+        ASSERT_TRUE(holder.pickUp.TryPickupItem(weapon));
         holder.entity->transform()->SetPosition({2, 0, 0});  // its hand in the trap
         RunFrames(10);
         EXPECT_TRUE(weapon->gameObject()->activeSelf());  // held inside: kept
@@ -159,7 +159,7 @@ TEST_F(KillTrapTest, AHeldItemThatEntersASecondTimeWithoutLeavingVanishes) {
     ASSERT_NE(weapon, nullptr);
     weapon->SetStartPosition({-4, 1, 0});
     RunFrames(1);
-    ASSERT_TRUE(holder.pickUp.TryPickupItem(*weapon));
+    ASSERT_TRUE(holder.pickUp.TryPickupItem(weapon));
     trap->OnItemTrapIn(*weapon);
     EXPECT_TRUE(weapon->gameObject()->activeSelf());
     trap->OnItemTrapIn(*weapon);

@@ -1,0 +1,20 @@
+#pragma once
+// NpcInstaller: the game scene's installer of the AI layer's factories. It
+// binds the computer fighters' components installer source, through which
+// the fighter factory builds AI fighters with their brains.
+
+#include "engine/di/MonoInstaller.h"
+
+namespace Brawnex::Characters {
+
+class NpcInstaller final : public engine::MonoInstaller {
+public:
+    void InstallBindings() override;
+
+    template <class V>
+    void Fields(V& v) {
+        MonoInstaller::Fields(v);
+    }
+};
+
+}  // namespace Brawnex::Characters

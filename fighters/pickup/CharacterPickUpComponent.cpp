@@ -1,0 +1,154 @@
+#include "fighters/pickup/CharacterPickUpComponent.h"
+
+#include "engine/log/Debug.h"
+#include "engine/physics/Rigidbody.h"
+#include "fighters/animation/FighterCharacterAnimationType.h"
+#include "fighters/contracts/components/ICharacterAnimationComponent.h"
+#include "fighters/contracts/components/ICharacterAttackComponent.h"
+#include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
+#include "fighters/contracts/components/ICharacterLiveComponent.h"
+#include "fighters/contracts/components/ICharacterMotionComponent.h"
+#include "fighters/contracts/components/ICharacterRaycastComponent.h"
+#include "world/contracts/items/IPickableItemController.h"
+
+namespace Brawnex::Characters {
+
+namespace {
+
+using FighterAnimation = ICharacterAnimationComponent<FighterCharacterAnimationType::Action,
+                                                      FighterCharacterAnimationType::Value>;
+
+engine::Rigidbody* MainPartBody(const IPickableItemController& item) {
+    engine::Ref<engine::Rigidbody> body;
+    item.ItemPickableRigidbodies().TryGetValue(ItemPickablePart::MainPart, body);
+    return body.get();
+}
+
+}  // namespace
+
+CharacterPickUpComponent::CharacterPickUpComponent(
+    ICharacterEntity& characterEntity, const CharacterBaseParameters& baseParameters,
+    IDataHoldable<CharacterBodyData>& bodyDataHoldable, Services::IGameTimeService& gameTimeService)
+    : baseParameters(baseParameters),
+      characterEntity(characterEntity),
+      rightHand(bodyDataHoldable.Data().RightHandControl()),
+      leftHand(bodyDataHoldable.Data().LeftHandControl()),
+      bodyData(bodyDataHoldable.Data()),
+      gameTimeService(gameTimeService) {}
+
+CharacterPickUpComponent::~CharacterPickUpComponent() {
+    pickupLockTimerTween.Kill();
+}
+
+void CharacterPickUpComponent::DeInitialize() {
+    pickupLockTimerTween.Kill();
+    pickupLockTimerTween = nullptr;
+    DisablePickUpLock();
+}
+
+bool CharacterPickUpComponent::IsAliveAndConscious() const {
+    const ICharacterLiveComponent* live = characterEntity.CharacterLiveComponent();
+    const ICharacterConsciousEffectComponent* conscious =
+        characterEntity.CharacterConsciousEffectComponent();
+    return live && live->IsAlive() && conscious && conscious->IsConscious();
+}
+
+bool CharacterPickUpComponent::IsItemPickupAvailable() const {
+    return IsAliveAndConscious() && rightHand.IsFree() && leftHand.IsFree() && !isPickupLocked;
+}
+
+void CharacterPickUpComponent::PickUpNearestItem() {
+    if (!IsItemPickupAvailable()) return;
+    ICharacterRaycastComponent* raycast = characterEntity.CharacterRaycastComponent();
+    if (!raycast) return;
+    int count = 0;
+    const std::vector<engine::Collider*> colliders = raycast->GetOverlapHitColliders(count);
+    HandlePickableItems(colliders, count);
+}
+
+void CharacterPickUpComponent::HandlePickableItems(const std::vector<engine::Collider*>& colliders,
+                                                   int count) {
+    IPickableItemController* candidate =
+        SelectPickUpCandidate(characterEntity, colliders, count, pickedItem);
+    if (!candidate || !TryPickupItem(candidate)) return;
+    SetPickUpBodyMode(bodyData.BodyPartsControl(), *candidate, kBodyModes);
+}
+
+bool CharacterPickUpComponent::CanTryPickup(IPickableItemController* item) const {
+    if (!item) return false;
+    if (pickedItem) {
+        engine::Debug::LogError("Can't pick up item " + item->ItemName() + "!");
+        return false;
+    }
+    const engine::Rigidbody* itemBody = MainPartBody(*item);
+    const engine::Rigidbody* ownBody = characterEntity.CharacterRigidbody();
+    if (!itemBody || !ownBody) return false;
+    const float reach = baseParameters.ItemPickupDistance();
+    if ((itemBody->transform()->position() - ownBody->transform()->position()).sqrMagnitude() >
+        reach * reach)
+        return false;
+    return IsAliveAndConscious();
+}
+
+bool CharacterPickUpComponent::TryPickupItem(IPickableItemController* item) {
+    if (!CanTryPickup(item)) return false;
+    const ItemPickablePart part =
+        IsFighterItem(*item) ? ItemPickablePart::TailPart : ItemPickablePart::MainPart;
+    if (!rightHand.TryPickUpItem(item, part)) return false;
+    CompletePickup(*item);
+    return true;
+}
+
+void CharacterPickUpComponent::CompletePickup(IPickableItemController& item) {
+    pickedItem = &item;
+    if (ICharacterAttackComponent* attack = characterEntity.CharacterAttackComponent())
+        attack->DisableHandAttack();
+    if (ICharacterMotionComponent* motion = characterEntity.CharacterMotionComponent())
+        motion->SetRotationSpeedMultiplier(baseParameters.TakeUpRotationSpeedMultiplier());
+    // The giant and tutorial animations offer only the plain interface.
+    if (auto* animation =
+            dynamic_cast<FighterAnimation*>(characterEntity.CharacterAnimationComponent()))
+        animation->PlayAnimation(FighterCharacterAnimationType::Action::PickUp,
+                                 !IsFighterItem(item));
+    InvokeItemPickedAction(item);
+}
+
+void CharacterPickUpComponent::DropCurrentItem(bool /*immediately*/) {
+    if (pickedItem) DropItemFromHands();
+}
+
+void CharacterPickUpComponent::DropItemFromHands() {
+    const ICharacterConsciousEffectComponent* consciousEffect =
+        characterEntity.CharacterConsciousEffectComponent();
+    const bool conscious = consciousEffect && consciousEffect->IsConscious();
+    for (FighterHandControl* hand : {&leftHand, &rightHand}) {
+        if (hand->IsFree()) continue;
+        hand->TryDropItem();
+        if (conscious) hand->ActivateHandDamageDealer();
+    }
+    if (leftHand.IsFree() && rightHand.IsFree()) {
+        if (ICharacterMotionComponent* motion = characterEntity.CharacterMotionComponent())
+            motion->SetRotationSpeedMultiplier(baseParameters.DefaultRotationSpeedMultiplier());
+        if (ICharacterAttackComponent* attack = characterEntity.CharacterAttackComponent())
+            attack->EnableHandAttack();
+    }
+
+    EnablePickUpLock();
+    pickupLockTimerTween.Kill();
+    pickupLockTimerTween = engine::Tween::DelayedCall(baseParameters.BlockGrabAfterFallTime(),
+                                                      [this] { DisablePickUpLock(); });
+
+    if (auto* animation =
+            dynamic_cast<FighterAnimation*>(characterEntity.CharacterAnimationComponent()))
+        animation->PlayAnimation(FighterCharacterAnimationType::Action::PickUp, false);
+
+    IPickableItemController* dropped = pickedItem;
+    // The slow motion reads the thrown fighter from PickedItem.
+    if (dropped && characterEntity.CharacterType() == CharacterType::Player &&
+        IsFighterItem(*dropped))
+        gameTimeService.PlaySlowMoEffect();
+    if (dropped) onItemDropEvent.Invoke(*dropped);
+    pickedItem = nullptr;
+}
+
+}  // namespace Brawnex::Characters
