@@ -8,6 +8,7 @@
 //
 // Main thread.
 
+#include <memory>
 #include <string>
 
 #include "ai/contracts/AiInputParameters.h"
@@ -20,6 +21,7 @@
 #include "fighters/installers/GameSettingsInstaller.h"
 #include "fighters/installers/PlayerInstaller.h"
 #include "library/extensions/Extensions.h"
+#include "services/battle/BattleIntermediateData.h"
 
 namespace Brawnex::Characters {
 
@@ -142,7 +144,7 @@ public:
 };
 
 /// Defined for a standing tutorial opponent that no fighter kind installs:
-/// its components only, with no stage record and no brain states. It binds the
+/// its components only, with a stage record of its own and no brain states. It binds the
 /// plain special-abilities component, which every fighter needs.
 class AiTutorialCharacterComponentsInstaller final : public CharacterComponentsInstaller {
 public:
@@ -151,6 +153,10 @@ public:
         : CharacterComponentsInstaller(nullptr, settings.AiTutorialCharacterParameters()) {}
 
     void InstallBindings() override {
+        // Its skin draws from the AI skin odds (the default tuning) for this stage only.
+        Container().Bind<Brawnex::BattleIntermediateData>().FromInstance(
+            std::make_shared<Brawnex::BattleIntermediateData>());
+        Container().Bind<AiInputParameters>().FromInstance(std::make_shared<AiInputParameters>());
         Container()
             .Bind<ICharacterBaseLogicComponent>()
             .To<AiComponentsTable::AiCharacterBaseLogicComponent>()

@@ -17,6 +17,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/TextAsset.h"
 #include "fighters/CharacterControl.h"
 #include "fighters/factory/CharacterFactory.h"
 #include "fighters/installers/GameSettingsInstaller.h"
@@ -24,6 +26,9 @@
 #include "fighters/installers/PlayerInstaller.h"
 #include "fighters/spawn/CharacterSpawner.h"
 #include "services/battle/StatisticsService.h"
+#include "services/nicknames/NicknameDatabaseService.h"
+#include "services/wardrobe/WardrobeServiceInstaller.h"
+#include "services/wardrobe/WardrobeServiceScriptableInstaller.h"
 #include "tests/support/fighters/FakeGameTimeService.h"
 #include "tests/support/fighters/NullBattleService.h"
 #include "tests/world/locations/ArenaGameFixture.h"
@@ -55,6 +60,16 @@ protected:
             c.Bind<Services::IGameTimeService>().FromInstance(
                 std::static_pointer_cast<Services::IGameTimeService>(
                     std::make_shared<FakeGameTimeService>()));
+            // The computer fighters' nicknames and skins.
+            Settings<Services::Wardrobe::WardrobeServiceScriptableInstaller>(
+                "WardrobeServiceScriptableInstaller");
+            Scene<Services::Wardrobe::WardrobeServiceInstaller>();
+            c.Bind<Nicknames::INicknameDatabaseService>().FromInstance(
+                std::static_pointer_cast<Nicknames::INicknameDatabaseService>(
+                    std::make_shared<Nicknames::NicknameDatabaseService>(
+                        engine::Resources::LoadShared<engine::TextAsset>(
+                            Nicknames::NicknameDatabaseService::DEFAULT_DATABASE),
+                        *c.Resolve<Services::IPreferenceManager>())));
             Scene<PlayerInstaller>();
             Scene<NpcInstaller>();
         });
@@ -283,6 +298,18 @@ TEST_F(FighterSpawningTest, EachKindAndStyleGetsItsComponents) {
             EXPECT_EQ(typeid(*f->CharacterAttackComponent()), kind.attack);
             EXPECT_EQ(typeid(*f->CharacterLiveComponent()), kind.live);
             EXPECT_EQ(typeid(*f->CharacterNicknameComponent()), kind.nickname);
+            if (auto* brain = dynamic_cast<AiCharacterBaseLogicComponent*>(
+                    f->CharacterBaseLogicComponent())) {
+                // The five states in order, the arena's last.
+                const auto& states = brain->RegisteredStates();
+                ASSERT_EQ(states.size(), 6u);
+                EXPECT_EQ(states[0].first, typeid(AiCharacterTargetSelectionState));
+                EXPECT_EQ(states[4].first, typeid(AiCharacterDropEnemyState));
+                EXPECT_EQ(states[5].first, typeid(AiCharacterLocationActivityState));
+                EXPECT_EQ(typeid(*f->CharacterSkinComponent()), typeid(AiCharacterSkinComponent));
+                EXPECT_EQ(typeid(*f->CharacterVibrationComponent()),
+                          typeid(AiCharacterVibrationComponent));
+            }
             EXPECT_EQ(typeid(*f->CharacterAnimationComponent()),
                       typeid(CharacterAnimationComponent));
             EXPECT_EQ(typeid(*f->CharacterSpawnComponent()), typeid(CharacterSpawnComponent));
