@@ -1,7 +1,7 @@
 // An AI fighter made from the fighter template, its brain and states built by
-// its container as the AI installers bind them, on the navigation test arena:
-// it chooses a shipped weapon lying nearer than an idle fighter, walks to it,
-// takes it in its right hand (a pick-up double holding it with the item
+// its container from the AI installers' state list, on the navigation test
+// arena: it chooses a shipped weapon lying nearer than an idle fighter, walks
+// to it, takes it in its right hand (a pick-up double holding it with the item
 // joint), then walks to the idle fighter and circles with the weapon in the
 // weapon attack zone.
 
@@ -11,6 +11,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "ai/installers/AiCharacterComponentsInstaller.h"
 #include "ai/states/AiCharacterDropEnemyState.h"
 #include "ai/states/AiCharacterFightState.h"
 #include "ai/states/AiCharacterPickupEnemyState.h"
@@ -82,11 +83,8 @@ protected:
             c.Bind<ICharacterCalculatableParamsComponent>().FromInstance(
                 unowned(static_cast<ICharacterCalculatableParamsComponent*>(&calculatable)));
             c.Bind<AiCharacterLocationActivityState>().AsSingle();
-            c.Bind<IAiCharacterBaseLogicState>().To<AiCharacterTargetSelectionState>().AsSingle();
-            c.Bind<IAiCharacterBaseLogicState>().To<AiCharacterFightState>().AsSingle();
-            c.Bind<IAiCharacterBaseLogicState>().To<AiCharacterPickupWeaponState>().AsSingle();
-            c.Bind<IAiCharacterBaseLogicState>().To<AiCharacterPickupEnemyState>().AsSingle();
-            c.Bind<IAiCharacterBaseLogicState>().To<AiCharacterDropEnemyState>().AsSingle();
+            AiCharacterComponentsInstaller::InstallAiBaseLogicStates(
+                c, AiComponentsTable::AiCharacterBaseLogicStates{});
             c.Rebind<ICharacterBaseLogicComponent, IAiStateMachineBehaviour>()
                 .To<AiCharacterBaseLogicComponent>()
                 .AsSingle();
