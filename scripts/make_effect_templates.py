@@ -48,13 +48,18 @@ MANY_COUNT = 16
 
 # How a hand holds what it takes up. Weapons (and fighters carried by the
 # tail) are locked to the hand point by their grip; a fighter grabbed by the
-# body hangs from where it was taken and swings freely.
+# body is pulled up onto both hands by soft linear drives (each hand takes one
+# body part; capped forces keep the carrier on its feet) and turns freely.
+BODY_GRAB_DRIVE = {"positionSpring": 2000, "positionDamper": 150, "maximumForce": 700}
 JOINTS = {
     "WeaponJointOptions": {"motion": "Locked", "angularMotion": "Locked",
                            "autoConfigureConnection": False,
                            "connectedAnchors": {"x": 0, "y": 0, "z": 0}},
-    "CharacterJointOptions": {"motion": "Locked", "angularMotion": "Free",
-                              "autoConfigureConnection": True},
+    "CharacterJointOptions": {"motion": "Free", "angularMotion": "Free",
+                              "autoConfigureConnection": False,
+                              "connectedAnchors": {"x": 0, "y": 0, "z": 0},
+                              "xDrive": BODY_GRAB_DRIVE, "yDrive": BODY_GRAB_DRIVE,
+                              "zDrive": BODY_GRAB_DRIVE},
     "NpcJawsJointOptions": {"motion": "Locked", "angularMotion": "Free",
                             "autoConfigureConnection": True,
                             "slerpDrive": {"positionSpring": 200, "positionDamper": 20,

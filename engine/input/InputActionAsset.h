@@ -1,7 +1,8 @@
 #pragma once
 // An action asset: the action maps and control schemes of one JSON file in
-// data/input/ (the game's is "input/PlayerInputActions.json"). Game code loads
-// it, enables the maps it needs and finds actions by "Map/Action" or id.
+// data/input/ ("input/PlayerInputActions.json" is a sample), or a text the
+// program carries. Game code loads it, enables the maps it needs and finds
+// actions by "Map/Action" or id.
 //
 // File format: {"name", "maps": [{"name", "id", "actions": [{"name", "type"
 // (Value/Button/PassThrough), "id", "expectedControlType", "processors",

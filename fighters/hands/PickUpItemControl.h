@@ -8,7 +8,7 @@
 // fighter that cannot be carried now), then joins the held part's body to the
 // take-up point: a weapon or a tail rigidly with the weapon options, a body
 // where it was taken with the character options. Letting go destroys the
-// joint (at the end of the frame, as every destroy) and tells the item.
+// joint at once and tells the item.
 // Main thread only.
 
 #include "engine/core/Ref.h"

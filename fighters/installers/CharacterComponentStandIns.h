@@ -70,24 +70,6 @@ public:
     void StopCharacterSounds() override {}
 };
 
-class InertMotion final : public Inert<ICharacterMotionComponent> {
-public:
-    float MoveSpeed() const override { return 0; }
-    float RotationSpeed() const override { return 0; }
-    float MoveSpeedMultiplier() const override { return moveMultiplier; }
-    void SetMoveSpeedMultiplier(float value) override { moveMultiplier = value; }
-    float RotationSpeedMultiplier() const override { return rotationMultiplier; }
-    void SetRotationSpeedMultiplier(float value) override { rotationMultiplier = value; }
-    bool IsWalk() const override { return false; }
-    void SetIsWalk(bool) override {}
-    void Move(const engine::Vector3&) override {}
-    void Rotate(const engine::Vector3&) override {}
-
-private:
-    float moveMultiplier = 1;
-    float rotationMultiplier = 1;
-};
-
 class InertAttack final : public Inert<ICharacterAttackComponent> {
 public:
     bool IsAttackActive() const override { return false; }
@@ -187,13 +169,6 @@ private:
     bool immortal = false;
     engine::Event<ICharacterEntity&> onDeath, onAlive, onDamage, onWeapon;
     engine::Event<> onHealth;
-};
-
-class InertToss final : public Inert<ICharacterTossComponent> {
-public:
-    bool IsTossActive() const override { return false; }
-    void Fly(const engine::Vector3&, const engine::Vector3&) override {}
-    void StopFly() override {}
 };
 
 class InertVibration final : public Inert<ICharacterVibrationComponent> {

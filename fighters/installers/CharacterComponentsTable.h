@@ -11,42 +11,52 @@
 #include "fighters/animation/CharacterAnimationComponent.h"
 #include "fighters/animation/CharacterTutorialAnimationComponent.h"
 #include "fighters/attack/PlayerCharacterAutomaticAttackComponent.h"
+#include "fighters/conscious/CharacterConsciousEffectComponent.h"
+#include "fighters/input/PlayerCharacterInputHandler.h"
 #include "fighters/installers/CharacterComponentStandIns.h"
-#include "fighters/logic/CharacterBaseLogicComponent.h"
+#include "fighters/logic/PlayerCharacterBaseLogicComponent.h"
+#include "fighters/motion/CharacterAutoRotationGrabItemMotionComponent.h"
+#include "fighters/motion/CharacterAutoRotationMotionComponent.h"
+#include "fighters/motion/CharacterTutorialMotionComponent.h"
 #include "fighters/parameters/PlayerCharacterCalculatableParams.h"
 #include "fighters/pickable/CharacterPickableAutoRotationComponent.h"
 #include "fighters/pickable/CharacterPickableComponent.h"
+#include "fighters/pickup/CharacterGrabPickUpComponent.h"
 #include "fighters/pickup/CharacterPickUpAutoRotationComponent.h"
 #include "fighters/pickup/CharacterPickUpComponent.h"
+#include "fighters/pickup/CharacterPickUpGrabWithWeaponAutoRotationComponent.h"
 #include "fighters/sensing/CharacterConeRaycastComponent.h"
 #include "fighters/sensing/CharacterRaycastComponent.h"
 #include "fighters/spawn/CharacterSpawnComponent.h"
+#include "fighters/toss/CharacterTossComponent.h"
 
 namespace Brawnex::Characters::ComponentsTable {
 
 // ---- built -------------------------------------------------------------------------
 using Characters::CharacterAnimationComponent;
+using Characters::CharacterAutoRotationGrabItemMotionComponent;
+using Characters::CharacterAutoRotationMotionComponent;
 using Characters::CharacterConeRaycastComponent;
+using Characters::CharacterConsciousEffectComponent;
+using Characters::CharacterGrabPickUpComponent;
 using Characters::CharacterHulkPowerSpecialAbility;
 using Characters::CharacterPickableAutoRotationComponent;
 using Characters::CharacterPickableComponent;
 using Characters::CharacterPickUpAutoRotationComponent;
 using Characters::CharacterPickUpComponent;
+using Characters::CharacterPickUpGrabWithWeaponAutoRotationComponent;
 using Characters::CharacterRaycastComponent;
 using Characters::CharacterSpawnComponent;
 using Characters::CharacterSpecialAbilitiesComponent;
+using Characters::CharacterTossComponent;
 using Characters::CharacterTutorialAnimationComponent;
+using Characters::CharacterTutorialMotionComponent;
 using Characters::PlayerCharacterAutomaticAttackComponent;
+using Characters::PlayerCharacterBaseLogicComponent;
 using Characters::PlayerCharacterCalculatableParams;
+using Characters::PlayerCharacterInputHandler;
 
 // ---- still being built -------------------------------------------------------------
-// The player's input-driven logic; until then the base logic, which stands.
-// The input handler (also the physics-step contract) is bound with it.
-using PlayerCharacterBaseLogicComponent = CharacterBaseLogicComponent;
-// Grab pick-up and consciousness.
-using CharacterGrabPickUpComponent = StandIns::InertPickUp;
-using CharacterPickUpGrabWithWeaponAutoRotationComponent = StandIns::InertPickUp;
-using CharacterConsciousEffectComponent = StandIns::InertConsciousEffect;
 // Effects, sounds, skin, vibration, health; statistic, nickname, battle end, weapon.
 using CharacterEffectsComponent = StandIns::InertEffects;
 using PlayerCharacterSoundComponent = StandIns::InertSound;
@@ -57,10 +67,5 @@ using CharacterStatisticComponent = StandIns::InertStatistic;
 using PlayerCharacterNicknameComponent = StandIns::InertNickname;
 using CharacterCompleteBattleActionComponent = StandIns::InertCompleteBattleAction;
 using CharacterNonWeaponComponent = StandIns::InertWeapon;
-// Motion and toss flight.
-using CharacterAutoRotationMotionComponent = StandIns::InertMotion;
-using CharacterAutoRotationGrabItemMotionComponent = StandIns::InertMotion;
-using CharacterTutorialMotionComponent = StandIns::InertMotion;
-using CharacterTossComponent = StandIns::InertToss;
 
 }  // namespace Brawnex::Characters::ComponentsTable

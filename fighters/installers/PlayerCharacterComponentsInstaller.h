@@ -33,6 +33,12 @@ public:
     void InstallBindings() override {
         InstallIntermediateData();
         InstallComponents<Components>(Container(), BattleFightStyle(), baseParameters);
+        // Made with the base logic, after the scene's tick registry is bound,
+        // and joins its ticks itself: no tick contract here.
+        Container()
+            .Bind<ICharacterInputHandler>()
+            .To<ComponentsTable::PlayerCharacterInputHandler>()
+            .AsSingle();
     }
 };
 

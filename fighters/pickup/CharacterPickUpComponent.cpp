@@ -46,15 +46,9 @@ void CharacterPickUpComponent::DeInitialize() {
     DisablePickUpLock();
 }
 
-bool CharacterPickUpComponent::IsAliveAndConscious() const {
-    const ICharacterLiveComponent* live = characterEntity.CharacterLiveComponent();
-    const ICharacterConsciousEffectComponent* conscious =
-        characterEntity.CharacterConsciousEffectComponent();
-    return live && live->IsAlive() && conscious && conscious->IsConscious();
-}
-
 bool CharacterPickUpComponent::IsItemPickupAvailable() const {
-    return IsAliveAndConscious() && rightHand.IsFree() && leftHand.IsFree() && !isPickupLocked;
+    return IsAliveAndConscious(characterEntity) && rightHand.IsFree() && leftHand.IsFree() &&
+           !isPickupLocked;
 }
 
 void CharacterPickUpComponent::PickUpNearestItem() {
@@ -68,10 +62,8 @@ void CharacterPickUpComponent::PickUpNearestItem() {
 
 void CharacterPickUpComponent::HandlePickableItems(const std::vector<engine::Collider*>& colliders,
                                                    int count) {
-    IPickableItemController* candidate =
-        SelectPickUpCandidate(characterEntity, colliders, count, pickedItem);
-    if (!candidate || !TryPickupItem(candidate)) return;
-    SetPickUpBodyMode(bodyData.BodyPartsControl(), *candidate, kBodyModes);
+    TakePickUpCandidate(*this, characterEntity, colliders, count, bodyData.BodyPartsControl(),
+                        kBodyModes);
 }
 
 bool CharacterPickUpComponent::CanTryPickup(IPickableItemController* item) const {
@@ -87,7 +79,7 @@ bool CharacterPickUpComponent::CanTryPickup(IPickableItemController* item) const
     if ((itemBody->transform()->position() - ownBody->transform()->position()).sqrMagnitude() >
         reach * reach)
         return false;
-    return IsAliveAndConscious();
+    return IsAliveAndConscious(characterEntity);
 }
 
 bool CharacterPickUpComponent::TryPickupItem(IPickableItemController* item) {

@@ -91,7 +91,6 @@ protected:
     /// pick-up animation, onItemPicked.
     void CompletePickup(IPickableItemController& item);
     void InvokeItemPickedAction(IPickableItemController& item) { onItemPickedEvent.Invoke(item); }
-    bool IsAliveAndConscious() const;
 
     engine::Event<IPickableItemController&> onItemPickedEvent;
     engine::Event<IPickableItemController&> onItemDropEvent;

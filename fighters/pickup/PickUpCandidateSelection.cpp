@@ -4,6 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "fighters/body/CharacterBodyPartsControl.h"
+#include "fighters/contracts/ICharacterEntity.h"
+#include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
+#include "fighters/contracts/components/ICharacterLiveComponent.h"
+#include "fighters/contracts/components/ICharacterPickUpComponent.h"
 #include "world/contracts/items/ICharacterWeapon.h"
 #include "world/contracts/items/IFighterPickableItemController.h"
 #include "world/contracts/items/IPickableItemController.h"
@@ -38,6 +42,22 @@ void SetPickUpBodyMode(CharacterBodyPartsControl* body, const IPickableItemContr
     if (!body) return;
     const BodyMode mode = IsFighterItem(taken) ? modes.fighterTaken : modes.weaponTaken;
     if (body->LastMode() != mode) body->SetBodyPartsState(mode, false);
+}
+
+void TakePickUpCandidate(ICharacterPickUpComponent& pickUp, const ICharacterEntity& self,
+                         const std::vector<engine::Collider*>& colliders, int count,
+                         CharacterBodyPartsControl* body, const PickUpBodyModes& modes) {
+    IPickableItemController* candidate =
+        SelectPickUpCandidate(self, colliders, count, pickUp.PickedItem());
+    if (!candidate || !pickUp.TryPickupItem(candidate)) return;
+    SetPickUpBodyMode(body, *candidate, modes);
+}
+
+bool IsAliveAndConscious(const ICharacterEntity& fighter) {
+    const ICharacterLiveComponent* live = fighter.CharacterLiveComponent();
+    const ICharacterConsciousEffectComponent* conscious =
+        fighter.CharacterConsciousEffectComponent();
+    return live && live->IsAlive() && conscious && conscious->IsConscious();
 }
 
 }  // namespace Brawnex::Characters

@@ -19,6 +19,7 @@ namespace Brawnex::Characters {
 
 class CharacterBodyPartsControl;
 class ICharacterEntity;
+class ICharacterPickUpComponent;
 
 /// The body modes a pick-up component puts its fighter in for what it took.
 struct PickUpBodyModes {
@@ -38,5 +39,15 @@ bool IsFighterItem(const IPickableItemController& item);
 /// Puts `body` in the mode for `taken` when it is in another one.
 void SetPickUpBodyMode(CharacterBodyPartsControl* body, const IPickableItemController& taken,
                        const PickUpBodyModes& modes);
+
+/// HandlePickableItems of every fighter pick-up: `pickUp` tries its own
+/// TryPickupItem on the candidate and, when it takes it, `body` goes into the
+/// mode for it.
+void TakePickUpCandidate(ICharacterPickUpComponent& pickUp, const ICharacterEntity& self,
+                         const std::vector<engine::Collider*>& colliders, int count,
+                         CharacterBodyPartsControl* body, const PickUpBodyModes& modes);
+
+/// The fighter is alive and conscious, as a pick-up must be to take anything.
+bool IsAliveAndConscious(const ICharacterEntity& fighter);
 
 }  // namespace Brawnex::Characters

@@ -123,8 +123,10 @@ TEST_F(AiBrain, TheWorkerHalfRunsOnAWorkerAndTheDirectionsComeFromTheSyncHalf) {
     EXPECT_EQ(brain->MoveDirection(), Vector3(0, 0, 1));
     EXPECT_EQ(brain->RotationDirection(), Vector3(1, 0, 0));
     // The base logic walks with them.
-    EXPECT_EQ(fighter.motionFake.lastMove, Vector3(0, 0, 1));
-    EXPECT_EQ(fighter.motionFake.lastRotate, Vector3(1, 0, 0));
+    ASSERT_FALSE(fighter.motionFake.moves.empty());
+    EXPECT_EQ(fighter.motionFake.moves.back(), Vector3(0, 0, 1));
+    ASSERT_FALSE(fighter.motionFake.rotations.empty());
+    EXPECT_EQ(fighter.motionFake.rotations.back(), Vector3(1, 0, 0));
 }
 
 TEST_F(AiBrain, ADeadOrBlockedFighterStopsButKeepsItsRotation) {

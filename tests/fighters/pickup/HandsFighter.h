@@ -20,17 +20,10 @@
 #include "fighters/sensing/CharacterRaycastComponent.h"
 #include "tests/support/fighters/FakeGameTimeService.h"
 #include "tests/support/fighters/TemplateFighter.h"
+#include "tests/support/fighters/TickDriver.h"
 #include "world/items/FighterPickableItemController.h"
 
 namespace Brawnex::Characters::test {
-
-/// Runs a sub-container's tick lists from the engine's callbacks.
-class TickDriver : public engine::MonoBehaviour {
-public:
-    engine::TickableManager* ticks = nullptr;
-    void Update() override { ticks->Update(); }
-    void FixedUpdate() override { ticks->FixedUpdate(); }
-};
 
 /// What the player's base logic does while walking: a pick-up try each step.
 class PickUpEveryStep : public engine::MonoBehaviour {

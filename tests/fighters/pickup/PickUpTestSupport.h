@@ -1,9 +1,10 @@
 #pragma once
 // Fighters with real hands, pick-up and pickable components on the stub
 // entity (one floating rigid body as the main body; hand points beside it,
-// each with its fist), recording fakes of what a pick-up touches (attack,
-// motion, animation, sensing, health), and weapons and knocked-out fighters
-// as items, for the pick-up and carrying tests.
+// each with its fist), the fakes of what a pick-up touches (the shared
+// recording attack, motion and animation; sensing and health here), and
+// weapons and knocked-out fighters as items, for the pick-up and carrying
+// tests.
 
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fighters/FakeGameTimeService.h"
 #include "tests/support/fighters/NullBattleService.h"
+#include "tests/support/fighters/RecordingComponents.h"
 #include "tests/support/fighters/StubFighter.h"
 #include "world/items/FighterPickableItemController.h"
 #include "world/items/WeaponController.h"
@@ -33,28 +35,6 @@ namespace Brawnex::Characters::test {
 
 using Action = FighterCharacterAnimationType::Action;
 using Value = FighterCharacterAnimationType::Value;
-
-struct RecordingAnimation : Fake<ICharacterAnimationComponent<Action, Value>> {
-    bool IsAnimationPunchReleased() const override { return false; }
-    void SetAnimatorActive(bool) override {}
-    void PlayAnimation(Action action, bool isActive) override {
-        played.emplace_back(action, isActive);
-    }
-    void SetAnimationValue(Value, float) override {}
-    std::vector<std::pair<Action, bool>> played;
-};
-
-struct RecordingAttack : FakeAttack {
-    void EnableHandAttack() override { ++enabled; }
-    void DisableHandAttack() override { ++disabled; }
-    int enabled = 0, disabled = 0;
-};
-
-struct RecordingMotion : FakeMotion {
-    float RotationSpeedMultiplier() const override { return rotationSpeedMultiplier; }
-    void SetRotationSpeedMultiplier(float value) override { rotationSpeedMultiplier = value; }
-    float rotationSpeedMultiplier = 1;
-};
 
 /// Sensing that reports the colliders a test lays out.
 struct ListRaycast : FakeRaycast {

@@ -8,7 +8,6 @@
 
 #include "app/GameTypes.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
 #include "engine/di/TickableManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "fighters/FighterTypes.h"
@@ -17,19 +16,12 @@
 #include "services/scene/CustomPhysicalMaterial.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fighters/TemplateFighter.h"
+#include "tests/support/fighters/TickDriver.h"
 
 namespace Brawnex::Characters::test {
 namespace {
 
 using engine::Vector3;
-
-/// Drives the fighters' frame tickables in the engine's frame phase, as a
-/// fighter's sub-container does.
-class FrameTicker : public engine::MonoBehaviour {
-public:
-    engine::TickableManager* ticks = nullptr;
-    void Update() override { ticks->Update(); }
-};
 
 /// A template fighter with the real sensing in its raycast slot, and a
 /// damage getter naming it on every limb (its hittable body parts).
@@ -60,7 +52,7 @@ protected:
         floor = engine::GameObject::Create("Floor");
         floor->transform()->SetPosition({0, -0.5f, 0});
         floor->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
-        floor->AddComponent<FrameTicker>()->ticks = &ticks;
+        floor->AddComponent<TickDriver>()->ticks = &ticks;
     }
     void Seconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 

@@ -16,7 +16,12 @@
 #include "app/GameTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/di/Kernel.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Key.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TextAsset.h"
 #include "fighters/CharacterControl.h"
@@ -449,6 +454,48 @@ TEST_F(FighterSpawningTest, TheSpawnerBuildsAsManyFightersAsTheBattleAndThePoint
         engine::Object::DestroyImmediate(arena);
     }
     EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
+}
+
+// The player's fighter as the factory wires it: its logic and input handler
+// tick with the scene, so a held stick dragged up the screen walks it along
+// the camera's ground forward, and letting go stops it.
+TEST_F(FighterSpawningTest, ThePlayersFighterWalksByTheStick) {
+    ComposeFighters(0);
+    engine::Kernel kernel(container_);  // the scene's ticks, as its context drives them
+    auto context = Begin(L::Factory);
+    context->SetPlayersCount(1);
+    engine::GameObject* view = engine::GameObject::Create("View");
+    view->SetTag("MainCamera");
+    view->AddComponent<engine::Camera>();
+    view->transform()->SetPositionAndRotation({0, 8, -6}, engine::Quaternion::Euler(50, 30, 0));
+    RunFrames(kArenaLoadFrames);
+    ASSERT_TRUE(Battle().IsBattle());
+    CharacterControl* player = Control(Battle().PlayerFighter());
+    ASSERT_NE(player, nullptr);
+    Seconds(1);
+    auto hips = [&] {
+        const Vector3 p = player->CharacterRigidbody()->transform()->position();
+        return Vector3(p.x, 0, p.z);
+    };
+    const Vector3 start = hips();
+
+    // The W key holds the stick; the pointer's drag from where it was gives the way.
+    engine::InputSystem::QueueMousePosition({540, 960});
+    engine::InputSystem::QueueKey(engine::Key::W, true);
+    RunFrames(1);
+    engine::InputSystem::QueueMousePosition({540, 1060});
+    Seconds(0.5f);
+    const Vector3 walked = hips() - start;
+    const Vector3 forward = engine::Quaternion::Euler(0, 30, 0) * Vector3::forward();
+    EXPECT_GT(walked.magnitude(), 0.8f);
+    EXPECT_LT(Vector3::Angle(walked, forward), 15);
+
+    engine::InputSystem::QueueKey(engine::Key::W, false);
+    Seconds(0.5f);
+    const Vector3 stopped = hips();
+    Seconds(0.5f);
+    EXPECT_LT(Vector3::Distance(hips(), stopped), 0.2f);
+    for (const auto& line : log().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
 }
 
 }  // namespace

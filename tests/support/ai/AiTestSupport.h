@@ -31,6 +31,7 @@
 #include "tests/support/fighters/FakeCharacterComponents.h"
 #include "tests/support/fighters/FakeFighter.h"
 #include "tests/support/fighters/NullBattleService.h"
+#include "tests/support/fighters/RecordingComponents.h"
 
 namespace Brawnex::Characters::test {
 
@@ -122,21 +123,6 @@ using StateC = StateOf<2>;
 using ArenaState = StateOf<9>;
 /// A type no brain registers.
 using UnknownState = StateOf<99>;
-
-/// Records what the base logic hands the motion component.
-struct RecordingMotion : FakeMotion {
-    using FakeMotion::FakeMotion;
-    void Move(const engine::Vector3& direction) override {
-        lastMove = direction;
-        ++moves;
-    }
-    void Rotate(const engine::Vector3& direction) override {
-        lastRotate = direction;
-        ++rotates;
-    }
-    engine::Vector3 lastMove, lastRotate;
-    int moves = 0, rotates = 0;
-};
 
 /// A fighter of fakes that the brain can drive. Its position is a snapshot, as
 /// the real entity's is: the main thread sets it, workers read it.

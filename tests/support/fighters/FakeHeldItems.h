@@ -1,12 +1,13 @@
 #pragma once
 // What a fighter's hands may hold, as fakes: a plain item (a bat), a
-// knocked-out fighter as the item its carrier holds, and a pick-up component
-// whose held item the test sets. For the code that looks at what the player
-// carries (slow motion, its camera).
+// knocked-out fighter as the item its carrier holds, a weapon, and a pick-up
+// component whose held item the test sets. For the code that looks at what a
+// fighter carries (slow motion, its camera, the motion and base logic).
 
 #include <string>
 
 #include "tests/support/fighters/FakeCharacterComponents.h"
+#include "world/contracts/items/ICharacterWeapon.h"
 #include "world/contracts/items/IFighterPickableItemController.h"
 #include "world/contracts/items/IPickableItemController.h"
 
@@ -36,6 +37,16 @@ struct CarriedFighterItem : PlainItem, IFighterPickableItemController {
     void SetDamageDealerStyleType(FightStyleType) override {}
 
     ICharacterEntity* fighter = nullptr;
+};
+
+struct WeaponItem : PlainItem, ICharacterWeapon {
+    bool IsTaken() const override { return true; }
+    engine::Transform* WeaponTransform() const override { return nullptr; }
+    engine::Vector3 Position() const override { return {}; }
+    engine::Vector3 Rotation() const override { return {}; }
+    int AttackCounterMax() const override { return 10; }
+    int AttackCounter() const override { return 10; }
+    void SetWeaponParameters(const ItemGameplayParametersData&) override {}
 };
 
 struct HoldingPickUp : FakePickUp {

@@ -24,18 +24,9 @@
 #include "fighters/abilities/CharacterSpecialAbilitiesComponent.h"
 #include "fighters/abilities/SpecialAbilitiesSettings.h"
 #include "tests/support/fighters/FakeComponentBindings.h"
+#include "tests/support/fighters/RecordingComponents.h"
 
 namespace Brawnex::Characters::test {
-
-/// Knock-outs stick until a test wakes the fighter.
-struct RecordingConscious : FakeConscious {
-    using FakeConscious::FakeConscious;
-    void SetUnconscious() override {
-        conscious = false;
-        ++knockOuts;
-    }
-    int knockOuts = 0;
-};
 
 /// A battle service with a roster the test fills.
 struct RosterBattleService : NullBattleService {

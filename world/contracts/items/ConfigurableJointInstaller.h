@@ -53,8 +53,11 @@ public:
         Install(owner, item, options.get(),
                 std::string("npcTypeOptions[") + std::string(engine::EnumName(npcType)) + "]");
     }
+    /// The joint stops holding at once, so that what is let go (or thrown)
+    /// in a physics step flies free in that same step.
     void DestroyConfigurableJoint() {
-        if (engine::ConfigurableJoint* joint = takeItemJoint.get()) engine::Object::Destroy(joint);
+        if (engine::ConfigurableJoint* joint = takeItemJoint.get())
+            engine::Object::DestroyImmediate(joint);
         takeItemJoint = nullptr;
     }
 
