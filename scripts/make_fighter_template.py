@@ -175,6 +175,9 @@ TAIL_LINE_WIDTH = 0.02
 # or falling loses it.
 GROUND_POINT_HEIGHT = 0.15
 
+# The mixer group of the fighter's sounds (data/audio/MainMixer.json).
+VOICE_MIXER_GROUP = "MainMixer:Master/Sound"
+
 # ---- the looks -----------------------------------------------------------------------
 # Until the skins exist, every ragdoll limb shows the primitive of its collider
 # (a child "<Limb>Visual" with a mesh filter and renderer), in the material of
@@ -452,6 +455,14 @@ def build():
                       if c["type"] == "Engine.ConfigurableJoint")
     resolver["joints"].append(tail_joint["id"])
     resolver["connectedAnchorOneScale"].append(tail_joint["fields"]["connectedAnchor"])
+    # The fighter's voice: the audio source its sounds play on, on the hips so
+    # that it goes where the body goes, into the mixer's sound group.
+    voice_id, voice_source_id = new_id(), new_id()
+    objects.append({"id": voice_id, "name": "Voice", "parent": limb_ids["Root"]["ragdoll"],
+                    "layer": ACTOR_LAYER, "components": [
+                        {"type": "Engine.AudioSource", "id": voice_source_id, "fields": {
+                            "playOnAwake": False, "outputAudioMixerGroup": VOICE_MIXER_GROUP}}]})
+    fighter["components"][0]["fields"]["soundData"] = {"audioSource": voice_source_id}
     return {"objects": objects}
 
 

@@ -68,13 +68,4 @@ bool AiCharacterSkinComponent::GetAccessibleSkinData(Services::Wardrobe::SkinDat
     return true;
 }
 
-void AiCharacterSkinComponent::SetSkin(const CharacterVisualData& visual) {
-    engine::SkinnedMeshRenderer* renderer = visual.SkinnedMeshRenderer();
-    if (!renderer) return;
-    if (skinData_.SkinMesh()) renderer->SetSharedMesh(skinData_.SkinMesh());
-    if (!skinData_.SkinMaterial()) return;  // a skin without materials keeps the template's
-    renderer->SetSharedMaterials(skinData_.SkinMaterials());
-    renderer->materials();  // the fighter's own copies
-}
-
 }  // namespace Brawnex::Characters

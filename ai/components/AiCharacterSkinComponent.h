@@ -3,8 +3,8 @@
 // skins draws a skin group by the AI skin odds and a skin of that group on the
 // first stage of a battle and keeps it in the fighter's stage record for the
 // later stages; a kind without wears its configured skin. The skin dresses the
-// fighter's mesh (with its own copies of the materials) and switches on the
-// skin's effect once, when the fighter's components are initialised.
+// fighter (the contract's SetSkin) and switches on the skin's effect once, when
+// the fighter's components are initialised.
 //
 // A drawn group that is missing from the wardrobe or holds no skin is logged
 // and the fighter keeps the template's look. Main thread.
@@ -45,9 +45,6 @@ public:
 
     const Services::Wardrobe::SkinData& SkinData() const override { return skinData_; }
     void SetSkinData(const Services::Wardrobe::SkinData& value) { skinData_ = value; }
-    /// The skin's mesh and copies of its materials (each when the skin has
-    /// them) on the visual data's renderer.
-    void SetSkin(const CharacterVisualData& visualData) override;
 
 private:
     void ApplySkin();

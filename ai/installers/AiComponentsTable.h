@@ -11,6 +11,7 @@
 #include "ai/components/AiCharacterVibrationComponent.h"
 #include "ai/components/AiTutorialAutomaticAttackComponent.h"
 #include "ai/components/AiTutorialCharacterNicknameComponent.h"
+#include "ai/components/AiTutorialLiveComponent.h"
 #include "ai/locations/AiCharacterLocationActivityState.h"
 #include "ai/parameters/AiCharacterLegacyCalculatableParams.h"
 #include "ai/states/AiCharacterDropEnemyState.h"
@@ -40,6 +41,7 @@ using Characters::AiCharacterSkinComponent;
 using Characters::AiCharacterVibrationComponent;
 using Characters::AiTutorialAutomaticAttackComponent;
 using Characters::AiTutorialCharacterNicknameComponent;
+using Characters::AiTutorialLiveComponent;
 /// Target selection first: it is the brain's initial state.
 using AiCharacterBaseLogicStates =
     AiStates<AiCharacterTargetSelectionState, AiCharacterFightState, AiCharacterPickupWeaponState,
@@ -47,7 +49,5 @@ using AiCharacterBaseLogicStates =
 
 // ---- still being built -------------------------------------------------------------
 using AiCharacterSoundComponent = StandIns::InertSound;
-// Derives from the fighters' live component, itself still a stand-in.
-using AiTutorialLiveComponent = StandIns::InertLive;
 
 }  // namespace Brawnex::Characters::AiComponentsTable

@@ -63,6 +63,9 @@ public:
     void HidePopup() override;
     CanvasWindow* FindWindow(std::type_index type) const override;
     CanvasWindow* GetWindow(std::type_index type) const override;
+    ICanvasWindowEvents* FindWindowEvents(std::type_index type) const override {
+        return FindWindow(type);
+    }
     using ICanvasService::GetWindow;
 
     /// The windows on the stack, bottom first.

@@ -30,10 +30,13 @@
 #include "engine/ui/Canvas.h"
 #include "ui/framework/CanvasWindowElement.h"
 #include "ui/framework/contracts/IAnimatableWindow.h"
+#include "ui/framework/contracts/ICanvasWindowEvents.h"
 
 namespace Brawnex::UI {
 
-class CanvasWindow : public engine::MonoBehaviour, public IAnimatableWindow {
+class CanvasWindow : public engine::MonoBehaviour,
+                     public IAnimatableWindow,
+                     public ICanvasWindowEvents {
 public:
     using Callback = std::function<void()>;
 
@@ -63,10 +66,10 @@ public:
     /// The window's canvas: the one cached, else the object's, else a new one
     /// (which sorts on its own).
     engine::Canvas* Canvas();
-    engine::Event<>& OnShowBegin() { return onShowBegin; }
-    engine::Event<>& OnShowEnd() { return onShowEnd; }
-    engine::Event<>& OnHideBegin() { return onHideBegin; }
-    engine::Event<>& OnHideEnd() { return onHideEnd; }
+    engine::Event<>& OnShowBegin() override { return onShowBegin; }
+    engine::Event<>& OnShowEnd() override { return onShowEnd; }
+    engine::Event<>& OnHideBegin() override { return onHideBegin; }
+    engine::Event<>& OnHideEnd() override { return onHideEnd; }
 
     /// The first part that is a T; null (with an error) when there is none.
     template <class T>

@@ -16,6 +16,7 @@
 #include "ui/framework/TransitionCrossFadeCanvasWindowElementController.h"
 #include "ui/framework/TransitionOverlayCanvasWindowElement.h"
 #include "ui/framework/TransitionOverlayCanvasWindowElementController.h"
+#include "ui/framework/contracts/FrameworkWindowNames.h"
 #include "ui/framework/windows/AdBannerCanvasWindow.h"
 #include "ui/framework/windows/ExpendableElementsCanvasWindow.h"
 #include "ui/framework/windows/GameCanvasWindow.h"
@@ -61,7 +62,8 @@ void RegisterFrameworkTypes() {
         "Brawnex.UI.HintCanvasElementController");
 
     // The framework's windows.
-    RegisterInjectableComponent<GameCanvasWindow, CanvasWindow>("Brawnex.UI.GameCanvasWindow");
+    RegisterInjectableComponent<GameCanvasWindow, CanvasWindow>(
+        FrameworkWindowNames::GameCanvasWindow);
     RegisterInjectableComponent<StartBattleTimerCanvasWindow, AnimatedCanvasWindow>(
         "Brawnex.UI.StartBattleTimerCanvasWindow");
     RegisterInjectableComponent<ReviveMenuCanvasWindow, AnimatedCanvasWindow>(

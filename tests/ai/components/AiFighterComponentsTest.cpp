@@ -1,7 +1,7 @@
 // The computer fighters' own components with the shipped wardrobe, nickname
 // list and AI settings: the nickname and skin an opponent keeps from stage to
 // stage, the configured skin of a kind without random skins, the skin odds'
-// groups, and the tutorial bots' nickname and default damage.
+// groups, and the tutorial bots' nickname, default damage and capped health.
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,13 @@
 #include "ai/components/AiCharacterSkinComponent.h"
 #include "ai/components/AiTutorialAutomaticAttackComponent.h"
 #include "ai/components/AiTutorialCharacterNicknameComponent.h"
+#include "ai/components/AiTutorialLiveComponent.h"
 #include "app/GameTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/di/TickableManager.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TextAsset.h"
@@ -32,6 +34,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
 #include "tests/support/fighters/FakeFighter.h"
+#include "tests/support/fighters/NullBattleService.h"
 #include "tests/support/fighters/TemplateFighter.h"
 
 namespace Brawnex::Characters::test {
@@ -177,7 +180,7 @@ TEST_F(AiFighterComponents, TheSkinDressesTheBodyWithCopiesOfItsMaterials) {
     const auto worn = visual.Renderer().sharedMaterials();
     ASSERT_EQ(worn.size(), 2u);
     EXPECT_NE(worn[0], dressed.skinMaterial);
-    EXPECT_EQ(worn[0]->name, "Stripes (Instance)");
+    EXPECT_EQ(worn[0]->name, "Stripes");
     EXPECT_EQ(visual.Renderer().sharedMesh(), dressed.skinMesh);
 }
 
@@ -217,6 +220,18 @@ TEST_F(AiFighterComponents, TutorialBotsHaveTheFixedNicknameAndPunchWithTheKinds
     AiCharacterAutomaticAttackComponent plain(*body.control, kind, rolled, *body.control,
                                               *body.control, colliders);
     EXPECT_EQ(plain.Damage(), 37);  // a computer fighter's rolled damage
+
+    // Health: the smaller of the kind's default and the roll (100 here), at least 0.
+    NullBattleService battle;
+    engine::TickableManager ticks;
+    for (const auto& [defaultHealth, expected] :
+         {std::pair{150, 100.0f}, std::pair{60, 60.0f}, std::pair{-5, 0.0f}}) {
+        kind.defaultHealth = defaultHealth;
+        AiTutorialLiveComponent live(*body.control, battle, ticks, rolled, kind, *body.control,
+                                     *body.control, *body.control, {});
+        EXPECT_EQ(live.Health(), expected) << defaultHealth;
+        EXPECT_EQ(live.HealthMax(), expected) << defaultHealth;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "fighters/damage/DamageConversion.h"
 #include "fighters/installers/GameSettingsInstaller.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/AttackEveryStep.h"
 #include "tests/support/fighters/StubFighter.h"
 #include "tests/support/fighters/TemplateFighter.h"
 
@@ -45,13 +46,6 @@ struct IntervalLive : FakeLive {
     float interval = 0;
     float lastHit = 0;
     float health = 0;
-};
-
-/// The base logic's part: one attack decision per physics step.
-class AttackEveryStep : public engine::MonoBehaviour {
-public:
-    ICharacterAttackComponent* attack = nullptr;
-    void FixedUpdate() override { attack->Attack(); }
 };
 
 class FightersTradePunchesTest : public engine::test::EngineFixture {

@@ -15,6 +15,7 @@
 #include "fighters/sensing/CharacterConeRaycastComponent.h"
 #include "services/scene/CustomPhysicalMaterial.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/FrameTicker.h"
 #include "tests/support/fighters/TemplateFighter.h"
 #include "tests/support/fighters/TickDriver.h"
 

@@ -55,6 +55,9 @@ public:
         return type == std::type_index(typeid(UI::MainMenuCanvasWindow)) ? mainMenu : nullptr;
     }
     UI::CanvasWindow* GetWindow(std::type_index type) const override { return FindWindow(type); }
+    UI::ICanvasWindowEvents* FindWindowEvents(std::type_index type) const override {
+        return FindWindow(type);
+    }
 
     struct Shown {
         UI::CanvasWindow* window;

@@ -2,7 +2,9 @@
 // Test doubles of the twenty fighter component contracts, shared by every test
 // that needs a fighter. Made with a journal, each records its Initialize and
 // DeInitialize there under its slot's name; made without one, it records
-// nothing. Every other member answers with a plain default.
+// nothing. Every other member answers with a plain default, except what
+// tests drive: the knock-out and wake-up flip consciousness, and a carrier
+// becomes the last carrier.
 
 #include <memory>
 #include <string>
@@ -68,8 +70,16 @@ struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
     bool IsConscious() const override { return conscious; }
     bool IsWakeUpLocked() const override { return wakeUpLocked; }
     float ConsciousTimeProgress() const override { return wakeUpProgress; }
-    void SetConscious(bool) override {}
-    void SetUnconscious() override {}
+    /// Wakes (and counts the calls).
+    void SetConscious(bool) override {
+        conscious = true;
+        ++wakeUps;
+    }
+    /// Knocks out (and counts the calls).
+    void SetUnconscious() override {
+        conscious = false;
+        ++knockOuts;
+    }
     void SetUncontrollable() override {}
     void SetControllable() override {}
     void LockWakeUp() override {}
@@ -80,6 +90,8 @@ struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
     bool conscious = true;
     bool wakeUpLocked = false;
     float wakeUpProgress = 0;
+    int wakeUps = 0;
+    int knockOuts = 0;
 };
 
 struct FakePickUp : Fake<ICharacterPickUpComponent> {
@@ -87,15 +99,17 @@ struct FakePickUp : Fake<ICharacterPickUpComponent> {
     engine::Event<IPickableItemController&>& onItemPicked() override { return picked; }
     engine::Event<IPickableItemController&>& OnItemDrop() override { return dropped; }
     bool IsItemPickupAvailable() const override { return false; }
-    bool HasActiveItem() const override { return false; }
+    bool HasActiveItem() const override { return held != nullptr; }
     float DropItemAccessProgress() const override { return 1; }
-    IPickableItemController* PickedItem() const override { return nullptr; }
+    IPickableItemController* PickedItem() const override { return held; }
     Characters::PickUpItemControl* PickUpItemControl() const override { return nullptr; }
     void PickUpNearestItem() override {}
     bool TryPickupItem(IPickableItemController*) override { return false; }
     void DropCurrentItem(bool) override {}
 
     engine::Event<IPickableItemController&> picked, dropped;
+    /// What the hands hold; null when empty.
+    IPickableItemController* held = nullptr;
 };
 
 struct FakeSound : Fake<ICharacterSoundComponent<>> {
@@ -120,7 +134,7 @@ struct FakeMotion : Fake<ICharacterMotionComponent> {
 
 struct FakeAttack : Fake<ICharacterAttackComponent> {
     using Fake::Fake;
-    bool IsAttackActive() const override { return false; }
+    bool IsAttackActive() const override { return attackActive; }
     float Damage() const override { return damage; }
     ICharacterEntity* AttackTarget() const override { return nullptr; }
     void SetAttackTarget(ICharacterEntity*) override {}
@@ -129,6 +143,7 @@ struct FakeAttack : Fake<ICharacterAttackComponent> {
     void EnableHandAttack() override {}
     void DisableHandAttack() override {}
     float damage = 1;
+    bool attackActive = false;
 };
 
 /// The swapped-in variant the container makes.
@@ -176,11 +191,14 @@ struct FakeStatistic : Fake<ICharacterStatisticComponent> {
 struct FakePickable : Fake<ICharacterPickableComponent> {
     using Fake::Fake;
     ICharacterEntity* TakenBy() const override { return takenBy; }
-    ICharacterEntity* LastTakenBy() const override { return nullptr; }
+    ICharacterEntity* LastTakenBy() const override { return lastTakenBy; }
     bool CanBePickable() const override { return canBePickable; }
     bool IsTaken() const override { return takenBy != nullptr; }
     Brawnex::IPickableItemController* PickableItemController() const override { return nullptr; }
-    void SetTakenBy(ICharacterEntity* entity) override { takenBy = entity; }
+    void SetTakenBy(ICharacterEntity* entity) override {
+        takenBy = entity;
+        if (entity) lastTakenBy = entity;
+    }
     void SetDropped() override {
         takenBy = nullptr;
         ++dropped;
@@ -188,6 +206,7 @@ struct FakePickable : Fake<ICharacterPickableComponent> {
     void SetTakenCharacterCommandDrop() override {}
     void Reset() override {}
     ICharacterEntity* takenBy = nullptr;
+    ICharacterEntity* lastTakenBy = nullptr;
     bool canBePickable = true;
     int dropped = 0;
 };

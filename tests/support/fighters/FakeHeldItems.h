@@ -1,8 +1,8 @@
 #pragma once
-// What a fighter's hands may hold, as fakes: a plain item (a bat), a
-// knocked-out fighter as the item its carrier holds, a weapon, and a pick-up
+// What a fighter's hands may hold, as fakes: a plain item (a bat), a weapon
+// (an axe), a knocked-out fighter as the item its carrier holds, and a pick-up
 // component whose held item the test sets. For the code that looks at what a
-// fighter carries (slow motion, its camera, the motion and base logic).
+// fighter carries (slow motion, its camera, the motion and base logic, the weapon-hit effect).
 
 #include <string>
 
@@ -29,6 +29,18 @@ struct PlainItem : IPickableItemController {
 
     PickableRigidbodies bodies;
     engine::Vector3 position;
+};
+
+/// A weapon in the hands.
+struct HeldWeapon : PlainItem, ICharacterWeapon {
+    std::string ItemName() const override { return "Axe"; }
+    bool IsTaken() const override { return true; }
+    engine::Vector3 Position() const override { return {}; }
+    engine::Vector3 Rotation() const override { return {}; }
+    engine::Transform* WeaponTransform() const override { return nullptr; }
+    int AttackCounterMax() const override { return 10; }
+    int AttackCounter() const override { return 10; }
+    void SetWeaponParameters(const ItemGameplayParametersData&) override {}
 };
 
 /// A knocked-out fighter as the item its carrier holds.

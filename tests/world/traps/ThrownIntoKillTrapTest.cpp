@@ -2,14 +2,17 @@
 // factory's grinder pit in the shipped arena during a battle: its body falls
 // into the kill trap, it dies with the grinder's death look and sound, the
 // kill is credited to the fighter who carried it, and the battle counts the
-// death. The live component is a stand-in that dies as the real one does.
+// death. The victim has its real live component; its feedback is recorded.
 
 #include <gtest/gtest.h>
 
+#include "engine/di/TickableManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
 #include "fighters/body/BodyMode.h"
+#include "fighters/live/CharacterLiveComponent.h"
 #include "tests/services/battle/BattleFakes.h"
+#include "tests/support/fighters/RecordingFeedback.h"
 #include "tests/support/fighters/TemplateFighter.h"
 #include "tests/world/locations/ArenaGameFixture.h"
 #include "tests/world/traps/TrapsTestSupport.h"
@@ -34,7 +37,32 @@ protected:
         return fighter;
     }
 
+    /// The victim: its real live component over the fakes, with its
+    /// effects and sounds recorded.
+    std::unique_ptr<Characters::test::TemplateFighter> SpawnVictim(FighterFakes& fakes,
+                                                                   const Vector3& at) {
+        return std::make_unique<Characters::test::TemplateFighter>(
+            at, [&](engine::DiContainer& c, Characters::CharacterControl& control) {
+                fakes.Rebind(c);
+                c.Rebind<CharacterType>().FromInstance(CharacterType::PlayerAI);
+                c.Rebind<Characters::ICharacterEffectsComponent<>>().FromInstance(effects);
+                c.Rebind<Characters::ICharacterSoundComponent<>>().FromInstance(sounds);
+                live = std::make_shared<Characters::CharacterLiveComponent>(
+                    control, Battle(), ticks, calculated, parameters, control, control, control,
+                    engine::Optional<Characters::CharacterLiveComponent::TextMessages>());
+                c.Rebind<Characters::ICharacterLiveComponent>().FromInstance(live);
+            });
+    }
+
     Brawnex::test::FakePreprocessor spawner;
+    engine::TickableManager ticks;
+    Characters::CharacterBaseParameters parameters;
+    Characters::test::FakeCalculatableParams calculated;
+    std::shared_ptr<Characters::test::RecordingEffects> effects =
+        std::make_shared<Characters::test::RecordingEffects>();
+    std::shared_ptr<Characters::test::RecordingSounds> sounds =
+        std::make_shared<Characters::test::RecordingSounds>();
+    std::shared_ptr<Characters::CharacterLiveComponent> live;
 };
 
 TEST_F(ThrownIntoKillTrapTest, AFighterThrownIntoTheGrinderDiesByItWithTheThrowersCredit) {
@@ -50,7 +78,7 @@ TEST_F(ThrownIntoKillTrapTest, AFighterThrownIntoTheGrinderDiesByItWithTheThrowe
     // fighter looks on from the far side.
     FighterFakes playerFakes, victimFakes, otherFakes;
     auto player = Spawn(playerFakes, {0, 0, -5.5f}, CharacterType::Player);
-    auto victim = Spawn(victimFakes, {0, 0, -3.5f}, CharacterType::PlayerAI);
+    auto victim = SpawnVictim(victimFakes, {0, 0, -3.5f});
     auto other = Spawn(otherFakes, {0, 0, 5.5f}, CharacterType::PlayerAI);
     ASSERT_TRUE(player->control && victim->control && other->control);
     Battle().RequestPreprocessorExecution(spawner);
@@ -62,7 +90,7 @@ TEST_F(ThrownIntoKillTrapTest, AFighterThrownIntoTheGrinderDiesByItWithTheThrowe
     Battle().OnAnyFighterDeath().Subscribe(
         [&](Characters::ICharacterEntity& f) { deaths.push_back(&f); });
     RunFrames(10);
-    EXPECT_TRUE(victimFakes.live->deaths.empty());
+    ASSERT_TRUE(live->IsAlive());
 
     // Knocked out and let go with a throw over the rim.
     victimFakes.conscious->conscious = false;
@@ -73,12 +101,12 @@ TEST_F(ThrownIntoKillTrapTest, AFighterThrownIntoTheGrinderDiesByItWithTheThrowe
     RunFrames(100);
 
     EXPECT_LT(victim->control->CharacterRigidbody()->position().y, -0.5f);  // in the pit
-    ASSERT_EQ(victimFakes.live->deaths.size(), 1u);
-    const auto& death = victimFakes.live->deaths[0];
-    EXPECT_EQ(death.type, grinder->DeathType());
-    EXPECT_EQ(death.type, DeathType::Type::BloodExplosion);
-    EXPECT_EQ(death.sound, DeathSounds::Blades);
-    EXPECT_EQ(death.creditedTo, player->control);
+    EXPECT_FALSE(live->IsAlive());
+    EXPECT_EQ(effects->deathEffects, std::vector<DeathType::Type>{grinder->DeathType()});
+    EXPECT_EQ(grinder->DeathType(), DeathType::Type::BloodExplosion);
+    EXPECT_EQ(sounds->deathSounds, std::vector<DeathSounds>{DeathSounds::Blades});
+    EXPECT_EQ(live->KillerCharacter(), player->control);
+    EXPECT_EQ(victim->Body().LastMode(), Characters::BodyMode::Death);
     EXPECT_EQ(deaths, std::vector<Characters::ICharacterEntity*>{victim->control});
     EXPECT_EQ(Battle().GetAlivePlayersCount(), 2);
     EXPECT_TRUE(Battle().IsBattle());

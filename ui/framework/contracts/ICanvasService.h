@@ -8,7 +8,8 @@
 //   auto* revive = canvasService.GetWindow<ReviveMenuCanvasWindow>();
 //
 // The typed forms need the window class's definition; code below the UI layer
-// uses the type-erased ones (FindWindow with a registered type).
+// uses the type-erased ones (FindWindow with a registered type, and
+// FindWindowEvents to follow a window's phases).
 
 #include <typeindex>
 
@@ -21,6 +22,7 @@ class Canvas;
 namespace Brawnex::UI {
 
 class CanvasWindow;
+class ICanvasWindowEvents;
 class ITransitionController;
 
 class ICanvasService {
@@ -53,6 +55,9 @@ public:
     virtual CanvasWindow* FindWindow(std::type_index type) const = 0;
     /// As FindWindow, with an error when none is pooled.
     virtual CanvasWindow* GetWindow(std::type_index type) const = 0;
+    /// The phase events of the pooled window of that exact type; null when
+    /// none is pooled.
+    virtual ICanvasWindowEvents* FindWindowEvents(std::type_index type) const = 0;
 
     /// ShowWindow / HideWindow on the pooled window of that type; the window,
     /// or null (logged, nothing done) when none is pooled.

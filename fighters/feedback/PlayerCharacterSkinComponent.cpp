@@ -1,0 +1,27 @@
+#include "fighters/feedback/PlayerCharacterSkinComponent.h"
+
+#include "fighters/contracts/components/ICharacterEffectsComponent.h"
+
+namespace Brawnex::Characters {
+
+PlayerCharacterSkinComponent::PlayerCharacterSkinComponent(
+    ICharacterEntity& characterEntity,
+    Services::Wardrobe::IWardrobeService<Services::Wardrobe::SkinData>& wardrobeService,
+    IDataHoldable<CharacterVisualData>& characterVisualDataHoldable)
+    : wardrobeService(wardrobeService),
+      visualData(characterVisualDataHoldable.Data()),
+      characterEntity(characterEntity) {
+    ApplySkin();
+}
+
+void PlayerCharacterSkinComponent::ApplySkin() {
+    skinData = wardrobeService.GetPlayerSkinData();
+    SetSkin(visualData);
+}
+
+void PlayerCharacterSkinComponent::Initialize() {
+    if (ICharacterEffectsComponent<>* effects = characterEntity.CharacterEffectsComponent())
+        effects->ActivateCharacterSkinEffect(skinData.SkinVisualEffectType());
+}
+
+}  // namespace Brawnex::Characters

@@ -1,0 +1,57 @@
+#pragma once
+// A canvas service for tests below the UI layer: its events exist and never
+// fire, showing and hiding do nothing, and its look-ups find only the windows
+// a test adds. It reports the canvas built only when a test says so.
+
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "ui/framework/CanvasWindow.h"
+#include "ui/framework/contracts/ICanvasService.h"
+
+namespace Brawnex::UI::test {
+
+class StubCanvasService final : public ICanvasService {
+public:
+    engine::Event<CanvasWindow&>& OnShowWindow() override { return show; }
+    engine::Event<CanvasWindow&>& OnShowPopup() override { return popup; }
+    engine::Event<CanvasWindow&>& OnHidePopup() override { return popup; }
+    engine::Canvas* RootCanvas() const override { return nullptr; }
+    ITransitionController* TransitionController() const override { return nullptr; }
+    CanvasWindow* ActiveWindow() const override { return nullptr; }
+    bool IsCanvasInitialized() const override { return initialized; }
+    using ICanvasService::HideWindow;
+    using ICanvasService::ShowWindow;
+    void ShowWindow(CanvasWindow&, bool) override {}
+    void HideWindow(CanvasWindow&, bool) override {}
+    void ShowPopup(CanvasWindow&, bool) override {}
+    void HidePopup() override {}
+    CanvasWindow* FindWindow(std::type_index type) const override {
+        for (const auto& [key, window] : windows)
+            if (key == type) return window;
+        return nullptr;
+    }
+    CanvasWindow* GetWindow(std::type_index type) const override { return FindWindow(type); }
+    ICanvasWindowEvents* FindWindowEvents(std::type_index type) const override {
+        return FindWindow(type);
+    }
+
+    /// A window of type T on a new object, found by its exact type.
+    template <class T>
+    T* Add() {
+        T* window = engine::GameObject::Create("Window")->AddComponent<T>();
+        windows.emplace_back(typeid(T), window);
+        return window;
+    }
+
+    bool initialized = false;
+    std::vector<std::pair<std::type_index, CanvasWindow*>> windows;
+
+private:
+    engine::Event<CanvasWindow&> show;
+    engine::Event<CanvasWindow&> popup;
+};
+
+}  // namespace Brawnex::UI::test
