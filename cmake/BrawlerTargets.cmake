@@ -42,4 +42,9 @@ function(brawler_test_suite name)
     PROPERTIES ENVIRONMENT "BRAWLER_DATA=${PROJECT_SOURCE_DIR}/data;BRAWLER_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
                TIMEOUT ${T_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
+  # Two files of one program defining a type of the same name differently
+  # break the one-definition rule; the check reads the program's debug info.
+  add_test(NAME OneDefinitionRule.${name}
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_odr.py $<TARGET_FILE:${name}>)
+  set_tests_properties(OneDefinitionRule.${name} PROPERTIES SKIP_RETURN_CODE 77)
 endfunction()

@@ -7,4 +7,5 @@ scripts/setup.sh
 python3 scripts/check_includes.py
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j"$(nproc)"
+# Every test, and scripts/check_odr.py on each test program (OneDefinitionRule.*).
 ctest --preset ci
