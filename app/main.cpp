@@ -9,6 +9,7 @@
 
 #include "app/GameStart.h"
 #include "app/MainMenuWatch.h"
+#include "app/MatchRun.h"
 #include "app/WindowedLoop.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
@@ -61,6 +62,22 @@ int BakeNavMeshes(const std::string& sceneName) {
     return surfaces > 0 && failed == 0 ? 0 : 1;
 }
 
+// One headless battle (--match): the result lines and the hash on stdout.
+// 0 when the battle ended, 3 when it did not end within the game-time limit,
+// 2 for options the data cannot serve.
+int RunMatch(const Brawnex::App::MatchOptions& options) {
+    Brawnex::App::MatchRun match;
+    std::string error;
+    if (!match.Start(options, error)) {
+        std::fprintf(stderr, "brawler: --match: %s\n", error.c_str());
+        return 2;
+    }
+    match.RunToEnd();
+    const Brawnex::App::MatchResult result = match.Result();
+    std::fputs(Brawnex::App::FormatMatchResult(result, options.seed).c_str(), stdout);
+    return result.ended ? 0 : 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +91,9 @@ int main(int argc, char** argv) {
     std::string windowSize;
     Brawnex::App::WindowedOptions windowed;
     bool noVsync = false;
+    bool match = false;
+    Brawnex::App::MatchOptions matchOptions;
+    int fighters = 0;
     cli.add_flag("--headless", headless, "Run without a window (the default when no display)");
     cli.add_option("--frames", frames,
                    "Number of frames to run (headless: 600; windowed: until the window closes)")
@@ -90,6 +110,13 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed for the game's random generator");
     cli.add_option("--data", dataDir, "Folder with the game's data");
     cli.add_option("--save", savePath, "Preference store file");
+    cli.add_flag("--match", match,
+                 "Run one battle headless, the player's fighter driven by a brain, print each "
+                 "fighter's result and the end-state hash, then exit");
+    cli.add_option("--arena", matchOptions.arena,
+                   "Arena of the --match battle (default: the next arena, as the game picks it)");
+    cli.add_option("--fighters", fighters,
+                   "Fighters of the --match battle, the player's included (default: the arena's)");
     cli.add_option("--bake-navmesh", bakeScene,
                    "Bake the navigation meshes of a scene into the data folder, then exit");
     CLI11_PARSE(cli, argc, argv);
@@ -106,6 +133,35 @@ int main(int argc, char** argv) {
     if (!engine::Window::DisplayAvailable()) headless = true;
     if (headless && !windowed.screenshot.empty()) {
         std::fprintf(stderr, "brawler: --screenshot needs a window; no display is available\n");
+        return 2;
+    }
+
+    {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(std::filesystem::path(dataDir) / "scenes", ec)) {
+            std::fprintf(stderr, "brawler: no game data in '%s' (it has no scenes folder)\n",
+                         dataDir.c_str());
+            return 2;
+        }
+    }
+    if (match) {
+        if (!windowSize.empty() || !windowed.screenshot.empty() || !windowed.scene.empty()) {
+            std::fprintf(stderr, "brawler: --match runs headless; it takes no window options\n");
+            return 2;
+        }
+        // A fresh in-memory store unless a save file is named, so that a seed
+        // gives the same battle on every run.
+        engine::DataPath::SetRoot(dataDir);
+        if (!savePath.empty()) engine::PlayerPrefs::Open(savePath);
+        engine::Engine engine;
+        Brawnex::App::Bootstrap();
+        matchOptions.seed = seed;
+        if (cli.count("--fighters")) matchOptions.fighters = fighters;
+        const int status = RunMatch(matchOptions);
+        return !savePath.empty() && !engine::PlayerPrefs::Save() && status == 0 ? 1 : status;
+    }
+    if (cli.count("--arena") || cli.count("--fighters")) {
+        std::fprintf(stderr, "brawler: --arena and --fighters need --match\n");
         return 2;
     }
 

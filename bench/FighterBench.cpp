@@ -1,8 +1,8 @@
 // The fighter layer's cost over bare physics: six fighters made from the
 // template (data/prefabs/Fighter.json: 22 limbs, body modes, animated limbs
 // following an animator-driven twin skeleton, the anchor resolver) against
-// six engine-layer ragdolls of the same size without any of that (the shared
-// test prefab tests/data/prefabs/PhysicsRagdoll.json, fixed slerp targets).
+// six engine-layer ragdolls of the same size without any of that
+// (bench/RagdollBaseline.h).
 // Everything stands on a floor and is kept awake; one physics step per frame
 // of 0.02 s.
 //
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "bench/RagdollBaseline.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -59,28 +60,23 @@ public:
     }
 };
 
-enum class Kind { Ragdoll, FighterIdle, FighterWalk };
+enum class Kind { FighterIdle, FighterWalk };
 
 struct Scene {
     Scene(Kind kind, int count) {
         Debug::ClearSinks();
         Brawnex::RegisterGameTypes();
-        DataPath::SetRoot(kSource / (kind == Kind::Ragdoll ? "tests/data" : "data"));
+        DataPath::SetRoot(kSource / "data");
         engine = std::make_unique<Engine>();
         GameObject* floor = GameObject::Create("Floor");
         floor->transform()->SetPosition({0, -0.5f, 0});
         floor->AddComponent<BoxCollider>()->SetSize({200, 1, 200});
-        GameObject* prefab =
-            Resources::Load<GameObject>(kind == Kind::Ragdoll ? "PhysicsRagdoll" : "Fighter");
+        GameObject* prefab = Resources::Load<GameObject>("Fighter");
         for (int i = 0; i < count; ++i) {
             GameObject* go =
                 Object::Instantiate(prefab, Vector3(kSpacing * i, 0, 0), Quaternion::identity());
             for (Rigidbody* body : go->GetComponentsInChildren<Rigidbody>())
                 body->SetSleepThreshold(0.0f);
-            if (kind == Kind::Ragdoll) {
-                heads.push_back(go->transform()->Find("Pelvis/Spine1/Spine2/Chest/Neck/Head"));
-                continue;
-            }
             // The body as the fighter's injection sets it up.
             auto* control = go->GetComponent<CharacterControl>();
             control->bodyData.BodyPartsControl()->Initialize();
@@ -122,7 +118,10 @@ void Run(benchmark::State& state, Kind kind) {
 }
 
 void BM_Ragdolls(benchmark::State& state) {
-    Run(state, Kind::Ragdoll);
+    bench::RagdollBaseline scene(static_cast<int>(state.range(0)), kSource,
+                                 &Brawnex::RegisterGameTypes);
+    for (auto _ : state) scene.engine().RunFrame(kStep);
+    state.counters["head_y"] = scene.MeanHeadHeight();
 }
 void BM_FightersIdle(benchmark::State& state) {
     Run(state, Kind::FighterIdle);
@@ -139,7 +138,7 @@ void BM_FightersVsRagdolls(benchmark::State& state) {
     float head = 0;
     for (auto _ : state) {
         {
-            Scene scene(Kind::Ragdoll, count);
+            bench::RagdollBaseline scene(count, kSource, &Brawnex::RegisterGameTypes);
             ragdoll += scene.Time(kSteps);
         }
         Scene scene(Kind::FighterWalk, count);

@@ -44,8 +44,11 @@ void RegisterLibraryTypes() {
     engine::RegisterRecord<ABTestSettings>("Module.General.ABTestSettings");
     engine::RegisterRecord<TestGroupParameters>("Module.General.TestGroupParameters");
     engine::RegisterRecord<TutorialSettings>("Module.General.TutorialSettings");
-    engine::RegisterRecord<TutorialBehavior>("Module.General.TutorialBehavior");
-    engine::RegisterRecord<TutorialStage>("Module.General.TutorialStage");
+    // Settings assets: the game's tutorials and stages are listed for
+    // injection as settings assets.
+    engine::RegisterRecord<TutorialBehavior, engine::SettingsAsset>(
+        "Module.General.TutorialBehavior");
+    engine::RegisterRecord<TutorialStage, engine::SettingsAsset>("Module.General.TutorialStage");
     engine::RegisterRecord<TooltipsSettings, engine::SettingsAsset>(
         "Module.General.TooltipsSettings");
 

@@ -153,7 +153,8 @@ public:
         : CharacterComponentsInstaller(nullptr, settings.AiTutorialCharacterParameters()) {}
 
     void InstallBindings() override {
-        // Its skin draws from the AI skin odds (the default tuning) for this stage only.
+        // Its statistic keeps score, and its skin draws from the AI skin odds
+        // (the default tuning), for this stage only.
         Container().Bind<Brawnex::BattleIntermediateData>().FromInstance(
             std::make_shared<Brawnex::BattleIntermediateData>());
         Container().Bind<AiInputParameters>().FromInstance(std::make_shared<AiInputParameters>());

@@ -1,19 +1,24 @@
 #pragma once
 // The implementation each fighter component contract is bound to, in one
-// place: the classes that exist, and an inert stand-in (or the plain base) for
-// each one still being built. When a component lands, its alias below gives
-// way to a using-declaration of the real class; the installers name the
-// table's entries and need no change. The computer fighters' own classes are
-// in the AI layer's table (ai/installers/AiComponentsTable.h).
+// place; the installers name the table's entries. The computer fighters' own
+// classes are in the AI layer's table (ai/installers/AiComponentsTable.h).
 
 #include "fighters/abilities/CharacterHulkPowerSpecialAbility.h"
 #include "fighters/abilities/CharacterSpecialAbilitiesComponent.h"
 #include "fighters/animation/CharacterAnimationComponent.h"
 #include "fighters/animation/CharacterTutorialAnimationComponent.h"
 #include "fighters/attack/PlayerCharacterAutomaticAttackComponent.h"
+#include "fighters/battle/CharacterCompleteBattleActionComponent.h"
+#include "fighters/battle/CharacterStatisticComponent.h"
+#include "fighters/battle/PlayerCharacterNicknameComponent.h"
 #include "fighters/conscious/CharacterConsciousEffectComponent.h"
+#include "fighters/feedback/CharacterEffectsComponent.h"
+#include "fighters/feedback/PlayerCharacterSkinComponent.h"
+#include "fighters/feedback/PlayerCharacterSoundComponent.h"
+#include "fighters/feedback/PlayerCharacterVibrationComponent.h"
 #include "fighters/input/PlayerCharacterInputHandler.h"
-#include "fighters/installers/CharacterComponentStandIns.h"
+#include "fighters/installers/CharacterComponentStandIns.h"  // the AI table's stand-ins
+#include "fighters/live/CharacterLiveComponent.h"
 #include "fighters/logic/PlayerCharacterBaseLogicComponent.h"
 #include "fighters/motion/CharacterAutoRotationGrabItemMotionComponent.h"
 #include "fighters/motion/CharacterAutoRotationMotionComponent.h"
@@ -29,17 +34,21 @@
 #include "fighters/sensing/CharacterRaycastComponent.h"
 #include "fighters/spawn/CharacterSpawnComponent.h"
 #include "fighters/toss/CharacterTossComponent.h"
+#include "fighters/weapon/CharacterNonWeaponComponent.h"
 
 namespace Brawnex::Characters::ComponentsTable {
 
-// ---- built -------------------------------------------------------------------------
 using Characters::CharacterAnimationComponent;
 using Characters::CharacterAutoRotationGrabItemMotionComponent;
 using Characters::CharacterAutoRotationMotionComponent;
+using Characters::CharacterCompleteBattleActionComponent;
 using Characters::CharacterConeRaycastComponent;
 using Characters::CharacterConsciousEffectComponent;
+using Characters::CharacterEffectsComponent;
 using Characters::CharacterGrabPickUpComponent;
 using Characters::CharacterHulkPowerSpecialAbility;
+using Characters::CharacterLiveComponent;
+using Characters::CharacterNonWeaponComponent;
 using Characters::CharacterPickableAutoRotationComponent;
 using Characters::CharacterPickableComponent;
 using Characters::CharacterPickUpAutoRotationComponent;
@@ -48,6 +57,7 @@ using Characters::CharacterPickUpGrabWithWeaponAutoRotationComponent;
 using Characters::CharacterRaycastComponent;
 using Characters::CharacterSpawnComponent;
 using Characters::CharacterSpecialAbilitiesComponent;
+using Characters::CharacterStatisticComponent;
 using Characters::CharacterTossComponent;
 using Characters::CharacterTutorialAnimationComponent;
 using Characters::CharacterTutorialMotionComponent;
@@ -55,17 +65,9 @@ using Characters::PlayerCharacterAutomaticAttackComponent;
 using Characters::PlayerCharacterBaseLogicComponent;
 using Characters::PlayerCharacterCalculatableParams;
 using Characters::PlayerCharacterInputHandler;
-
-// ---- still being built -------------------------------------------------------------
-// Effects, sounds, skin, vibration, health; statistic, nickname, battle end, weapon.
-using CharacterEffectsComponent = StandIns::InertEffects;
-using PlayerCharacterSoundComponent = StandIns::InertSound;
-using PlayerCharacterSkinComponent = StandIns::InertSkin;
-using PlayerCharacterVibrationComponent = StandIns::InertVibration;
-using CharacterLiveComponent = StandIns::InertLive;
-using CharacterStatisticComponent = StandIns::InertStatistic;
-using PlayerCharacterNicknameComponent = StandIns::InertNickname;
-using CharacterCompleteBattleActionComponent = StandIns::InertCompleteBattleAction;
-using CharacterNonWeaponComponent = StandIns::InertWeapon;
+using Characters::PlayerCharacterNicknameComponent;
+using Characters::PlayerCharacterSkinComponent;
+using Characters::PlayerCharacterSoundComponent;
+using Characters::PlayerCharacterVibrationComponent;
 
 }  // namespace Brawnex::Characters::ComponentsTable

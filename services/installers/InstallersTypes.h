@@ -13,9 +13,6 @@
 //     HUD's templates: fighter and giant-power info panels, enemy and weapon
 //     markers, the enemies-alive indicator and its death fly), which come with
 //     the battle HUD's screens;
-//   - the fighter factory and the fighter spawner, which the arena scenes
-//     install, and the factory's call of SubSceneMonoInstaller::
-//     InstallBindingsIntoContainer with every fighter's sub-container;
 //   - the analytics service: NoAnalyticsServiceInstaller stands in (no event
 //     controllers) until the analytics layer binds its own.
 

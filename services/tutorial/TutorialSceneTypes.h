@@ -1,5 +1,6 @@
 #pragma once
-// Registers the tutorial's scene components for scene files.
+// Registers the tutorials for scene and data files: the navigation line's
+// scene components, the game's tutorial behaviours and stages.
 
 namespace Brawnex {
 

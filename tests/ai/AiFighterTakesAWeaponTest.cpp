@@ -23,6 +23,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/di/InitializableManager.h"
+#include "engine/scene/AssetRefCodec.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TextAsset.h"
 #include "fighters/attack/CharacterAutomaticAttackComponent.h"
@@ -39,6 +40,9 @@
 #include "tests/support/ai/AiWalkers.h"
 #include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/fighters/FakeGameTimeService.h"
+#include "tests/support/fighters/FakeCharacterComponents.h"
+#include "tests/support/ui/StubCanvasService.h"
+#include "world/effects/VisualEffectsInstaller.h"
 #include "world/items/WeaponController.h"
 #include "world/items/WeaponControllerFactory.h"
 
@@ -69,6 +73,9 @@ public:
         if (!source_.InstallComponentsInstaller(type, container)) return false;
         container.Rebind<ICharacterCalculatableParamsComponent>().FromInstance(
             Unowned(calculatable_));
+        // The health's revive at Initialize would put the hips on the spawn
+        // point at the feet, into this arena's floor: the fighter stays where built.
+        container.Rebind<ICharacterSpawnComponent>().To<FakeSpawn>().AsSingle();
         if constexpr (std::is_same_v<A::AiCharacterBaseLogicStates, A::AiStates<>>)
             AiCharacterComponentsInstaller::InstallAiBaseLogicStates(
                 container,
@@ -115,6 +122,13 @@ protected:
                 engine::Resources::LoadShared<engine::TextAsset>(
                     Nicknames::NicknameDatabaseService::DEFAULT_DATABASE),
                 prefs_));
+        // The fighters' effects: the shipped effects, and a canvas without windows.
+        auto* effects =
+            engine::GameObject::Create("Installers")->AddComponent<VisualEffectsInstaller>();
+        effects->visualEffectsLibrary =
+            engine::AssetRef<VisualEffectsLibrary>::Load("VisualEffectsLibrary");
+        scene_.InstallInstance(*effects);
+        scene_.Bind<UI::ICanvasService>().FromInstance(Unowned<UI::ICanvasService>(canvas_));
         scene_.Bind<ICharacterComponentsInstallerSource>().FromInstance(
             std::static_pointer_cast<ICharacterComponentsInstallerSource>(
                 std::make_shared<AiFighterSource>(calculatable)));
@@ -145,6 +159,7 @@ private:
     engine::DiContainer scene_;
     engine::InitializableManager initializables_;
     FakeGameTimeService time_;
+    UI::test::StubCanvasService canvas_;
     std::unique_ptr<CharacterFactory> factory_;
 };
 
@@ -188,6 +203,7 @@ TEST_F(AiFighterWithAWeapon, WalksToAWeaponTakesItAndHitsAnIdleFighterWithIt) {
     live.OnDamageReceived().Subscribe([&](ICharacterEntity& by) { attackers.push_back(&by); });
 
     CharacterControl* ai = SpawnAiFighter({-6, 0, -6});
+    for (const auto& line : log().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
     ASSERT_NE(ai, nullptr);
     // The fight draws from its own seed, whatever the fighter's nickname and
     // skin drew when it was built. The bat lands its later hits only on some

@@ -19,8 +19,11 @@
 #include "engine/di/SceneContext.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "fighters/contracts/ICharacterEntity.h"
+#include "library/tutorial/TutorialController.h"
 #include "services/battle/BattleContextCreatorController.h"
 #include "services/battle/BattleDataInstaller.h"
+#include "services/battle/IBattleContext.h"
 #include "services/battle/IBattleService.h"
 #include "services/battle/MatchRewardScoreInfoInstaller.h"
 #include "services/save/PreferenceManager.h"
@@ -30,6 +33,7 @@
 #include "ui/framework/contracts/ICanvasService.h"
 #include "ui/framework/windows/GameCanvasWindow.h"
 #include "ui/screens/windows/MainMenuCanvasWindow.h"
+#include "ui/screens/windows/TutorialCanvasWindow.h"
 #include "world/traps/TrapsManager.h"
 #include "world/traps/TrapsManagerInstaller.h"
 
@@ -42,6 +46,8 @@ class GameSceneTest : public engine::test::EngineFixture {
 protected:
     // The entry point waits 0.5 s; 40 frames of 0.02 s are past it.
     static constexpr int kPastTheMenuDelay = 40;
+    // The countdown's 3.4 s.
+    static constexpr int kCountdownFrames = 180;
 
     GameSceneTest() : savedRoot_(engine::DataPath::Root()) {
         engine::PlayerPrefs::UseStore(nullptr);
@@ -62,11 +68,52 @@ protected:
         return menu && Canvas().ActiveWindow() == menu && menu->gameObject()->activeSelf();
     }
 
+    /// A returning player: the first-run tutorial battle was played.
+    static void FightTutorialDone() {
+        engine::PlayerPrefs::SetInt(std::string(kTutorialKey) + "StandartFightTutorial", 1);
+    }
+
+    static constexpr const char* kTutorialKey = Module::General::TutorialBehavior::PREFS_KEY;
     fs::path savedRoot_;
 };
 
-TEST_F(GameSceneTest, BootsFromAnEmptyStoreToTheMainMenuAndSavesTheDefaults) {
+TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleThenTheMenuShowsTheLeagueTutorialsFinger) {
+    ASSERT_TRUE(LoadGameScene());
+    auto battle = Game().Resolve<IBattleService>();
+    RunFrames(3);
+    ASSERT_NE(battle->BattleContext(), nullptr)
+        << "the tutorial battle begins once the canvas is ready";
+    EXPECT_EQ(battle->BattleContext()->LocationType(), LocationTypes::TutorialRoom);
+    auto* tutorials = Module::General::TutorialController::Instance();
+    ASSERT_NE(tutorials->ActiveTutorial(), nullptr);
+    EXPECT_EQ(tutorials->ActiveTutorial()->ID(), "StandartFightTutorial");
+    RunFrames(kPastTheMenuDelay);
+    EXPECT_FALSE(MenuShown()) << "the countdown keeps the menu closed";
+    EXPECT_TRUE(battle->IsBattle()) << "the arena's spawner made the fighters";
+    EXPECT_TRUE(battle->IsBattlePaused()) << "the countdown holds the battle";
+    RunFrames(kCountdownFrames);
+    EXPECT_FALSE(battle->IsBattlePaused());
+    EXPECT_NE(battle->PlayerFighter(), nullptr);
+
+    // The fighters' deaths end it; the result screen returns to the menu.
+    battle->EndBattle(BattleResult::Victory, BattleEndReason::Victory);
+    RunFrames(1);
+    EXPECT_TRUE(engine::PlayerPrefs::GetInt(std::string(kTutorialKey) + "StandartFightTutorial"));
+    EXPECT_EQ(tutorials->ActiveTutorial(), nullptr);
+    Canvas().ShowWindow<UI::MainMenuCanvasWindow>(true);
+    RunFrames(1);
+    ASSERT_NE(tutorials->ActiveTutorial(), nullptr);
+    EXPECT_EQ(tutorials->ActiveTutorial()->ID(), "LeagueTutorial");
+    auto* hint = Canvas().GetWindow<UI::TutorialCanvasWindow>();
+    EXPECT_TRUE(hint->IsOpened());
+    EXPECT_EQ(hint->Message(), "Open the league to see your rank");
+    EXPECT_EQ(hint->messageText->text(), "Open the league to see your rank");
+    EXPECT_EQ(log().Texts(engine::LogLevel::Error), std::vector<std::string>{});
+}
+
+TEST_F(GameSceneTest, BootsToTheMainMenuOnceTheFightTutorialIsDoneAndSavesTheDefaults) {
     ASSERT_FALSE(engine::PlayerPrefs::HasKey(Services::PreferenceManager::KEYS_LIST_KEY));
+    FightTutorialDone();
     ASSERT_TRUE(LoadGameScene());
     ASSERT_NE(engine::SceneContext::FindByName(kGameScene), nullptr);
     EXPECT_TRUE(engine::SceneContext::FindByName(kGameScene)->IsBuilt());
@@ -99,7 +146,8 @@ TEST_F(GameSceneTest, BootsFromAnEmptyStoreToTheMainMenuAndSavesTheDefaults) {
 }
 
 TEST_F(GameSceneTest, AWindowShownBeforeTheDelayKeepsTheMenuClosed) {
-    // The fight tutorial's battle shows its window before the delay ends.
+    // As the fight tutorial's battle does, here for a returning player.
+    FightTutorialDone();
     ASSERT_TRUE(LoadGameScene());
     RunFrames(1);
     auto* battle = Canvas().ShowWindow<UI::GameCanvasWindow>(true);
@@ -144,6 +192,29 @@ TEST_F(GameSceneTest, AnArenaGivesEveryFighterContainerItsTrapsManager) {
               installer->trapsManager.get());
 }
 
+// The game scene binds the fighter factory and both fighter kinds' sources:
+// a battle begun as the match search begins it fills the arena.
+TEST_F(GameSceneTest, ABattleFillsItsArenaWithThePlayerAndTheComputerFighters) {
+    FightTutorialDone();
+    ASSERT_TRUE(LoadGameScene());
+    RunFrames(1);
+    IBattleService& battle = *Game().Resolve<IBattleService>();
+    auto* creator = battle.GetBattleController<BattleContextCreatorController>();
+    ASSERT_NE(creator, nullptr);
+    auto context = creator->GenerateBattleContext(0, LocationTypes::None, GameMode::DeathMatch);
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->LocationType(), LocationTypes::Factory) << "the first arena of a new player";
+    battle.BeginBattle(context);
+    RunFrames(10);
+    ASSERT_TRUE(battle.IsBattle());
+    ASSERT_NE(battle.PlayerFighter(), nullptr);
+    EXPECT_EQ(battle.PlayerFighter()->CharacterType(), Characters::CharacterType::Player);
+    ASSERT_EQ(battle.OtherFighters().size(), 5u);
+    for (const auto& fighter : battle.OtherFighters())
+        EXPECT_EQ(fighter->CharacterType(), Characters::CharacterType::PlayerAI);
+    EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
+}
+
 TEST_F(GameSceneTest, ABrokenSettingsFileIsLoggedAndTheGameStillReachesTheMenu) {
     const fs::path data =
         fs::temp_directory_path() / ("brawler-broken-data-" + std::to_string(::getpid()));
@@ -151,6 +222,7 @@ TEST_F(GameSceneTest, ABrokenSettingsFileIsLoggedAndTheGameStillReachesTheMenu) 
     fs::copy(engine::test::DataDir(), data, fs::copy_options::recursive);
     std::ofstream(data / "settings" / "BattleDataInstaller.json") << "{\"battleOptions\": [";
     engine::DataPath::SetRoot(data);
+    FightTutorialDone();
 
     ASSERT_TRUE(LoadGameScene());
     RunFrames(kPastTheMenuDelay);

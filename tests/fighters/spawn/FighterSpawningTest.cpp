@@ -31,12 +31,18 @@
 #include "fighters/installers/PlayerInstaller.h"
 #include "fighters/spawn/CharacterSpawner.h"
 #include "services/battle/StatisticsService.h"
+#include "services/installers/OptionsSystemServiceInstaller.h"
+#include "services/installers/VibrationServiceInstaller.h"
 #include "services/nicknames/NicknameDatabaseService.h"
 #include "services/wardrobe/WardrobeServiceInstaller.h"
 #include "services/wardrobe/WardrobeServiceScriptableInstaller.h"
 #include "tests/support/fighters/FakeGameTimeService.h"
 #include "tests/support/fighters/NullBattleService.h"
 #include "tests/world/locations/ArenaGameFixture.h"
+#include "ui/framework/CanvasServiceInstaller.h"
+#include "ui/framework/CanvasServiceScriptableInstaller.h"
+#include "world/contracts/audio/AudioLibrary.h"
+#include "world/effects/VisualEffectsInstaller.h"
 
 namespace Brawnex::Characters::test {
 namespace {
@@ -53,14 +59,26 @@ protected:
 
     FighterSpawningTest() { RegisterGameTypes(); }
 
-    /// The game scene with the fighters: the fighter settings, the statistics
-    /// and the two installers of the fighter factory and its sources.
-    /// `battle`, when given, answers for the battle service.
+    /// The game scene with the fighters: the fighter settings, the statistics,
+    /// what the fighters' components take from the game scene (the canvas
+    /// with the shipped windows, the visual effects, the sound libraries, the
+    /// wardrobe, the vibration and the nickname list) and the two installers
+    /// of the fighter factory and its sources. `battle`, when given, answers
+    /// for the battle service.
     void ComposeFighters(float cups, std::shared_ptr<IBattleService> battle = {}) {
         Compose(cups, [&](engine::DiContainer& c) {
             if (battle) c.Rebind<IBattleService>().FromInstance(battle);
             Settings<GameSettingsInstaller>("GameSettingsInstaller");
             c.BindInterfacesTo<StatisticsService>().AsSingle();
+            Settings<UI::CanvasServiceScriptableInstaller>("CanvasServiceScriptableInstaller");
+            Scene<UI::CanvasServiceInstaller>();
+            Scene<VisualEffectsInstaller>([](VisualEffectsInstaller& installer) {
+                installer.visualEffectsLibrary =
+                    engine::AssetRef<VisualEffectsLibrary>::Load("VisualEffectsLibrary");
+            });
+            Settings<Audio::AudioLibrary>("AudioLibrary");
+            Scene<Services::OptionsSystemServiceInstaller>();
+            Scene<Services::VibrationServiceInstaller>();
             // The hands ask it for the slow motion of a player's throw.
             c.Bind<Services::IGameTimeService>().FromInstance(
                 std::static_pointer_cast<Services::IGameTimeService>(
@@ -188,6 +206,55 @@ TEST_F(FighterSpawningTest, ARevivePutsThePlayerBackAtItsSpawnPoint) {
     Battle().PauseBattle(BattlePauseReason::PlayerDeath);
     Battle().ContinueBattle();
     EXPECT_EQ(body->transform()->position(), Vector3(2, 0, -2));
+}
+
+// A spawned fighter's health as the factory wires it: the player's punch
+// drops the opponent to a knock-out (not a death), the arena's fall zone
+// kills it with the kill credited to the player, and the battle service ends
+// the battle on the last opponent's death.
+TEST_F(FighterSpawningTest, ALethalBlowAndTheFallZoneKillTheOpponentForThePlayer) {
+    ComposeFighters(0);
+    auto context = Begin(L::Factory);
+    context->SetPlayersCount(2);
+    RunFrames(kArenaLoadFrames);
+    CharacterControl* player = Control(Battle().PlayerFighter());
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(Battle().OtherFighters().size(), 1u);
+    CharacterControl* victim = Control(Battle().OtherFighters()[0].get());
+    ASSERT_NE(victim, nullptr);
+    std::vector<BattleResult> ends;
+    Battle().OnBattleEnd().Subscribe(
+        [&](IBattleContext&, BattleResult result, BattleEndReason) { ends.push_back(result); });
+    Seconds(1);
+
+    ICharacterLiveComponent& live = *victim->CharacterLiveComponent();
+    ASSERT_TRUE(live.IsAlive());
+    ASSERT_GT(live.Health(), 0);
+    EXPECT_TRUE(live.TrySetDamage(static_cast<int>(live.HealthMax()) + 1,
+                                  victim->CharacterHead()->transform(), player, false, false));
+    EXPECT_EQ(live.Health(), 0);
+    EXPECT_FALSE(victim->CharacterConsciousEffectComponent()->IsConscious());
+    EXPECT_TRUE(live.IsAlive());
+    // Within the hit interval a second blow does not land.
+    EXPECT_FALSE(live.TrySetDamage(1, nullptr, player, false, false));
+
+    // Dropped into the fall zone under the arena.
+    const Vector3 drop = Vector3(0, -18, 0) - victim->CharacterRigidbody()->transform()->position();
+    for (engine::Rigidbody* part : victim->GetComponentsInChildren<engine::Rigidbody>()) {
+        part->transform()->SetPosition(part->transform()->position() + drop);
+        part->SetVelocity(Vector3::zero());
+    }
+    RunFrames(2);
+    EXPECT_FALSE(live.IsAlive());
+    EXPECT_EQ(victim->CharacterStatisticComponent()->Deaths(), 1);
+    EXPECT_EQ(player->CharacterStatisticComponent()->Kills(), 1);
+    EXPECT_EQ(player->CharacterStatisticComponent()->Deaths(), 0);
+    EXPECT_TRUE(player->CharacterLiveComponent()->IsAlive());
+
+    Seconds(1.5f);
+    EXPECT_FALSE(Battle().IsBattle());
+    EXPECT_EQ(ends, std::vector<BattleResult>{BattleResult::Victory});
+    for (const auto& line : log().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
 }
 
 // Every fighter pushes its stage record at the battle end, in the order the
@@ -366,13 +433,13 @@ TEST_F(FighterSpawningTest, EachKindAndStyleGetsItsComponents) {
     context->SetFightStyleType(FightStyleType::BodуGrabStyle);
     CharacterControl* bot = Factory().Create(*PlayerSettings().FighterTemplate(), *point,
                                              CharacterType::TutorialNotWalkingAI);
+    for (const auto& line : log().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
     ASSERT_NE(bot, nullptr);
     EXPECT_EQ(typeid(*bot->CharacterRaycastComponent()), typeid(CharacterRaycastComponent));
     EXPECT_EQ(typeid(*bot->CharacterAnimationComponent()),
               typeid(CharacterTutorialAnimationComponent));
     EXPECT_EQ(typeid(*bot->CharacterSpecialAbilitiesComponent()),
               typeid(CharacterSpecialAbilitiesComponent));
-    for (const auto& line : log().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
     EXPECT_EQ(bot->CharacterSpecialAbilitiesComponent()
                   ->GetSpecialAbility<CharacterHulkPowerSpecialAbility>(),
               nullptr);

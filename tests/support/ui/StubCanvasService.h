@@ -1,8 +1,10 @@
 #pragma once
 // A canvas service for tests below the UI layer: its events exist and never
-// fire, showing and hiding do nothing, and its look-ups find only the windows
-// a test adds. It reports the canvas built only when a test says so.
+// fire, showing and hiding only tell the test's hooks, and its look-ups find
+// only the windows a test adds. It reports the canvas built only when a test
+// says so.
 
+#include <functional>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -24,8 +26,12 @@ public:
     bool IsCanvasInitialized() const override { return initialized; }
     using ICanvasService::HideWindow;
     using ICanvasService::ShowWindow;
-    void ShowWindow(CanvasWindow&, bool) override {}
-    void HideWindow(CanvasWindow&, bool) override {}
+    void ShowWindow(CanvasWindow& window, bool immediately) override {
+        if (onShowWindow) onShowWindow(window, immediately);
+    }
+    void HideWindow(CanvasWindow& window, bool immediately) override {
+        if (onHideWindow) onHideWindow(window, immediately);
+    }
     void ShowPopup(CanvasWindow&, bool) override {}
     void HidePopup() override {}
     CanvasWindow* FindWindow(std::type_index type) const override {
@@ -38,15 +44,18 @@ public:
         return FindWindow(type);
     }
 
-    /// A window of type T on a new object, found by its exact type.
-    template <class T>
-    T* Add() {
-        T* window = engine::GameObject::Create("Window")->AddComponent<T>();
-        windows.emplace_back(typeid(T), window);
+    /// A window of type T on a new object, found by the exact type Key (a
+    /// fake stands in for the window class Key).
+    template <class T, class Key = T>
+    T* Add(const char* name = "Window") {
+        T* window = engine::GameObject::Create(name)->AddComponent<T>();
+        windows.emplace_back(typeid(Key), window);
         return window;
     }
 
     bool initialized = false;
+    /// Told of every ShowWindow / HideWindow, with its flag.
+    std::function<void(CanvasWindow&, bool immediately)> onShowWindow, onHideWindow;
     std::vector<std::pair<std::type_index, CanvasWindow*>> windows;
 
 private:

@@ -104,10 +104,13 @@ protected:
         assets_.push_back(asset);
         container_->InstallInstance(*asset);
     }
+    /// Installs a scene installer T; `fields` sets its serialised fields first.
     template <class T>
-    void Scene() {
+    void Scene(const std::function<void(T&)>& fields = {}) {
         if (!installers_) installers_ = engine::GameObject::Create("Installers");
-        container_->InstallInstance(*installers_->AddComponent<T>());
+        T& installer = *installers_->AddComponent<T>();
+        if (fields) fields(installer);
+        container_->InstallInstance(installer);
     }
 
     LocationService& Locations() { return *container_->Resolve<LocationService>(); }

@@ -9,11 +9,13 @@
 //
 // The typed forms need the window class's definition; code below the UI layer
 // uses the type-erased ones (FindWindow with a registered type, and
-// FindWindowEvents to follow a window's phases).
+// FindWindowEvents to follow a window's phases) and reaches a window's own
+// operations through a contract it implements (FindWindowAs).
 
 #include <typeindex>
 
 #include "engine/core/Event.h"
+#include "ui/framework/contracts/ICanvasWindowEvents.h"
 
 namespace engine {
 class Canvas;
@@ -22,7 +24,6 @@ class Canvas;
 namespace Brawnex::UI {
 
 class CanvasWindow;
-class ICanvasWindowEvents;
 class ITransitionController;
 
 class ICanvasService {
@@ -58,6 +59,12 @@ public:
     /// The phase events of the pooled window of that exact type; null when
     /// none is pooled.
     virtual ICanvasWindowEvents* FindWindowEvents(std::type_index type) const = 0;
+    /// The pooled window of that type through the contract I it implements;
+    /// null when none is pooled or it does not implement I.
+    template <class I>
+    I* FindWindowAs(std::type_index type) const {
+        return dynamic_cast<I*>(FindWindowEvents(type));
+    }
 
     /// ShowWindow / HideWindow on the pooled window of that type; the window,
     /// or null (logged, nothing done) when none is pooled.

@@ -1,0 +1,34 @@
+#include "services/tutorial/LeagueTutorialBehaviour.h"
+
+#include <utility>
+
+#include "engine/log/Debug.h"
+#include "services/tutorial/TutorialWindows.h"
+#include "ui/screens/contracts/ScreenWindowNames.h"
+
+namespace Brawnex::Tutorial {
+
+void LeagueTutorialBehaviour::OnInitialized() {
+    if (IsTutorialCompleted()) return;
+    StartRoutine(WaitForMainMenuRoutine());
+}
+
+engine::Coroutine LeagueTutorialBehaviour::WaitForMainMenuRoutine() {
+    co_await WaitForCanvasInitialized();
+    mainMenuCanvasWindow = FindWindowAs<UI::ICanvasWindowEvents>(
+        canvasService, UI::ScreenWindowNames::MainMenuCanvasWindow);
+    if (!mainMenuCanvasWindow) {
+        engine::Debug::LogError("Tutorial " + id +
+                                ": there is no main menu window; the tutorial does not begin");
+        co_return;
+    }
+    showEndHandle_ =
+        mainMenuCanvasWindow->OnShowEnd().Subscribe([this] { OnCheckMainMenuCanvasWindowOpen(); });
+}
+
+void LeagueTutorialBehaviour::OnCheckMainMenuCanvasWindowOpen() {
+    mainMenuCanvasWindow->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
+    Begin();
+}
+
+}  // namespace Brawnex::Tutorial

@@ -1,0 +1,16 @@
+#pragma once
+// A stage that only waits for what its derived class wakes it on.
+
+#include "services/tutorial/GameTutorialStage.h"
+
+namespace Brawnex::Tutorial {
+
+class WaitActionTutorialStage : public GameTutorialStage {
+public:
+    template <class V>
+    void Fields(V& v) {
+        GameTutorialStage::Fields(v);
+    }
+};
+
+}  // namespace Brawnex::Tutorial

@@ -1,0 +1,222 @@
+// The headless match: the shipped game scene, a battle in a shipped arena,
+// the player's fighter thinking as a computer fighter does, the AI's worker
+// tasks on. A seeded match gives the same end state every time; options the
+// data cannot serve are refused before anything runs.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+
+#include "ai/AiCharacterBaseLogicComponent.h"
+#include "app/GameStart.h"
+#include "app/MatchRun.h"
+#include "engine/core/DataPath.h"
+#include "engine/core/Engine.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/SceneContext.h"
+#include "engine/jobs/WorkerPool.h"
+#include "engine/log/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "fighters/contracts/ICharacterEntity.h"
+#include "services/battle/IBattleService.h"
+#include "tests/support/TestData.h"
+
+namespace Brawnex::App {
+namespace {
+
+using Characters::CharacterType;
+
+/// A fresh engine, store and bootstrap per match, as `brawler --match` has.
+class MatchRunTest : public ::testing::Test {
+protected:
+    MatchRunTest() : savedRoot_(engine::DataPath::Root()) {
+        engine::DataPath::SetRoot(engine::test::DataDir());
+    }
+    ~MatchRunTest() override {
+        match_.reset();
+        engine_.reset();
+        engine::PlayerPrefs::UseStore(nullptr);
+        engine::DataPath::SetRoot(savedRoot_);
+    }
+
+    MatchRun& NewMatch() {
+        match_.reset();
+        engine_.reset();
+        engine::PlayerPrefs::UseStore(nullptr);
+        engine_ = std::make_unique<engine::Engine>();
+        Bootstrap();
+        match_ = std::make_unique<MatchRun>();
+        return *match_;
+    }
+    IBattleService& Battle() {
+        return *engine::SceneContext::FindByName(kGameScene)
+                    ->Container()
+                    ->Resolve<IBattleService>();
+    }
+
+    /// Runs a seeded match for `seconds` of game time and returns its state.
+    MatchResult Play(unsigned seed, float seconds) {
+        MatchRun& match = NewMatch();
+        MatchOptions options;
+        options.arena = "Factory";
+        options.seed = seed;
+        options.gameTimeLimit = seconds;
+        std::string error;
+        EXPECT_TRUE(match.Start(options, error)) << error;
+        match.RunToEnd();
+        return match.Result();
+    }
+
+    engine::ScopedLogCapture capture_;
+    std::filesystem::path savedRoot_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<MatchRun> match_;
+};
+
+TEST_F(MatchRunTest, TheBattleBeginsWithThePlayersFighterUnderABrain) {
+    MatchRun& match = NewMatch();
+    MatchOptions options;
+    options.arena = "Laboratory";
+    options.fighters = 4;
+    std::string error;
+    ASSERT_TRUE(match.Start(options, error)) << error;
+    EXPECT_EQ(match.FighterCount(), 4);
+    ASSERT_TRUE(Battle().IsBattle());
+    Characters::ICharacterEntity* player = Battle().PlayerFighter();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->CharacterType(), CharacterType::Player);
+    ASSERT_NE(player->CharacterBaseLogicComponent(), nullptr);
+    EXPECT_EQ(typeid(*player->CharacterBaseLogicComponent()),
+              typeid(Characters::AiCharacterBaseLogicComponent));
+    EXPECT_EQ(Battle().OtherFighters().size(), 3u);
+    for (const auto& line : capture_.sink().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
+
+    // Without an end the game-time limit stops it, and the result says so.
+    options.gameTimeLimit = 1.0f;
+    MatchRun& bounded = NewMatch();
+    ASSERT_TRUE(bounded.Start(options, error)) << error;
+    bounded.RunToEnd();
+    const MatchResult result = bounded.Result();
+    EXPECT_FALSE(result.ended);
+    EXPECT_NEAR(result.gameTime, 1.0f, 0.03f);
+    EXPECT_EQ(result.Winner(), -1);
+    EXPECT_NE(FormatMatchResult(result, 1).find("no winner"), std::string::npos);
+    ASSERT_EQ(result.fighters.size(), 4u);
+    EXPECT_EQ(result.fighters[0].type, CharacterType::Player);
+}
+
+// The run stops in the frame the battle service ends the battle, and reports
+// that end; the fighters' state is the one at the end.
+TEST_F(MatchRunTest, TheRunStopsAtTheBattlesEnd) {
+    MatchRun& match = NewMatch();
+    MatchOptions options;
+    options.arena = "Rooftop";
+    options.fighters = 2;
+    std::string error;
+    ASSERT_TRUE(match.Start(options, error)) << error;
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(match.Step());
+    Battle().EndBattle(BattleResult::Defeat, BattleEndReason::ConnectionLost);
+    const MatchResult atEnd = match.Result();
+    EXPECT_FALSE(match.Step());
+    match.RunToEnd();
+    const MatchResult result = match.Result();
+    EXPECT_TRUE(result.ended);
+    EXPECT_EQ(result.result, BattleResult::Defeat);
+    EXPECT_EQ(result.reason, BattleEndReason::ConnectionLost);
+    EXPECT_EQ(result.hash, atEnd.hash);
+    EXPECT_NEAR(result.gameTime, 10 * kMatchFrameTime, 1e-4f);
+    EXPECT_NE(FormatMatchResult(result, 1).find("Rooftop, seed 1, 2 fighters: Defeat"),
+              std::string::npos);
+}
+
+// The same seed twice, each in a fresh engine, with the brains' tasks on the
+// worker pool: the same end state, to the hash's precision and beyond.
+TEST_F(MatchRunTest, ASeededMatchEndsTheSameOnEveryRun) {
+    ASSERT_GT(engine::WorkerPool::DefaultThreadCount(), 0u);
+    const MatchResult first = Play(7, 12.0f);
+    const MatchResult second = Play(7, 12.0f);
+    ASSERT_EQ(first.fighters.size(), 6u);
+    ASSERT_EQ(second.fighters.size(), first.fighters.size());
+    EXPECT_EQ(second.hash, first.hash);
+    EXPECT_EQ(second.ended, first.ended);
+    EXPECT_EQ(second.physicsSteps, first.physicsSteps);
+    for (size_t i = 0; i < first.fighters.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(second.fighters[i].position, first.fighters[i].position);
+        EXPECT_EQ(second.fighters[i].health, first.fighters[i].health);
+        EXPECT_EQ(second.fighters[i].alive, first.fighters[i].alive);
+    }
+    for (const auto& line : capture_.sink().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
+}
+
+TEST(MatchStateHash, NamesTheRoundedStateOfEveryFighter) {
+    std::vector<MatchFighterResult> base(2);
+    base[0].alive = true;
+    base[0].health = 80.0f;
+    base[0].position = {1.0f, 0.9f, -2.0f};
+    base[1].type = CharacterType::PlayerAI;
+    base[1].deaths = 1;
+    base[1].position = {3.0f, 0.2f, 4.0f};
+    const uint64_t hash = MatchStateHash(base);
+
+    struct Case {
+        const char* what;
+        void (*change)(std::vector<MatchFighterResult>&);
+        bool changes;
+    };
+    const Case cases[] = {
+        {"a move below the position step", [](auto& f) { f[0].position.x += 0.0003f; }, false},
+        {"a health change below its step", [](auto& f) { f[0].health += 0.004f; }, false},
+        {"a move of a millimetre", [](auto& f) { f[0].position.z += 0.001f; }, true},
+        {"a health change of a hundredth", [](auto& f) { f[1].health += 0.01f; }, true},
+        {"a kill", [](auto& f) { f[1].kills = 1; }, true},
+        {"a death", [](auto& f) { f[0].alive = false; }, true},
+        {"a place", [](auto& f) { f[0].place = 1; }, true},
+        {"the fighters' order", [](auto& f) { std::swap(f[0], f[1]); }, true},
+        {"a fighter fewer", [](auto& f) { f.pop_back(); }, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<MatchFighterResult> changed = base;
+        c.change(changed);
+        EXPECT_EQ(MatchStateHash(changed) != hash, c.changes) << c.what;
+    }
+}
+
+TEST_F(MatchRunTest, OptionsTheDataCannotServeAreRefusedWithTheirReason) {
+    struct Case {
+        const char* arena;
+        std::optional<int> fighters;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Nowhere", {}, "unknown arena 'Nowhere'"},
+        {"None", {}, "unknown arena 'None'"},
+        {"factory", {}, "unknown arena 'factory'"},
+        {"Trucks", {}, "arena 'Trucks' cannot host a match"},
+        {"TutorialRoom", {}, "arena 'TutorialRoom' cannot host a match"},
+        {"Rooftop", 0, "--fighters must be between 2 and 6 in Rooftop, not 0"},
+        {"Factory", 1, "--fighters must be between 2 and 6 in Factory, not 1"},
+        {"Factory", 7, "--fighters must be between 2 and 6 in Factory, not 7"},
+        {"", -3, "--fighters must be between 2 and 6 in Factory, not -3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arena);
+        MatchRun& match = NewMatch();
+        MatchOptions options;
+        options.arena = c.arena;
+        options.fighters = c.fighters;
+        std::string error;
+        EXPECT_FALSE(match.Start(options, error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_FALSE(Battle().IsBattle());
+        match.RunToEnd();  // nothing to run
+        EXPECT_FALSE(match.Result().ended);
+    }
+}
+
+}  // namespace
+}  // namespace Brawnex::App
