@@ -9,6 +9,7 @@
 // Distances are metres unless noted, angles degrees, chances 0..1.
 
 #include <string>
+#include <utility>
 
 #include "engine/math/Vector2.h"
 #include "library/containers/SerializableDictionary.h"
@@ -38,6 +39,11 @@ public:
     bool IsRandomSkin() const { return isRandomSkin_; }
     const std::string& SkinGroupName() const { return skinGroupName_; }
     const std::string& SkinName() const { return skinName_; }
+    void SetSkin(bool isRandomSkin, std::string groupName, std::string skinName) {
+        isRandomSkin_ = isRandomSkin;
+        skinGroupName_ = std::move(groupName);
+        skinName_ = std::move(skinName);
+    }
 
     // ---- movement and attack ----------------------------------------------------------
     float MaxMoveGroundDistance() const { return maxMoveGroundDistance_; }
@@ -50,6 +56,10 @@ public:
     float MinimalDegreesForDropItem() const { return minimalDegreesForDropItem_; }
     /// ...and fewer than this many.
     float MaximumDegreesForDropItem() const { return maximumDegreesForDropItem_; }
+    void SetDegreesForDropItem(float minimal, float maximum) {
+        minimalDegreesForDropItem_ = minimal;
+        maximumDegreesForDropItem_ = maximum;
+    }
 
     // ---- target selection ----------------------------------------------------------------
     float PlayerSelectionProbability() const { return playerSelectionProbability_; }
@@ -66,9 +76,19 @@ public:
     float DropAngleMinIdealAccuracy() const { return dropAngleMinIdealAccuracy_; }
     float DropAngleMax() const { return dropAngleMax_; }
     float DropAngleMaxIdealAccuracy() const { return dropAngleMaxIdealAccuracy_; }
+    /// The release windows: the normal one and the ideal-accuracy one.
+    void SetDropAngles(float min, float max, float minIdeal, float maxIdeal) {
+        dropAngleMin_ = min;
+        dropAngleMax_ = max;
+        dropAngleMinIdealAccuracy_ = minIdeal;
+        dropAngleMaxIdealAccuracy_ = maxIdeal;
+    }
     float StartDropAfterAttackChance() const { return startDropAfterAttackChance_; }
     void SetStartDropAfterAttackChance(float value) { startDropAfterAttackChance_ = value; }
     float TargetEnemyWakeUpProgressForDrop() const { return targetEnemyWakeUpProgressForDrop_; }
+    void SetTargetEnemyWakeUpProgressForDrop(float value) {
+        targetEnemyWakeUpProgressForDrop_ = value;
+    }
     /// Walked in stored order: the first key at or above a uniform draw gives the band.
     const DropProgressPercentsTable& DropProgressPercentsMap() const {
         return dropProgressPercentsMap_;
@@ -84,6 +104,12 @@ public:
     void SetPickupItemCooldown(float value) { pickupItemCooldown_ = value; }
     /// Degrees per physics step.
     float RotationPlayerAroundSpeed() const { return rotationPlayerAroundSpeed_; }
+    /// Speed (degrees per step) and the two multipliers of the carry swing.
+    void SetRotationPlayerAround(float speed, float moveMultiplier, float rotationMultiplier) {
+        rotationPlayerAroundSpeed_ = speed;
+        rotationPlayerAroundMoveMultiplier_ = moveMultiplier;
+        rotationPlayerAroundRotationMultiplier_ = rotationMultiplier;
+    }
     float RotationPlayerAroundMoveMultiplier() const { return rotationPlayerAroundMoveMultiplier_; }
     float RotationPlayerAroundRotationMultiplier() const {
         return rotationPlayerAroundRotationMultiplier_;

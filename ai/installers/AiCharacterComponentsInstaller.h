@@ -153,9 +153,11 @@ public:
         : CharacterComponentsInstaller(nullptr, settings.AiTutorialCharacterParameters()) {}
 
     void InstallBindings() override {
-        // Its statistic keeps score for this stage only.
+        // Its statistic keeps score, and its skin draws from the AI skin odds
+        // (the default tuning), for this stage only.
         Container().Bind<Brawnex::BattleIntermediateData>().FromInstance(
             std::make_shared<Brawnex::BattleIntermediateData>());
+        Container().Bind<AiInputParameters>().FromInstance(std::make_shared<AiInputParameters>());
         Container()
             .Bind<ICharacterBaseLogicComponent>()
             .To<AiComponentsTable::AiCharacterBaseLogicComponent>()

@@ -19,14 +19,17 @@ namespace {
 AiBattleSnapshot::Own CopyOwn(const ICharacterEntity& self) {
     AiBattleSnapshot::Own own;
     own.position = self.Position();
+    own.heldItemPosition = own.position;
     if (const ICharacterAttackComponent* attack = self.CharacterAttackComponent())
         own.isAttackActive = attack->IsAttackActive();
     const ICharacterPickUpComponent* pickUp = self.CharacterPickUpComponent();
     if (!pickUp) return own;
     own.hasActiveItem = pickUp->HasActiveItem();
     own.isItemPickupAvailable = pickUp->IsItemPickupAvailable();
+    own.dropItemAccessProgress = pickUp->DropItemAccessProgress();
     IPickableItemController* held = pickUp->PickedItem();
     if (!held) return own;
+    own.heldItemPosition = held->Position();
     if (const auto* fighter = dynamic_cast<const IFighterPickableItemController*>(held)) {
         own.heldItem = AiBattleSnapshot::HeldItem::Fighter;
         own.carriedFighter = fighter->PassedOutFighter();

@@ -2,7 +2,8 @@
 // AiBattleSnapshot: the battle as an AI fighter's worker halves see it, copied
 // on the main thread once per physics step: every fighter's position and
 // flags (alive, conscious, who carries it), every arena weapon's position and
-// whether it is held, and the fighter's own position, hands and attack.
+// whether it is held, and the fighter's own position, hands (what they hold,
+// where, and the throw power charged) and attack.
 //
 // The worker halves decide from these copies and never call into a fighter's
 // or weapon's components, whose fields belong to the main thread; they compare
@@ -56,6 +57,10 @@ public:
         HeldItem heldItem = HeldItem::None;
         /// The knocked-out fighter carried; null unless heldItem is Fighter.
         ICharacterEntity* carriedFighter = nullptr;
+        /// Where the held item is; the fighter's position when nothing is held.
+        engine::Vector3 heldItemPosition;
+        /// The throw power charged so far, 0..1.
+        float dropItemAccessProgress = 0;
     };
 
     /// Copies `fighters` (in this order; null entries skipped), `weapons`

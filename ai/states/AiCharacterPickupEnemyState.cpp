@@ -41,6 +41,8 @@ void AiCharacterPickupEnemyState::OnStateBegin() {
         targetSelectionState =
             aiStateMachineBehaviour->GetStateInstance<AiCharacterTargetSelectionState>();
     pickupSqrDistance = baseParameters.itemPickupDistance * baseParameters.itemPickupDistance;
+    // A worker half may have raised it after the last pick-up of the state.
+    isPickupEnemyTriggerActive = false;
 }
 
 void AiCharacterPickupEnemyState::OnStateSyncUpdate() {

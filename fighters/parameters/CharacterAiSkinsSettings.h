@@ -1,5 +1,6 @@
 #pragma once
-// The computer fighters' skin odds: probability -> skin name.
+// The computer fighters' skin odds: chance -> skin group name (two groups
+// cannot share a chance).
 
 #include <string>
 

@@ -107,7 +107,7 @@ TEST_F(AiFight, AKnockedOutTargetIsPickedUpAfterTheHeldWeaponIsDroppedAndTheCool
     EXPECT_FALSE(ai.pickupEnemy->IsPickUpAvailable());
 
     AdvanceWallClock(2);
-    Steps(6);
+    Steps(8);  // round selection and fight to the pick-up, whose trigger may take a step more
     ASSERT_EQ(ai.fighter->hands.attempts.size(), 1u);
     EXPECT_EQ(ai.fighter->hands.attempts[0], &enemy.asItem);
     EXPECT_EQ(ai.Current(), ai.drop.get());

@@ -52,7 +52,7 @@ TEST_F(AiPickup, ARefusedPickUpLeavesTheStateAndIsTriedAgainWhileInReach) {
     FakeArenaWeapon& weapon = Weapon("Weapon", {0, 0, 0.5f});
     Ai& ai = GoingFor(weapon);
     ai.fighter->hands.accepts = false;
-    Steps(5);
+    Steps(7);  // a worker's trigger is taken by the same step's or the next step's main half
     EXPECT_GE(ai.fighter->hands.attempts.size(), 3u);
     EXPECT_EQ(ai.Current(), ai.pickupWeapon.get());
 }
@@ -112,7 +112,12 @@ TEST_F(AiPickup, TheEnemyPickUpFollowsItsTarget) {
         {"CarriedByAnother", [](S& t, S& c, S&, Sel&) { t.pickableFake.takenBy = &c; },
          Then::FightTheOther},
         {"WokeUp", [](S& t, S&, S&, Sel&) { t.conscious.conscious = true; }, Then::FightTheTarget},
-        {"CarriedByItself", [](S& t, S&, S& s, Sel&) { t.pickableFake.takenBy = &s; }, Then::Drop},
+        {"CarriedByItself",
+         [](S& t, S&, S& s, Sel&) {
+             t.pickableFake.takenBy = &s;
+             s.hands.held = &t.asItem;
+         },
+         Then::Drop},
         {"OutOfReach",
          [](S& t, S&, S&, Sel&) {
              t.Place({6, 0, 0});
@@ -161,12 +166,13 @@ TEST_F(AiPickup, TheEnemyIsTakenUpWithinReachAndARefusalIsTriedAgain) {
     target.KnockOut();
     Ai& ai = MakeAi({0, 0, 0});
     ai.fighter->hands.accepts = false;
-    Steps(6);
+    // A worker's pick-up trigger is taken by the same step's or the next step's main half.
+    Steps(8);
     EXPECT_EQ(ai.Current(), ai.pickupEnemy.get());
     EXPECT_GE(ai.fighter->hands.attempts.size(), 2u);
     EXPECT_EQ(ai.fighter->hands.attempts.back(), &target.asItem);
     ai.fighter->hands.accepts = true;
-    Steps(2);
+    Steps(3);
     EXPECT_EQ(ai.Current(), ai.drop.get());
     EXPECT_EQ(ai.fighter->hands.held, &target.asItem);
 }

@@ -370,6 +370,18 @@ TEST_F(FighterSpawningTest, EachKindAndStyleGetsItsComponents) {
             EXPECT_EQ(typeid(*f->CharacterAttackComponent()), kind.attack);
             EXPECT_EQ(typeid(*f->CharacterLiveComponent()), kind.live);
             EXPECT_EQ(typeid(*f->CharacterNicknameComponent()), kind.nickname);
+            if (auto* brain = dynamic_cast<AiCharacterBaseLogicComponent*>(
+                    f->CharacterBaseLogicComponent())) {
+                // The five states in order, the arena's last.
+                const auto& states = brain->RegisteredStates();
+                ASSERT_EQ(states.size(), 6u);
+                EXPECT_EQ(states[0].first, typeid(AiCharacterTargetSelectionState));
+                EXPECT_EQ(states[4].first, typeid(AiCharacterDropEnemyState));
+                EXPECT_EQ(states[5].first, typeid(AiCharacterLocationActivityState));
+                EXPECT_EQ(typeid(*f->CharacterSkinComponent()), typeid(AiCharacterSkinComponent));
+                EXPECT_EQ(typeid(*f->CharacterVibrationComponent()),
+                          typeid(AiCharacterVibrationComponent));
+            }
             EXPECT_EQ(typeid(*f->CharacterAnimationComponent()),
                       typeid(CharacterAnimationComponent));
             EXPECT_EQ(typeid(*f->CharacterSpawnComponent()), typeid(CharacterSpawnComponent));

@@ -2,7 +2,8 @@
 // What the AI fighter state tests build on: fighters of fakes whose pose,
 // hands, attack and carrier a test sets, arena weapons of fakes in a weapon
 // container, and a fixture that gives an AI fighter the brain with the
-// target-selection, fight, pick-up and drop states (the arena state too).
+// target-selection, fight, pick-up and drop states (the arena state too) on an
+// arena with a traps manager.
 
 #include <atomic>
 #include <chrono>
@@ -23,6 +24,8 @@
 #include "world/contracts/items/ICharacterWeapon.h"
 #include "world/contracts/items/ILocationCharacterWeaponHolderContainer.h"
 #include "world/contracts/items/LocationCharacterWeaponHolder.h"
+#include "world/traps/FakeKillTrap.h"
+#include "world/traps/TrapsManager.h"
 
 namespace Brawnex::Characters::test {
 
@@ -49,7 +52,10 @@ struct ControlledPickUp : FakePickUp {
         held = nullptr;
     }
 
+    float DropItemAccessProgress() const override { return throwPower; }
+
     IPickableItemController* held = nullptr;
+    float throwPower = 0;
     bool available = true;
     bool accepts = true;
     int nearestCalls = 0;
@@ -142,10 +148,14 @@ public:
     std::vector<engine::Ref<ICharacterWeapon>> weapons;
 };
 
-/// The difficulty numbers; only the weapon chance matters to the states.
+/// The difficulty numbers the states draw.
 struct SettableCalculatableParams : FakeCalculatableParams {
     float WeaponPickupSelectionProbability() const override { return weaponPickup; }
+    float DistanceToDrop() const override { return distanceToDrop; }
+    float Accuracy() const override { return accuracy; }
     float weaponPickup = 1;
+    float distanceToDrop = 1;
+    float accuracy = 0;
 };
 
 class AiStatesFixture : public AiBrainFixture {
@@ -170,12 +180,16 @@ protected:
         parameters.SetWeaponEnterAttackDistance(2.0f);
         parameters.SetWeaponExitAttackDistance(3.0f);
         parameters.SetMinimalDistanceForAttack(1.0f);
+        parameters.SetTargetEnemyWakeUpProgressForDrop(0.85f);
         // The nearer of an enemy and a weapon wins.
         parameters.SetPlayerSelectionProbability(1);
         parameters.SetWeaponSelectionProbability(1);
         container = engine::GameObject::Create("Weapons")->AddComponent<FakeWeaponContainer>();
         holder.SetContainer(container);
         battle.context.SetPlayersCount(1);
+        auto* traps = engine::GameObject::Create("Traps")->AddComponent<Traps::TrapsManager>();
+        trapsManager = std::shared_ptr<Traps::ITrapsManager>(traps, [](auto*) {});
+        Trap("Kill trap", {0, 0, 30});
     }
     ~AiStatesFixture() override {
         for (auto& ai : ais_)
@@ -196,6 +210,14 @@ protected:
         StatesFighter& f = Fighter(name, at);
         battle.OtherFighters().push_back(engine::Ref<ICharacterEntity>(&f));
         return f;
+    }
+    /// A kill trap of the arena's traps manager.
+    Traps::FakeKillTrap& Trap(const std::string& name, const engine::Vector3& at) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        auto* trap = go->AddComponent<Traps::FakeKillTrap>();
+        static_cast<Traps::TrapsManager*>(trapsManager.get())->allTraps.emplace_back(trap);
+        return *trap;
     }
     FakeArenaWeapon& Weapon(const std::string& name, const engine::Vector3& at) {
         auto* w = engine::GameObject::Create(name)->AddComponent<FakeArenaWeapon>();
@@ -222,7 +244,9 @@ protected:
             std::make_shared<AiCharacterPickupWeaponState>(f, parameters, baseParameters);
         ai.pickupEnemy =
             std::make_shared<AiCharacterPickupEnemyState>(f, parameters, baseParameters);
-        ai.drop = std::make_shared<AiCharacterDropEnemyState>(f, parameters);
+        ai.drop = std::make_shared<AiCharacterDropEnemyState>(
+            f, parameters, battle, engine::Optional<Traps::ITrapsManager>(trapsManager),
+            calculatable);
         ai.arena =
             arena ? arena(f) : std::make_shared<AiCharacterLocationActivityState>(f, parameters);
         ai.brain = MakeBrain(f, {ai.selection, ai.fight, ai.pickupWeapon, ai.pickupEnemy, ai.drop},
@@ -254,6 +278,8 @@ protected:
 
     LocationCharacterWeaponHolder holder;
     FakeWeaponContainer* container = nullptr;
+    /// The arena's traps (one kill trap 30 m away); null for an arena without them.
+    std::shared_ptr<Traps::ITrapsManager> trapsManager;
     SettableCalculatableParams calculatable;
     CharacterBaseParameters baseParameters;
 

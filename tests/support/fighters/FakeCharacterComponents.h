@@ -69,7 +69,7 @@ struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
     }
     bool IsConscious() const override { return conscious; }
     bool IsWakeUpLocked() const override { return wakeUpLocked; }
-    float ConsciousTimeProgress() const override { return 0; }
+    float ConsciousTimeProgress() const override { return wakeUpProgress; }
     /// Wakes (and counts the calls).
     void SetConscious(bool) override {
         conscious = true;
@@ -89,6 +89,7 @@ struct FakeConscious : Fake<ICharacterConsciousEffectComponent> {
     engine::Event<ICharacterEntity&, float> onTimeUpdate;
     bool conscious = true;
     bool wakeUpLocked = false;
+    float wakeUpProgress = 0;
     int wakeUps = 0;
     int knockOuts = 0;
 };

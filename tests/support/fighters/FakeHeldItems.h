@@ -16,7 +16,7 @@ namespace Brawnex::Characters::test {
 struct PlainItem : IPickableItemController {
     ICharacterEntity* ItemOwner() const override { return nullptr; }
     const PickableRigidbodies& ItemPickableRigidbodies() const override { return bodies; }
-    engine::Vector3 Position() const override { return {}; }
+    engine::Vector3 Position() const override { return position; }
     engine::Vector3 Rotation() const override { return {}; }
     std::string ItemName() const override { return "Bat"; }
     bool IsTaken() const override { return true; }
@@ -28,6 +28,7 @@ struct PlainItem : IPickableItemController {
     void SetStartPosition(const engine::Vector3&) override {}
 
     PickableRigidbodies bodies;
+    engine::Vector3 position;
 };
 
 /// A weapon in the hands.
