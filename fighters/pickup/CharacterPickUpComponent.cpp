@@ -52,12 +52,7 @@ bool CharacterPickUpComponent::IsItemPickupAvailable() const {
 }
 
 void CharacterPickUpComponent::PickUpNearestItem() {
-    if (!IsItemPickupAvailable()) return;
-    ICharacterRaycastComponent* raycast = characterEntity.CharacterRaycastComponent();
-    if (!raycast) return;
-    int count = 0;
-    const std::vector<engine::Collider*> colliders = raycast->GetOverlapHitColliders(count);
-    HandlePickableItems(colliders, count);
+    PickUpNearestCandidate(*this, characterEntity, bodyData.BodyPartsControl(), kBodyModes);
 }
 
 void CharacterPickUpComponent::HandlePickableItems(const std::vector<engine::Collider*>& colliders,

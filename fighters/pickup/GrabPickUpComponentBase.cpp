@@ -76,12 +76,7 @@ void GrabPickUpComponentBase::PlayAction(FighterCharacterAnimationType::Action a
 }
 
 void GrabPickUpComponentBase::PickUpNearestItem() {
-    if (!IsItemPickupAvailable()) return;
-    ICharacterRaycastComponent* raycast = characterEntity.CharacterRaycastComponent();
-    if (!raycast) return;
-    int count = 0;
-    const std::vector<engine::Collider*> colliders = raycast->GetOverlapHitColliders(count);
-    HandlePickableItems(colliders, count);
+    PickUpNearestCandidate(*this, characterEntity, bodyData.BodyPartsControl(), kBodyModes);
 }
 
 void GrabPickUpComponentBase::HandlePickableItems(const std::vector<engine::Collider*>& colliders,

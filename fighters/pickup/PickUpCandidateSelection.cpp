@@ -8,6 +8,7 @@
 #include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
 #include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "fighters/contracts/components/ICharacterPickUpComponent.h"
+#include "fighters/contracts/components/ICharacterRaycastComponent.h"
 #include "world/contracts/items/ICharacterWeapon.h"
 #include "world/contracts/items/IFighterPickableItemController.h"
 #include "world/contracts/items/IPickableItemController.h"
@@ -51,6 +52,16 @@ void TakePickUpCandidate(ICharacterPickUpComponent& pickUp, const ICharacterEnti
         SelectPickUpCandidate(self, colliders, count, pickUp.PickedItem());
     if (!candidate || !pickUp.TryPickupItem(candidate)) return;
     SetPickUpBodyMode(body, *candidate, modes);
+}
+
+void PickUpNearestCandidate(ICharacterPickUpComponent& pickUp, const ICharacterEntity& self,
+                            CharacterBodyPartsControl* body, const PickUpBodyModes& modes) {
+    if (!pickUp.IsItemPickupAvailable()) return;
+    ICharacterRaycastComponent* raycast = self.CharacterRaycastComponent();
+    if (!raycast) return;
+    int count = 0;
+    const std::vector<engine::Collider*> colliders = raycast->GetOverlapHitColliders(count);
+    TakePickUpCandidate(pickUp, self, colliders, count, body, modes);
 }
 
 bool IsAliveAndConscious(const ICharacterEntity& fighter) {

@@ -47,6 +47,11 @@ void TakePickUpCandidate(ICharacterPickUpComponent& pickUp, const ICharacterEnti
                          const std::vector<engine::Collider*>& colliders, int count,
                          CharacterBodyPartsControl* body, const PickUpBodyModes& modes);
 
+/// PickUpNearestItem of every fighter pick-up: when `pickUp` may take an item,
+/// the colliders `self`'s overlap sensing reports go through TakePickUpCandidate.
+void PickUpNearestCandidate(ICharacterPickUpComponent& pickUp, const ICharacterEntity& self,
+                            CharacterBodyPartsControl* body, const PickUpBodyModes& modes);
+
 /// The fighter is alive and conscious, as a pick-up must be to take anything.
 bool IsAliveAndConscious(const ICharacterEntity& fighter);
 
