@@ -32,10 +32,11 @@ TAG_CLASS, TAG_ENUM, TAG_STRUCT, TAG_UNION, TAG_NAMESPACE = 0x02, 0x04, 0x13, 0x
 TYPE_TAGS = {TAG_CLASS: "class", TAG_ENUM: "enum", TAG_STRUCT: "struct", TAG_UNION: "union"}
 
 AT_SIBLING, AT_NAME, AT_BYTE_SIZE, AT_STMT_LIST, AT_COMP_DIR = 0x01, 0x03, 0x0B, 0x10, 0x1B
-AT_DECL_FILE, AT_DECL_LINE, AT_DECLARATION, AT_SPECIFICATION = 0x3A, 0x3B, 0x3C, 0x47
+# 0x47: an out-of-line definition names the declaration it completes.
+AT_DECL_FILE, AT_DECL_LINE, AT_DECLARATION, AT_COMPLETES_DECL = 0x3A, 0x3B, 0x3C, 0x47
 AT_STR_OFFSETS_BASE = 0x72
 WANTED = frozenset({AT_SIBLING, AT_NAME, AT_BYTE_SIZE, AT_STMT_LIST, AT_COMP_DIR, AT_DECL_FILE,
-                    AT_DECL_LINE, AT_DECLARATION, AT_SPECIFICATION, AT_STR_OFFSETS_BASE})
+                    AT_DECL_LINE, AT_DECLARATION, AT_COMPLETES_DECL, AT_STR_OFFSETS_BASE})
 SIBLING_ONLY = frozenset({AT_SIBLING})
 
 FORM_STRING, FORM_STRP, FORM_SDATA, FORM_INDIRECT = 0x08, 0x0E, 0x0D, 0x16
@@ -372,8 +373,8 @@ class Program:
             pos = self.skip_die(unit, pos, children, attributes, plan)
 
     def add_type(self, unit, tag, scope, values, offset):
-        if AT_SPECIFICATION in values:
-            qualified = self.declarations.get(values[AT_SPECIFICATION][1])
+        if AT_COMPLETES_DECL in values:
+            qualified = self.declarations.get(values[AT_COMPLETES_DECL][1])
             if qualified is None:
                 return  # completes a class declared inside another class
         else:
