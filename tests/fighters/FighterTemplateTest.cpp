@@ -23,6 +23,7 @@
 #include "fighters/animation/CharacterAnimationComponent.h"
 #include "fighters/body/JointsAnchorResolver.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestFloor.h"
 #include "tests/support/fighters/TemplateFighter.h"
 
 namespace Brawnex::Characters::test {
@@ -36,11 +37,8 @@ protected:
     FighterTemplateTest() {
         RegisterGameTypes();
         RegisterFighterTypes();
-        engine::GameObject* floor = engine::GameObject::Create("Floor");
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
+        engine::test::CreateFloor(200);
     }
-    void Seconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 };
 
 TEST_F(FighterTemplateTest, TheTemplateIsTheTwentyTwoLimbRagdollWithItsTwin) {

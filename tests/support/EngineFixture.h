@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -29,6 +30,8 @@ protected:
     void RunFrames(int count, float dt = kFrame) {
         for (int i = 0; i < count; ++i) engine_->RunFrame(dt);
     }
+    /// Runs whole frames for `seconds` of game time.
+    void Seconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
 private:
     ScopedLogCapture capture_;

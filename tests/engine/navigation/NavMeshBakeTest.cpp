@@ -11,6 +11,7 @@
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/engine/navigation/NavigationTestSupport.h"
+#include "tests/support/TestFloor.h"
 
 namespace engine::test {
 namespace {
@@ -210,9 +211,7 @@ TEST_F(NavMeshBake, TheSurfaceLoadsItsFileAndRebakesAStaleOne) {
 }
 
 TEST_F(NavMeshBake, ASurfaceMadeInCodeBakesWhenAsked) {
-    GameObject* floor = GameObject::Create("Floor");
-    floor->transform()->SetPosition({0, -0.5f, 0});
-    floor->AddComponent<BoxCollider>()->SetSize({10, 1, 10});
+    engine::test::CreateFloor(10);
     auto* surface = GameObject::Create("Navigation")->AddComponent<NavMeshSurface>();
     EXPECT_EQ(surface->navMeshData(), nullptr);  // nothing to load, nothing baked
     EXPECT_EQ(surface->navMeshDataFile(), "");

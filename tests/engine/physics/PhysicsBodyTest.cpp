@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
+#include "tests/support/TestFloor.h"
 
 namespace engine::test {
 namespace {
@@ -152,9 +153,7 @@ TEST(PhysicsDeterminism, TwoRunsOfOneSceneEndAlike) {
     auto run = []() {
         ScopedLogCapture quiet;
         Engine engine;
-        GameObject* floor = GameObject::Create("Floor");
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->SetSize({40, 1, 40});
+        engine::test::CreateFloor(40);
         std::vector<Rigidbody*> bodies;
         for (int i = 0; i < 12; ++i) {
             GameObject* go = GameObject::Create("Box");

@@ -22,6 +22,7 @@
 #include "fighters/damage/DamageConversion.h"
 #include "fighters/installers/GameSettingsInstaller.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestFloor.h"
 #include "tests/support/fighters/AttackEveryStep.h"
 #include "tests/support/fighters/StubFighter.h"
 #include "tests/support/fighters/TemplateFighter.h"
@@ -53,9 +54,7 @@ protected:
     FightersTradePunchesTest() {
         RegisterGameTypes();
         RegisterFighterTypes();
-        engine::GameObject* floor = engine::GameObject::Create("Floor");
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->SetSize({50, 1, 50});
+        engine::test::CreateFloor(50);
         settings = engine::Assets::Load<GameSettingsInstaller>("GameSettingsInstaller");
         parameters = settings->PlayerSettings.AiCharacterBaseParameters();
         calculated.damage = static_cast<float>(parameters.DefaultDamage());

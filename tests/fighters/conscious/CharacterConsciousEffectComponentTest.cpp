@@ -73,8 +73,6 @@ protected:
         if (fighter->control) fighter->control->DeInitialize();
     }
 
-    void Seconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
-
     /// Frames until the fighter is conscious (at most `limit` seconds); the
     /// seconds they took.
     float SecondsUntilConscious(float limit) {

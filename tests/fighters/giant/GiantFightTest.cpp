@@ -19,6 +19,7 @@
 #include "fighters/giant/AiCharacterHulkAutomaticAttackComponent.h"
 #include "fighters/installers/GameSettingsInstaller.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestFloor.h"
 #include "tests/support/fighters/SwappableFighter.h"
 #include "tests/support/fighters/TemplateFighter.h"
 
@@ -45,9 +46,7 @@ protected:
     GiantFightTest() {
         RegisterGameTypes();
         RegisterFighterTypes();
-        engine::GameObject* floor = engine::GameObject::Create("Floor");
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->SetSize({50, 1, 50});
+        engine::test::CreateFloor(50);
         settings = engine::Assets::Load<GameSettingsInstaller>("GameSettingsInstaller");
         parameters = settings->PlayerSettings.AiCharacterBaseParameters();
     }

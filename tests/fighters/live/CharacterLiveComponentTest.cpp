@@ -55,7 +55,8 @@ struct LiveFighter {
               live->OnPlayerAlive().Subscribe([this](ICharacterEntity&) { ++revivals; });
               live->OnHealthChanged().Subscribe([this] { ++healthChanges; });
               live->OnDamageReceived().Subscribe([this](ICharacterEntity&) { ++damages; });
-              live->OnWeaponDamageReceived().Subscribe([this](ICharacterEntity&) { ++weaponDamages; });
+              live->OnWeaponDamageReceived().Subscribe(
+                  [this](ICharacterEntity&) { ++weaponDamages; });
           }) {}
 
     ICharacterEntity* Entity() const { return stub.Entity(); }
@@ -100,7 +101,6 @@ protected:
                                       CharacterType type = CharacterType::PlayerAI) {
         return std::make_unique<LiveFighter>(name, battle, ticks, parameters, numbers, type);
     }
-    void Seconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
     BattleService battle{{}, nullptr};
     engine::TickableManager ticks;
@@ -212,8 +212,8 @@ TEST_F(CharacterLiveComponentTest, ADeathIsCreditedToTheLastCarrierElseTheKnockO
         int killer;  // 0 nobody, 1 the puncher, 2 the carrier
     };
     const Case cases[] = {
-        {"knocked out by a punch", [](LiveFighter& v, LiveFighter& p, LiveFighter&) { v.KnockOut(p); },
-         1},
+        {"knocked out by a punch",
+         [](LiveFighter& v, LiveFighter& p, LiveFighter&) { v.KnockOut(p); }, 1},
         {"carried into the hazard after the knock-out",
          [](LiveFighter& v, LiveFighter& p, LiveFighter& c) {
              v.KnockOut(p);
@@ -250,7 +250,9 @@ TEST_F(CharacterLiveComponentTest, ADeathIsCreditedToTheLastCarrierElseTheKnockO
         EXPECT_EQ(victim->statistic->Deaths(), 1);
         EXPECT_EQ(puncher->statistic->Kills(), c.killer == 1 ? 1 : 0);
         EXPECT_EQ(carrier->statistic->Kills(), c.killer == 2 ? 1 : 0);
-        LiveFighter* killer = c.killer == 1 ? puncher.get() : c.killer == 2 ? carrier.get() : nullptr;
+        LiveFighter* killer = c.killer == 1   ? puncher.get()
+                              : c.killer == 2 ? carrier.get()
+                                              : nullptr;
         EXPECT_EQ(victim->live->KillerCharacter(), killer ? killer->Entity() : nullptr);
         EXPECT_EQ(victim->sounds->deathSounds, std::vector<DeathSounds>{DeathSounds::FallInWater});
 
@@ -269,7 +271,8 @@ TEST_F(CharacterLiveComponentTest, EachDeathTypeHasItsEffectAndAnUntypedOneSmoke
         SCOPED_TRACE("a shark bite leaves the body to the shark");
         auto a = Make("A");
         a->live->TriggerDeath(DeathType::Type::SharkBite, DeathSounds::None);
-        EXPECT_EQ(a->effects->deathEffects, std::vector<DeathType::Type>{DeathType::Type::SharkBite});
+        EXPECT_EQ(a->effects->deathEffects,
+                  std::vector<DeathType::Type>{DeathType::Type::SharkBite});
         EXPECT_TRUE(a->renderer->enabled());
         EXPECT_TRUE(a->sounds->deathSounds.empty());
     }
@@ -347,11 +350,11 @@ TEST_F(CharacterLiveComponentTest, HealthComesBackInStepsOnlyAfterTheFighterStop
     EXPECT_FLOAT_EQ(a->live->Health(), 60);  // the lock runs out
     Seconds(0.3f);
     EXPECT_GT(a->effects->Count(Effect::HealthGeneration), 0);  // glowing, first step on its way
-    ASSERT_TRUE(a->Hit(*b, 10));  // a hit does not lock it again
+    ASSERT_TRUE(a->Hit(*b, 10));                                // a hit does not lock it again
     Seconds(1);
     EXPECT_FLOAT_EQ(a->live->Health(), 55);  // 50 + 5 % of 100
     Seconds(10);
-    EXPECT_FLOAT_EQ(a->live->Health(), 100);  // and never past the maximum
+    EXPECT_FLOAT_EQ(a->live->Health(), 100);          // and never past the maximum
     EXPECT_FALSE(a->effects->calls.back().isActive);  // full: the glow goes
     EXPECT_EQ(a->effects->calls.back().type, Effect::HealthGeneration);
 

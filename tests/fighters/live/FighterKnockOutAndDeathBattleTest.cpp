@@ -27,6 +27,7 @@
 #include "services/battle/BattleStatisticController.h"
 #include "services/battle/IBattlePreprocessor.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestFloor.h"
 #include "tests/support/fighters/AttackEveryStep.h"
 #include "tests/support/fighters/FrameTicker.h"
 #include "tests/support/fighters/TemplateFighter.h"
@@ -64,16 +65,15 @@ class FighterKnockOutAndDeathBattle : public engine::test::EngineFixture {
 protected:
     FighterKnockOutAndDeathBattle() {
         RegisterGameTypes();
-        engine::GameObject* floor = engine::GameObject::Create("Floor");
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->SetSize({50, 1, 50});
+        engine::GameObject* floor = engine::test::CreateFloor(50);
         floor->AddComponent<FrameTicker>()->ticks = &ticks;
         settings = engine::Assets::Load<GameSettingsInstaller>("GameSettingsInstaller");
         effectsLibrary = engine::Assets::Load<VisualEffectsLibrary>("VisualEffectsLibrary");
         effectPools = std::make_unique<VisualEffectsService>(*effectsLibrary);
 
         // The shipped fighter sounds, but for the crushing death.
-        auto shipped = engine::Assets::Load<Audio::CharacterSoundsLibrary>("CharacterSoundsLibrary");
+        auto shipped =
+            engine::Assets::Load<Audio::CharacterSoundsLibrary>("CharacterSoundsLibrary");
         sounds->punchSound = shipped->punchSound;
         sounds->unconsciousSound = shipped->unconsciousSound;
         sounds->resurrectionSound = shipped->resurrectionSound;
@@ -113,9 +113,9 @@ protected:
 
     Fighter* Make(const engine::Vector3& at, float yaw, CharacterType type) {
         auto f = std::make_unique<Fighter>();
-        const CharacterBaseParameters& parameters = type == CharacterType::Player
-                                                        ? settings->PlayerSettings.PlayerCharacterBaseParameters()
-                                                        : settings->PlayerSettings.AiCharacterBaseParameters();
+        const CharacterBaseParameters& parameters =
+            type == CharacterType::Player ? settings->PlayerSettings.PlayerCharacterBaseParameters()
+                                          : settings->PlayerSettings.AiCharacterBaseParameters();
         calculated.damage = static_cast<float>(parameters.DefaultDamage());
         f->body = std::make_unique<TemplateFighter>(
             at,
@@ -231,7 +231,8 @@ TEST_F(FighterKnockOutAndDeathBattle, APunchedOutFighterKilledByATrapEndsTheBatt
     EXPECT_EQ(other->statistic->BattlePlace(), 2);
     EXPECT_EQ(player->body->Body().LastMode(), BodyMode::CompleteBattle);
     const auto errors = log().Texts(engine::LogLevel::Error);
-    EXPECT_EQ(errors, std::vector<std::string>{"Not found death sound Crush in CharacterSoundsLibrary!"});
+    EXPECT_EQ(errors,
+              std::vector<std::string>{"Not found death sound Crush in CharacterSoundsLibrary!"});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "fighters/FighterTypes.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestFloor.h"
 #include "tests/support/fighters/TemplateFighter.h"
 
 namespace Brawnex::Characters::test {
@@ -93,9 +94,7 @@ protected:
     BaseLogicTest() {
         RegisterGameTypes();
         RegisterFighterTypes();
-        engine::GameObject* floor = engine::GameObject::Create("Floor");
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->SetSize({50, 1, 50});
+        engine::test::CreateFloor(50);
         fighter = std::make_unique<TemplateFighter>(
             Vector3{0, 0, 0}, [this](engine::DiContainer& c, CharacterControl&) {
                 c.Rebind<ICharacterMotionComponent>().FromInstance(motion);

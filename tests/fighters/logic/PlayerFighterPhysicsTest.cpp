@@ -25,6 +25,7 @@
 #include "services/scene/CustomPhysicalMaterial.h"
 #include "services/scene/OnScreenArea.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestFloor.h"
 #include "tests/support/fighters/RecordingComponents.h"
 #include "tests/support/fighters/ScriptedBattleService.h"
 #include "tests/support/fighters/TemplateFighter.h"
@@ -95,9 +96,7 @@ protected:
     PlayerFighterPhysics() {
         RegisterGameTypes();
         tuning = LoadPlayerTuning();
-        floor = engine::GameObject::Create("Floor");
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
+        floor = engine::test::CreateFloor(200);
         floor->AddComponent<TickDriver>()->ticks = &ticks;
         engine::GameObject* camera = engine::GameObject::Create("Camera");
         camera->SetTag("MainCamera");
@@ -108,7 +107,6 @@ protected:
     }
     static CharacterBaseParameters LoadPlayerTuning();
 
-    void Seconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
     /// The finger goes down in the screen's middle.
     void Press() {
         finger = kCentre;

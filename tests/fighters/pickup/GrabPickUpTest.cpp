@@ -15,6 +15,7 @@
 #include "fighters/visuals/ArrowGrabEffectController.h"
 #include "tests/fighters/pickup/GrabFighter.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestFloor.h"
 #include "tests/support/fighters/FakeHeldItems.h"
 #include "tests/support/fighters/NullBattleService.h"
 #include "world/items/WeaponController.h"
@@ -31,12 +32,9 @@ protected:
     GrabPickUpTest() {
         RegisterGameTypes();
         RegisterFighterTypes();
-        engine::GameObject* floor = engine::GameObject::Create("Floor");
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->SetSize({60, 1, 60});
+        engine::test::CreateFloor(60);
         parameters = ShippedParameters();
     }
-    void Seconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
     /// The ragdoll's mass-weighted velocity.
     static Vector3 BodyVelocity(const GrabFighter& fighter) {

@@ -15,6 +15,7 @@
 #include "fighters/visuals/ChainHandle.h"
 #include "tests/fighters/pickup/HandsFighter.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestFloor.h"
 #include "tests/support/fighters/NullBattleService.h"
 #include "world/items/WeaponController.h"
 #include "world/items/WeaponControllerFactory.h"
@@ -30,12 +31,9 @@ protected:
     HandPickUpPhysicsTest() {
         RegisterGameTypes();
         RegisterFighterTypes();
-        engine::GameObject* floor = engine::GameObject::Create("Floor");
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->SetSize({50, 1, 50});
+        engine::test::CreateFloor(50);
         parameters = ShippedParameters();
     }
-    void Seconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
     CharacterBaseParameters parameters;
     FakeGameTimeService time;

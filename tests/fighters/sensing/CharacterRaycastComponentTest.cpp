@@ -22,6 +22,7 @@
 #include "fighters/sensing/CharacterConeRaycastComponent.h"
 #include "services/scene/CustomPhysicalMaterial.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestFloor.h"
 
 namespace Brawnex::Characters::test {
 namespace {
@@ -78,9 +79,7 @@ protected:
 
     /// A static floor with its top at y = 0.
     static GameObject* MakeFloor() {
-        GameObject* floor = GameObject::Create("Floor");
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
+        engine::GameObject* floor = engine::test::CreateFloor(20);
         return floor;
     }
 

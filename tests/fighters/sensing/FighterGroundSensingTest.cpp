@@ -15,6 +15,7 @@
 #include "fighters/sensing/CharacterConeRaycastComponent.h"
 #include "services/scene/CustomPhysicalMaterial.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestFloor.h"
 #include "tests/support/fighters/FrameTicker.h"
 #include "tests/support/fighters/TemplateFighter.h"
 #include "tests/support/fighters/TickDriver.h"
@@ -50,12 +51,9 @@ class FighterGroundSensing : public engine::test::EngineFixture {
 protected:
     FighterGroundSensing() {
         RegisterGameTypes();
-        floor = engine::GameObject::Create("Floor");
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
+        floor = engine::test::CreateFloor(200);
         floor->AddComponent<TickDriver>()->ticks = &ticks;
     }
-    void Seconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
     engine::TickableManager ticks;
     engine::GameObject* floor = nullptr;

@@ -112,7 +112,6 @@ protected:
     static float HeadHeight(CharacterControl& f) {
         return f.CharacterHead()->transform()->position().y;
     }
-    void Seconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 };
 
 template <class Expected, class Actual>

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/support/TestFloor.h"
 #include "tests/world/items/ItemsTestSupport.h"
 
 namespace Brawnex::Items::test {
@@ -37,12 +38,7 @@ public:
 
 class WeaponPhysicsTest : public ItemsFixture {
 protected:
-    WeaponPhysicsTest() {
-        engine::GameObject* floor = engine::GameObject::Create("Floor");
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
-    }
-    void Seconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
+    WeaponPhysicsTest() { engine::test::CreateFloor(20); }
     float GripToHand() {
         return Vector3::Distance(weapon->transform()->position(),
                                  holder.Hand().PointTransform()->position());
