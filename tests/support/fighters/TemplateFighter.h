@@ -51,13 +51,17 @@ struct TemplateFighter {
         root = engine::Object::Instantiate(prefab, at, rotation);
         control = root->GetComponent<CharacterControl>();
         animation = std::make_shared<CharacterAnimationComponent>(battle, *control);
-        engine::DiContainer c;
+        // The fighter keeps its container, as the factory's fighters do: its
+        // components hold references to what the container owns.
+        auto container = std::make_shared<engine::DiContainer>();
+        engine::DiContainer& c = *container;
         BindFakeComponents(c, journal);
         c.Rebind<IBattleService>().FromInstance(
             std::shared_ptr<IBattleService>(&battle, [](IBattleService*) {}));
         c.Rebind<ICharacterAnimationComponent<>>().FromInstance(animation);
         if (rebind) rebind(c, *control);
         c.Inject(*control);
+        control->KeepSubContainer(std::move(container));
     }
 
     CharacterBodyPartsControl& Body() const { return *control->bodyData.BodyPartsControl(); }
