@@ -34,6 +34,8 @@ class Collision;
 
 class MonoBehaviour : public Behaviour {
 public:
+    ~MonoBehaviour() override { sceneBehaviour_ = false; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -70,7 +72,7 @@ public:
     }
 
 protected:
-    MonoBehaviour() = default;
+    MonoBehaviour() { sceneBehaviour_ = true; }
 
 private:
     friend class ObjectSystem;
