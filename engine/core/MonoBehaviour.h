@@ -65,6 +65,8 @@ public:
 
     /// Whether Start has run.
     bool started() const { return started_; }
+    /// The callbacks its class overrides (detail::kCalls* bits).
+    uint8_t overriddenCallbacks() const { return frameCallbacks_; }
 
     template <class V>
     void Fields(V& v) {
