@@ -52,6 +52,7 @@ public:
     void OnStateSyncUpdate() override {}
     void OnStateAsyncUpdate() override {}
     void OnStateEnd() override {}
+    void OnAsyncUpdateStarting() override {}
 
     // ---- navigation (main thread) ---------------------------------------------------
     /// A random direction on a fighter's back, else toward the target.

@@ -95,7 +95,7 @@ void AiCharacterDropEnemyState::OnStateBegin() {
     // wasDropPositionReached and isDropEnemyTriggerActive carry over from the last carry.
     characterTarget = targetSelectionState ? targetSelectionState->PlayerTarget() : nullptr;
     if (ICharacterLiveComponent* live = characterEntity.CharacterLiveComponent())
-        damageReceived_.Attach(live->OnDamageReceived(),
+        damageReceived_.Attach(live->OnDamageReceived(), aiStateMachineBehaviour,
                                [this](ICharacterEntity& attacker) { OnDamageReceived(attacker); });
 }
 
@@ -103,6 +103,10 @@ void AiCharacterDropEnemyState::OnStateEnd() {
     if (ICharacterPickUpComponent* pickUp = characterEntity.CharacterPickUpComponent())
         pickUp->DropCurrentItem(false);
     damageReceived_.Detach();
+}
+
+void AiCharacterDropEnemyState::OnAsyncUpdateStarting() {
+    if (const Traps::Trap* trap = targetTrap.load()) targetTrapPosition_ = trap->Position();
 }
 
 void AiCharacterDropEnemyState::OnDamageReceived(ICharacterEntity&) {
@@ -118,6 +122,7 @@ void AiCharacterDropEnemyState::SetupTargetTrap() {
             trap = trapsManager->GetRandomKillTrap();
     }
     targetTrap = trap;
+    if (trap) targetTrapPosition_ = trap->Position();
     initialPoint = trap ? trap->GetInitialPointByTrapPointType(
                               characterCalculatableParamsComponent.TrapPointType())
                         : nullptr;
@@ -259,8 +264,8 @@ bool AiCharacterDropEnemyState::IsCanDrop() const {
     const Traps::Trap* trap = targetTrap.load();
     if (!trap || !targetSelectionState) return false;
     const AiBattleSnapshot::Own own = targetSelectionState->BattleSnapshot().OwnFighter();
-    const float angle =
-        SignedHorizontalAngle(own.heldItemPosition - own.position, trap->Position() - own.position);
+    const float angle = SignedHorizontalAngle(own.heldItemPosition - own.position,
+                                              targetTrapPosition_ - own.position);
     return dropAngleMin.load() <= angle && angle <= dropAngleMax.load() &&
            rotationAroundAngle.load() >= rotationBound.load();
 }

@@ -8,7 +8,6 @@
 #include "ai/locations/AiCharacterLocationActivityState.h"
 #include "ai/states/AiCharacterFightState.h"
 #include "ai/states/AiCharacterPickupWeaponState.h"
-#include "engine/di/TickableManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterCalculatableParamsComponent.h"
@@ -26,21 +25,13 @@ constexpr size_t kListCapacity = 10;
 AiCharacterTargetSelectionState::AiCharacterTargetSelectionState(
     ICharacterEntity& characterEntity, const AiInputParameters& aiInputParameters,
     IBattleService& battleService, ILocationCharacterWeaponHolder& locationCharacterWeaponHolder,
-    engine::TickableManager& tickableManager,
     ICharacterCalculatableParamsComponent& calculatableParams)
     : AiCharacterBaseLogicState(characterEntity, aiInputParameters),
       battleService(battleService),
       locationCharacterWeaponHolder(locationCharacterWeaponHolder),
-      tickableManager(tickableManager),
       calculatableParamsComponent(calculatableParams) {
     targetPlayers.reserve(kListCapacity);
     targetWeapons.reserve(kListCapacity);
-    tickableManager.AddFixed(*this);
-    isTicking_ = true;
-}
-
-AiCharacterTargetSelectionState::~AiCharacterTargetSelectionState() {
-    if (isTicking_) tickableManager.RemoveFixed(*this);
 }
 
 void AiCharacterTargetSelectionState::Initialize() {
@@ -49,13 +40,7 @@ void AiCharacterTargetSelectionState::Initialize() {
             aiStateMachineBehaviour->GetStateInstance<AiCharacterLocationActivityState>();
 }
 
-void AiCharacterTargetSelectionState::Deinitialize() {
-    if (!isTicking_) return;
-    isTicking_ = false;
-    tickableManager.RemoveFixed(*this);
-}
-
-void AiCharacterTargetSelectionState::FixedTick() {
+void AiCharacterTargetSelectionState::RefreshBattle() {
     CaptureBattle();
     HandleTargetPlayers();
     HandleTargetWeapons();
@@ -145,7 +130,7 @@ void AiCharacterTargetSelectionState::SelectTarget() {
             aiStateMachineBehaviour->SwitchState<AiCharacterLocationActivityState>();
         return;
     }
-    FixedTick();
+    RefreshBattle();
     float enemySqrDistance = 0;
     float weaponSqrDistance = 0;
     ICharacterEntity* enemy = GetNearestEnemyTarget(enemySqrDistance, false);

@@ -103,23 +103,29 @@ TEST_F(AiBrain, TheCurrentStateBeginsOnceEveryFighterHasJoinedAndItsHalvesRunBef
 }
 
 TEST_F(AiBrain, TheWorkerHalfRunsOnAWorkerAndTheDirectionsComeFromTheSyncHalf) {
-    // The sync half waits for the same step's worker half: it can only come
-    // from another thread, as the main thread does not join it meanwhile.
+    // A step's task starts at its end and is joined before the next step's
+    // sync half: that half sees exactly the worker halves of the steps before.
     int step = 0;
-    bool concurrent = true;
+    bool joined = true;
     a->onSync = [&](ScriptedState& s) {
         ++step;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (s.asyncCount.load() < step && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
-        concurrent = concurrent && s.asyncCount.load() == step;
+        joined = joined && s.asyncCount.load() == step - 1;
         s.SetMoveDirection({0, 0, 1});
         s.SetRotationDirection({1, 0, 0});
     };
-    Steps(3);
-    EXPECT_TRUE(concurrent);
-    EXPECT_EQ(a->asyncCount.load(), 3);
-    EXPECT_NE(a->asyncThread.load(), std::this_thread::get_id());
+    // Driven step by step, each task left to a worker before the next step's
+    // join could run it on the main thread.
+    for (int i = 1; i <= 3; ++i) {
+        RunFrames(1);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (a->asyncCount.load() < i && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        ASSERT_EQ(a->asyncCount.load(), i);
+        EXPECT_NE(a->asyncThread.load(), std::this_thread::get_id());
+    }
+    brain->JoinAsyncUpdate();
+    EXPECT_EQ(step, 3);
+    EXPECT_TRUE(joined);
     EXPECT_EQ(brain->MoveDirection(), Vector3(0, 0, 1));
     EXPECT_EQ(brain->RotationDirection(), Vector3(1, 0, 0));
     // The base logic walks with them.
@@ -232,6 +238,7 @@ TEST_F(AiBrain, DeInitializeWaitsForTheRunningTaskBeforeTheStatesGo) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         s.journal->Add("AsyncDone");
     };
+    battle.context.SetPlayersCount(3);  // no start: its join would end the task first
     brain->Initialize();
     RunFrames(1);
     while (!started) std::this_thread::yield();
