@@ -1,10 +1,13 @@
 #include "app/MatchRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 
+#include "ai/AiCharacterBaseLogicComponent.h"
+#include "ai/states/AiCharacterPickupEnemyState.h"
 #include "app/GameStart.h"
 #include "app/MatchAutopilot.h"
 #include "engine/core/DataPath.h"
@@ -41,6 +44,23 @@ constexpr int kBeginFrames = 60;
 /// A battle paused or slowed for good is stuck too: the frames run are capped
 /// at this many times the limit's frames.
 constexpr int kFrameLimitFactor = 4;
+
+/// The enemy pick-up's cooldown runs on the wall clock, which a run faster
+/// than real time would cross at a different step each run: in a match it
+/// runs on the unscaled game time instead, the same every run.
+void UseGameTimeAsWallClock(ICharacterEntity& fighter) {
+    auto* brain =
+        dynamic_cast<Characters::AiCharacterBaseLogicComponent*>(fighter.CharacterBaseLogicComponent());
+    if (!brain) return;
+    auto* pickupEnemy = brain->GetStateInstance<Characters::AiCharacterPickupEnemyState>();
+    if (!pickupEnemy) return;
+    brain->WaitForAsyncUpdate();
+    pickupEnemy->SetWallClock([] {
+        return std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::duration<double>(engine::Time::unscaledTime())));
+    });
+}
 
 /// The fighters of the battle, in spawning order, and the state of each
 /// as last seen (a fighter's object may go before the end).
@@ -227,6 +247,8 @@ bool MatchRun::Start(const MatchOptions& options, std::string& error) {
         return false;
     }
     state->roster.Take(*battle_);
+    for (const auto& fighter : state->roster.entities)
+        if (ICharacterEntity* entity = fighter.get()) UseGameTimeAsWallClock(*entity);
     beginTime_ = engine::Time::time();
     beginSteps_ = engine->physicsSteps();
     frameLimit_ = static_cast<long>(options.gameTimeLimit / kMatchFrameTime) * kFrameLimitFactor;
