@@ -1,7 +1,8 @@
 // The AI brain: state registration, the start poll, the two halves of a step
 // (the worker half on a worker thread, the rest on the main thread), the
-// stop of a dead or blocked fighter, immediate and deferred switches, and a
-// tear-down that never leaves a task running.
+// stop of a dead or blocked fighter, immediate and deferred switches, main-
+// thread work between steps that waits for the worker half, and a tear-down
+// that never leaves a task running.
 
 #include "ai/AiCharacterBaseLogicComponent.h"
 
@@ -11,6 +12,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "ai/states/AiEventSubscription.h"
+#include "engine/core/Event.h"
 #include "tests/support/ai/AiTestSupport.h"
 
 namespace Brawnex::Characters::test {
@@ -212,6 +215,42 @@ TEST_F(AiBrain, AWorkerRequestOfAStateThatHasEndedSinceIsDropped) {
     Steps(2);
     EXPECT_EQ(brain->CurrentState(), b.get());
     EXPECT_EQ(journal.Count("Begin:C"), 0);
+}
+
+TEST_F(AiBrain, MainThreadWorkBetweenStepsWaitsForTheRunningWorkerHalf) {
+    // A state's event handler or a switch between two steps (a collision, an
+    // other fighter's step) never meets a running worker half, and the half's
+    // request is still kept or dropped at the next step's join.
+    std::atomic<bool> started{false};
+    a->onAsync = [&](ScriptedState& s) {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        s.journal->Add("AsyncDone");
+        s.Machine().SwitchStateAsync<StateC>();
+    };
+    engine::Event<int> hit;
+    AiEventSubscription<int> handler;
+    handler.Attach(hit, brain.get(), [&](int) { journal.Add("Handler"); });
+    const auto startTask = [&] {
+        started = false;
+        RunFrames(1);
+        while (!started) std::this_thread::yield();
+        journal.Clear();
+    };
+
+    startTask();
+    hit.Invoke(1);
+    EXPECT_EQ(journal.Lines(), (Lines{"AsyncDone", "Handler"}));
+    Steps(1);  // A is still current: its request holds
+    EXPECT_EQ(brain->CurrentState(), c.get());
+
+    brain->SwitchState<StateA>();
+    startTask();
+    brain->SwitchState<StateB>();
+    EXPECT_EQ(journal.Lines(), (Lines{"AsyncDone", "End:A", "Begin:B"}));
+    Steps(1);  // decided for A, which has ended
+    EXPECT_EQ(brain->CurrentState(), b.get());
+    handler.Detach();
 }
 
 TEST_F(AiBrain, AnUnregisteredStateIsLoggedAndTheSwitchSkipped) {
