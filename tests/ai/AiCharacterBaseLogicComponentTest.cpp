@@ -45,7 +45,19 @@ protected:
         return journal.Lines();
     }
 
+    /// A's worker half takes 30 ms, then journals "AsyncDone" and runs `then`;
+    /// `asyncStarted` is set as it begins.
+    void SlowWorkerHalfOfA(ScriptedState::Hook then = nullptr) {
+        a->onAsync = [this, then](ScriptedState& s) {
+            asyncStarted = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            s.journal->Add("AsyncDone");
+            if (then) then(s);
+        };
+    }
+
     FakeAiFighter& fighter;
+    std::atomic<bool> asyncStarted{false};
     StateJournal journal;
     std::shared_ptr<StateA> a;
     std::shared_ptr<StateB> b;
@@ -221,20 +233,14 @@ TEST_F(AiBrain, MainThreadWorkBetweenStepsWaitsForTheRunningWorkerHalf) {
     // A state's event handler or a switch between two steps (a collision, an
     // other fighter's step) never meets a running worker half, and the half's
     // request is still kept or dropped at the next step's join.
-    std::atomic<bool> started{false};
-    a->onAsync = [&](ScriptedState& s) {
-        started = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        s.journal->Add("AsyncDone");
-        s.Machine().SwitchStateAsync<StateC>();
-    };
+    SlowWorkerHalfOfA([](ScriptedState& s) { s.Machine().SwitchStateAsync<StateC>(); });
     engine::Event<int> hit;
     AiEventSubscription<int> handler;
     handler.Attach(hit, brain.get(), [&](int) { journal.Add("Handler"); });
     const auto startTask = [&] {
-        started = false;
+        asyncStarted = false;
         RunFrames(1);
-        while (!started) std::this_thread::yield();
+        while (!asyncStarted) std::this_thread::yield();
         journal.Clear();
     };
 
@@ -271,16 +277,11 @@ TEST_F(AiBrain, AWorkerHalfThatThrowsIsLoggedAndTheNextStepRunsAgain) {
 }
 
 TEST_F(AiBrain, DeInitializeWaitsForTheRunningTaskBeforeTheStatesGo) {
-    std::atomic<bool> started{false};
-    a->onAsync = [&](ScriptedState& s) {
-        started = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        s.journal->Add("AsyncDone");
-    };
-    battle.context.SetPlayersCount(3);  // no start: its join would end the task first
+    SlowWorkerHalfOfA();
+    battle.context.SetPlayersCount(3);  // no start: its wait would end the task first
     brain->Initialize();
     RunFrames(1);
-    while (!started) std::this_thread::yield();
+    while (!asyncStarted) std::this_thread::yield();
     journal.Clear();
     brain->DeInitialize();
     EXPECT_EQ(journal.Lines(),
