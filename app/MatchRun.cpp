@@ -19,13 +19,13 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/EnumNames.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "fighters/contracts/components/ICharacterNicknameComponent.h"
 #include "fighters/contracts/components/ICharacterStatisticComponent.h"
 #include "library/tutorial/TutorialBehavior.h"
+#include "library/tutorial/TutorialSettings.h"
 #include "services/battle/BattleContextCreatorController.h"
 #include "services/battle/BattleDataInstaller.h"
 #include "services/battle/IBattleContext.h"
@@ -113,6 +113,16 @@ bool ArenaHasScene(LocationsDataInstaller::LocationsData& arenas, LocationTypes 
         engine::DataPath::Root() / "scenes" / (it->second + ".json"), ec);
 }
 
+/// Marks every tutorial of the tutorial settings completed.
+void MarkTutorialsCompleted() {
+    const Module::General::TutorialSettings* settings =
+        Module::General::TutorialSettings::Instance();
+    if (!settings) return;
+    for (const auto& entry : settings->Behaviors())
+        if (Module::General::TutorialBehavior* tutorial = entry.get())
+            if (!tutorial->IsTutorialCompleted()) tutorial->SetIsTutorialCompleted(true);
+}
+
 }  // namespace
 
 struct MatchRunState {
@@ -169,12 +179,10 @@ bool MatchRun::Start(const MatchOptions& options, std::string& error) {
         return false;
     }
     engine::Random::InitState(options.seed);
-    // A match is not the first run: with the fight tutorial not done, the
-    // game would begin the tutorial room's battle of its own.
-    const std::string fightTutorial =
-        std::string(Module::General::TutorialBehavior::PREFS_KEY) + "StandartFightTutorial";
-    if (engine::PlayerPrefs::GetInt(fightTutorial, 0) <= 0)
-        engine::PlayerPrefs::SetInt(fightTutorial, 1);
+    // A match is a returning player's: every tutorial is done. Else the fight
+    // tutorial would begin the tutorial room's battle of its own, and the
+    // league tutorial's popup in the menu would pause the battle for good.
+    MarkTutorialsCompleted();
     if (!LoadGameScene()) {
         error = "the game scene did not load from " + engine::DataPath::Root().string();
         return false;
