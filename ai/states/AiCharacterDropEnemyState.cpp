@@ -18,6 +18,8 @@
 #include "services/battle/IBattleContext.h"
 #include "services/battle/IBattleService.h"
 #include "services/scene/RandomEvent.h"
+#include "world/contracts/items/IFighterPickableItemController.h"
+#include "world/contracts/items/IPickableItemController.h"
 #include "world/traps/ITrapsManager.h"
 #include "world/traps/Trap.h"
 
@@ -93,10 +95,21 @@ void AiCharacterDropEnemyState::OnStateBegin() {
     isRotationAroundForDrop =
         battleContext && battleContext->FightStyleType() == FightStyleType::TailGrabStyle;
     // wasDropPositionReached and isDropEnemyTriggerActive carry over from the last carry.
+    // The fight's grab takes whichever knocked-out fighter is in reach, not
+    // only the one it fought: the carried one is the target from here on.
+    if (ICharacterEntity* carried = CarriedFighter(); carried && targetSelectionState)
+        targetSelectionState->SetPlayerTarget(carried);
     characterTarget = targetSelectionState ? targetSelectionState->PlayerTarget() : nullptr;
     if (ICharacterLiveComponent* live = characterEntity.CharacterLiveComponent())
         damageReceived_.Attach(live->OnDamageReceived(), aiStateMachineBehaviour,
                                [this](ICharacterEntity& attacker) { OnDamageReceived(attacker); });
+}
+
+ICharacterEntity* AiCharacterDropEnemyState::CarriedFighter() const {
+    const ICharacterPickUpComponent* pickUp = characterEntity.CharacterPickUpComponent();
+    const auto* carried =
+        dynamic_cast<const IFighterPickableItemController*>(pickUp ? pickUp->PickedItem() : nullptr);
+    return carried ? carried->PassedOutFighter() : nullptr;
 }
 
 void AiCharacterDropEnemyState::OnStateEnd() {

@@ -97,6 +97,8 @@ public:
 
 private:
     void OnDamageReceived(ICharacterEntity& attacker);
+    /// The knocked-out fighter in this fighter's hands; null for none.
+    ICharacterEntity* CarriedFighter() const;
     void SetupTargetTrap();
     void SetupDropEnemyMinimalValue();
     void WasDropPositionReached();
