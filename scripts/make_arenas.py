@@ -378,7 +378,10 @@ def build(name, arena):
         oid, point_component = s.new_id(), s.new_id()
         yaw = yaw_towards((x, z), arena["face"])
         s.add({"id": oid, "name": "SpawnPoint%d" % i, "parent": spawns_id,
-               "transform": {"position": vec((x, 0, z)), "euler": vec((0, yaw, 0))},
+               # The point itself is not turned: the fighter's hip joint is made
+               # where it spawns and steers by yaws against that frame, so the
+               # spawn yaw is the component's, which the spawn turns the joint to.
+               "transform": {"position": vec((x, 0, z))},
                "components": [{"type": "Brawnex.Characters.CharacterSpawnPoint",
                                "id": point_component,
                                "fields": {"spawnPoint": oid, "spawnRotationY": yaw}}]})
