@@ -175,6 +175,48 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.arena) + "Seed" + std::to_string(info.param.seed);
     });
 
+// Six fighters in a shipped arena fight to a winner by the battle service's
+// rule: punches knock out, carriers take their victims to the arena's kill
+// traps, and only the hazards kill. The seeds are ones whose battle ends well
+// within the bound, so the bound is a generous one.
+struct WonBattle {
+    const char* arena;
+    unsigned seed;
+};
+
+class MatchRunWinners : public MatchRunTest, public ::testing::WithParamInterface<WonBattle> {};
+
+TEST_P(MatchRunWinners, ASeededBattleRunsToAWinnerThroughTheHazards) {
+    constexpr float kBound = 300.0f;
+    const WonBattle c = GetParam();
+    const MatchResult result = Play(c.seed, kBound, c.arena);
+    ASSERT_TRUE(result.ended) << FormatMatchResult(result, c.seed);
+    ASSERT_EQ(result.fighters.size(), 6u);
+    const int winner = result.Winner();
+    ASSERT_GE(winner, 0) << FormatMatchResult(result, c.seed);
+    EXPECT_EQ(result.reason,
+              winner == 0 ? BattleEndReason::Victory : BattleEndReason::ConnectionLost);
+    int kills = 0;
+    for (size_t i = 0; i < result.fighters.size(); ++i) {
+        SCOPED_TRACE(i);
+        const MatchFighterResult& f = result.fighters[i];
+        kills += f.kills;
+        // Everyone but the winner died once, in a hazard: nothing else kills.
+        EXPECT_EQ(f.alive, static_cast<int>(i) == winner);
+        EXPECT_EQ(f.deaths, f.alive ? 0 : 1);
+    }
+    // Deaths come from knock-outs that a fighter dealt or carried to the trap.
+    EXPECT_GE(kills, 1);
+    for (const auto& line : capture_.sink().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, MatchRunWinners,
+                         ::testing::Values(WonBattle{"Factory", 2}, WonBattle{"Laboratory", 2}),
+                         [](const auto& info) {
+                             return std::string(info.param.arena) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
+
 TEST(MatchStateHash, NamesTheRoundedStateOfEveryFighter) {
     std::vector<MatchFighterResult> base(2);
     base[0].alive = true;
