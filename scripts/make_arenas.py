@@ -105,8 +105,12 @@ def pit(name, hole, depth, physic, hazard, rims=("South", "North", "West", "East
         box(name + "Bottom", (cx, -depth - t / 2, cz), (sx, t, sz), "ArenaHazard", physic,
             LAYER_TRAP),
     ]
-    zone = kill_zone("KillZone_" + name, (cx, -0.5 - (depth - 0.5) / 2, cz),
-                     (sx, depth - 0.5, sz), hazard)
+    # A killing pit's zone reaches the floor: a weapon that sticks in the hole
+    # below the floor vanishes there rather than waiting out of every
+    # fighter's reach. A liquid's zone stops at its surface.
+    top = -0.5 if hazard["trap"] == ACID["trap"] else 0.0
+    zone = kill_zone("KillZone_" + name, (cx, (top - depth) / 2, cz), (sx, depth + top, sz),
+                     hazard)
     zone["initiation"] = (cx, cz)
     zone["rims"] = [pit_rim(hole, side) for side in rims]
     parts.append(zone)

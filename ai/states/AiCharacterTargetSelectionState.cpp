@@ -8,19 +8,29 @@
 #include "ai/locations/AiCharacterLocationActivityState.h"
 #include "ai/states/AiCharacterFightState.h"
 #include "ai/states/AiCharacterPickupWeaponState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterCalculatableParamsComponent.h"
 #include "fighters/contracts/components/ICharacterPickUpComponent.h"
 #include "services/battle/IBattleService.h"
 #include "services/scene/RandomEvent.h"
+#include "world/contracts/items/ICharacterWeapon.h"
 #include "world/contracts/items/ILocationCharacterWeaponHolder.h"
 
 namespace Brawnex::Characters {
 
 namespace {
 constexpr size_t kListCapacity = 10;
+
+/// A weapon that a kill trap made vanish (until its spawner brings it back)
+/// lies nowhere a fighter can take it.
+bool IsInArena(const ICharacterWeapon& weapon) {
+    const engine::Transform* transform = weapon.WeaponTransform();
+    return transform && transform->gameObject()->activeInHierarchy();
 }
+}  // namespace
 
 AiCharacterTargetSelectionState::AiCharacterTargetSelectionState(
     ICharacterEntity& characterEntity, const AiInputParameters& aiInputParameters,
@@ -81,7 +91,8 @@ void AiCharacterTargetSelectionState::HandleTargetWeapons() {
     std::vector<TargetWeapon> candidates;
     candidates.reserve(kListCapacity);
     for (const TargetWeapon& w : weapons)
-        if (!w.isTaken && !IsWeaponContainsInIgnoreList(w.weapon)) candidates.push_back(w);
+        if (!w.isTaken && IsInArena(*w.weapon) && !IsWeaponContainsInIgnoreList(w.weapon))
+            candidates.push_back(w);
     std::lock_guard lock(targetWeaponsMutex_);
     targetWeapons.swap(candidates);
 }

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"TieLeavesTheWeapon", 2, 2.0f, false, false, 1, 1, 0, Chosen::Enemy}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AiTargetSelection, CandidatesAreTheLivingEnemiesAndFreeWeaponsOutsideTheIgnoreZones) {
+TEST_F(AiTargetSelection, CandidatesAreTheLivingEnemiesAndFreeWeaponsInTheArenaOutsideTheIgnoreZones) {
     StatesFighter& ignored = Enemy("Ignored", {1, 0, 0});
     StatesFighter& dead = Enemy("Dead", {1, 0, 1});
     dead.live.alive = false;
@@ -109,6 +109,8 @@ TEST_F(AiTargetSelection, CandidatesAreTheLivingEnemiesAndFreeWeaponsOutsideTheI
     held.taken = true;
     FakeArenaWeapon& zoned = Weapon("Zoned", {0, 0, 2});
     FakeArenaWeapon& free = Weapon("Free", {0, 0, 7});
+    // Gone into a kill trap: not in the arena until its spawner brings it back.
+    Weapon("Vanished", {0, 0, 3}).gameObject()->SetActive(false);
     Ai& ai = MakeAi({0, 0, 0});
     battle.OtherFighters().push_back(engine::Ref<ICharacterEntity>(ai.fighter));  // itself
     ai.selection->AddPlayerIntoIgnoreList(&ignored);
