@@ -112,9 +112,8 @@ void AiCharacterBaseLogicComponent::HandleBaseLogic() {
     ApplyPendingSwitch();
     CharacterBaseLogicComponent::HandleBaseLogic();
     // Last: the task never runs beside this step's main-thread half, so what
-    // it raises is read by the next step's, after the join. Its copies are
-    // made now, so it decides from what this step's main-thread half did.
-    for (auto& [type, state] : aiCharacterBaseLogicStates) state->OnAsyncUpdateStarting();
+    // it raises is read by the next step's, after the join, and it decides
+    // from what this step's main-thread half did.
     StartAsyncUpdate();
 }
 
@@ -146,6 +145,8 @@ void AiCharacterBaseLogicComponent::CancelAsyncUpdate() {
 void AiCharacterBaseLogicComponent::StartAsyncUpdate() {
     IAiCharacterBaseLogicState* state = currentState.load();
     if (!state) return;
+    for (auto& [type, registered] : aiCharacterBaseLogicStates)
+        registered->OnAsyncUpdateStarting();
     asyncUpdateState_ = state;
     asyncUpdateTask = asyncUpdateTasks_.Run([this, state] {
         const AsyncScope scope(this);

@@ -115,7 +115,8 @@ protected:
     /// The pieces of a step, for the NPC brains' own HandleBaseLogic.
     /// Waits for the last task and takes over the switch it requested.
     void JoinAsyncUpdate();
-    /// Starts one task running the current state's asynchronous half.
+    /// Lets every state copy what the task reads, then starts one task
+    /// running the current state's asynchronous half.
     void StartAsyncUpdate();
     /// Cancels the task that has not started, waits for the one that runs
     /// and drops what it requested.

@@ -249,23 +249,27 @@ ICharacterWeapon* AiCharacterTargetSelectionState::GetNearestWeapon(float& sqrDi
 }
 
 void AiCharacterTargetSelectionState::AddPlayerIntoIgnoreList(ICharacterEntity* entity) {
+    WaitForAsyncUpdate();
     if (!entity) return;
     std::lock_guard lock(playersIgnoreMutex_);
     playersIgnoreList.insert(entity);
 }
 
 void AiCharacterTargetSelectionState::RemovePlayerFromIgnoreList(ICharacterEntity* entity) {
+    WaitForAsyncUpdate();
     std::lock_guard lock(playersIgnoreMutex_);
     playersIgnoreList.erase(entity);
 }
 
 void AiCharacterTargetSelectionState::AddWeaponIntoIgnoreList(ICharacterWeapon* weapon) {
+    WaitForAsyncUpdate();
     if (!weapon) return;
     std::lock_guard lock(weaponsIgnoreMutex_);
     weaponsIgnoreList.insert(weapon);
 }
 
 void AiCharacterTargetSelectionState::RemoveWeaponFromIgnoreList(ICharacterWeapon* weapon) {
+    WaitForAsyncUpdate();
     std::lock_guard lock(weaponsIgnoreMutex_);
     weaponsIgnoreList.erase(weapon);
 }

@@ -98,7 +98,8 @@ public:
     ICharacterEntity* GetNearestEnemyTarget(float& sqrDistance, bool ignoreUnconscious) const;
     ICharacterWeapon* GetNearestWeapon(float& sqrDistance) const;
 
-    // ---- ignore zones (main thread adds and removes; any thread reads) -----------
+    // ---- ignore zones (main thread adds and removes, after the running worker
+    // half; any thread reads) -------------------------------------------------------
     void AddPlayerIntoIgnoreList(ICharacterEntity* entity);
     void RemovePlayerFromIgnoreList(ICharacterEntity* entity);
     void AddWeaponIntoIgnoreList(ICharacterWeapon* weapon);
