@@ -13,7 +13,9 @@
 
 #include <unistd.h>
 
+#include "ai/contracts/IAiStateMachineBehaviour.h"
 #include "app/GameStart.h"
+#include "app/HeadlessPlayer.h"
 #include "app/MatchAutopilot.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
@@ -172,7 +174,8 @@ TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleToItsResultThenTheMenuShows
 
 // A battle of the match search ends: the result window of its outcome counts
 // it in the statistics, opens a second later over the HUD, and its return
-// button leaves the arena for the main menu.
+// (plain by the button, multiplied for one ticket) leaves the arena for the
+// main menu.
 TEST_F(GameSceneTest, AFinishedBattleOpensItsResultWindowWhoseButtonReturnsToTheMenu) {
     using Controller = UI::CompleteBattleCanvasElementController;
     struct Case {
@@ -220,10 +223,20 @@ TEST_F(GameSceneTest, AFinishedBattleOpensItsResultWindowWhoseButtonReturnsToThe
         auto* part = window->GetCanvasWindowElement<UI::CompleteBattleCanvasWindowElement>();
         ASSERT_NE(part, nullptr);
         // A multiplied reward needs a ticket (or an ad, which there is none of).
+        auto currency = Game().Resolve<Currency::ICurrencyService>();
+        currency->SetCurrencyValue({{Currency::CurrencyType::Tickets, 0.0f}});
         c.controller(Game())->OnReturnToMainMenuButton({}, 3);
         Seconds(kOverlaySeconds);
         EXPECT_EQ(Canvas().ActiveWindow(), window) << "nothing charged, the window stays";
-        part->returnButton->onClick.Invoke();
+        currency->SetCurrencyValue({{Currency::CurrencyType::Tickets, 2.0f}});
+        if (c.result == BattleResult::Victory) {
+            c.controller(Game())->OnReturnToMainMenuButton({}, 3);
+            c.controller(Game())->OnReturnToMainMenuButton({}, 3);  // a second tap
+            EXPECT_EQ(currency->GetCurrencyValue(Currency::CurrencyType::Tickets), 1.0f);
+        } else {
+            part->returnButton->onClick.Invoke();
+            EXPECT_EQ(currency->GetCurrencyValue(Currency::CurrencyType::Tickets), 2.0f);
+        }
         Seconds(kOverlaySeconds);
         EXPECT_TRUE(MenuShown());
         EXPECT_FALSE(window->gameObject()->activeSelf());
@@ -233,6 +246,39 @@ TEST_F(GameSceneTest, AFinishedBattleOpensItsResultWindowWhoseButtonReturnsToThe
     // effects pool reports each as it makes it anew for the second battle.
     for (const std::string& error : log().Texts(engine::LogLevel::Error))
         EXPECT_EQ(error, "Particle will be destroyed earlier. Create new!");
+}
+
+// Headless, the result window is continued once it has shown, and only once.
+TEST_F(GameSceneTest, AHeadlessPlayerContinuesAResultWindowOnceItHasShown) {
+    FightTutorialDone();
+    ASSERT_TRUE(LoadGameScene());
+    HeadlessPlayer player(kGameScene);
+    auto run = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            RunFrames(1);
+            player.Update();
+        }
+    };
+    run(1.0f);
+    ASSERT_TRUE(MenuShown());
+    EXPECT_EQ(player.Continues(), 0) << "the menu is no result window";
+    IBattleService& battle = *Game().Resolve<IBattleService>();
+    auto* creator = battle.GetBattleController<BattleContextCreatorController>();
+    battle.BeginBattle(
+        creator->GenerateBattleContext(0, LocationTypes::None, GameMode::DeathMatch));
+    Canvas().ShowWindow<UI::GameCanvasWindow>(true);
+    run(0.2f);
+    ASSERT_TRUE(battle.IsBattle());
+    EXPECT_NE(dynamic_cast<Characters::IAiStateMachineBehaviour*>(
+                  battle.PlayerFighter()->CharacterBaseLogicComponent()),
+              nullptr)
+        << "the player's fighter thinks with the autopilot's brain";
+    battle.EndBattle(BattleResult::Defeat, BattleEndReason::None);
+    run(1.0f + kOverlaySeconds + 1.0f);
+    EXPECT_EQ(player.Continues(), 1);
+    EXPECT_TRUE(MenuShown());
+    EXPECT_EQ(Game().Resolve<IStatisticsService<StatisticsData>>()->StatisticsData().totalLoses, 1)
+        << "the level completed once";
 }
 
 TEST_F(GameSceneTest, BootsToTheMainMenuOnceTheFightTutorialIsDoneAndSavesTheDefaults) {

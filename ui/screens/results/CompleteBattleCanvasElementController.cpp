@@ -53,7 +53,7 @@ void CompleteBattleCanvasElementController::OnGetBattleContext(IBattleContext& c
         statisticsService->SetStatisticsData(data);
     }
     hasBattleContext = true;
-    gameMode = context.GameMode();
+    isLevelCompleted = false;
     // The battle service counts the stage off right after this event.
     stagesCountRemaining = context.StagesCountRemaining() - 1;
 
@@ -89,6 +89,7 @@ int CompleteBattleCanvasElementController::BattleCount() const {
 
 void CompleteBattleCanvasElementController::OnReturnToMainMenuButton(Callback callback,
                                                                      int rewardMultiplier) {
+    if (isLevelCompleted) return;
     if (rewardMultiplier == DEFAULT_REWARD_MULTIPLIER) {
         // No interstitial can be shown: the return goes on at once.
         CompleteLevelWithCallback(DEFAULT_REWARD_MULTIPLIER, std::move(callback));
@@ -108,6 +109,7 @@ void CompleteBattleCanvasElementController::CompleteLevelWithCallback(int reward
 }
 
 void CompleteBattleCanvasElementController::CompleteLevel(int rewardMultiplier) {
+    isLevelCompleted = true;
     if (battleService)
         battleService->PlayerCharacterBattleResultsController().ReturnToMainMenuTransition(
             rewardMultiplier);

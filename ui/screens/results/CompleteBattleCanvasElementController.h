@@ -23,7 +23,6 @@
 #include "engine/tween/Tween.h"
 #include "services/battle/BattleEndReason.h"
 #include "services/battle/BattleResult.h"
-#include "services/battle/GameMode.h"
 #include "services/battle/IBattleService.h"
 #include "services/battle/IStatisticsService.h"
 #include "services/battle/StatisticsData.h"
@@ -60,7 +59,8 @@ public:
     virtual void Initialize();
     /// When the result window begins to show.
     virtual void PlayCompleteGameSound() = 0;
-    /// The return button: `rewardMultiplier` 1 for the plain reward.
+    /// The return button: `rewardMultiplier` 1 for the plain reward. Only the
+    /// first completed return after the window opened counts.
     void OnReturnToMainMenuButton(Callback callback, int rewardMultiplier);
     /// The place-screen button: an overlay transition to the place screen,
     /// which unloads the arena once it has run.
@@ -112,10 +112,11 @@ private:
     engine::Tween delayOpenWindowTween;
     engine::EventHandle endHandle{};
     bool isInitialized = false;
+    /// The level of the battle that opened the window was completed.
+    bool isLevelCompleted = true;
     /// What is kept of the context of the battle that opened the window (the
     /// context itself goes with the battle).
     bool hasBattleContext = false;
-    GameMode gameMode = GameMode::DeathMatch;
     int stagesCountRemaining = 0;
 };
 
