@@ -89,6 +89,8 @@ void AiCharacterBaseLogicComponent::CheckBattleStarted() {
     if (static_cast<int>(battleService.OtherFighters().size()) + 1 < context->PlayersCount())
         return;
     isPollingStart_ = false;
+    // The poll runs in the frame, beside the task the last step started.
+    WaitForAsyncUpdate();
     if (IAiCharacterBaseLogicState* state = currentState.load()) state->OnStateBegin();
     Services::Scheduler::UnscheduleAllMethodForTarget(this);
 }
@@ -100,7 +102,6 @@ void AiCharacterBaseLogicComponent::HandleBaseLogic() {
         return;
     }
     JoinAsyncUpdate();
-    StartAsyncUpdate();
     if (IAiCharacterBaseLogicState* state = currentState.load()) state->OnStateSyncUpdate();
     // The synchronous half may have switched.
     if (IAiCharacterBaseLogicState* state = currentState.load()) {
@@ -110,6 +111,10 @@ void AiCharacterBaseLogicComponent::HandleBaseLogic() {
     MoveAnimationProcess();
     ApplyPendingSwitch();
     CharacterBaseLogicComponent::HandleBaseLogic();
+    // Last: the task never runs beside this step's main-thread half, so what
+    // it raises is read by the next step's, after the join, and it decides
+    // from what this step's main-thread half did.
+    StartAsyncUpdate();
 }
 
 void AiCharacterBaseLogicComponent::JoinAsyncUpdate() {
@@ -123,6 +128,13 @@ void AiCharacterBaseLogicComponent::JoinAsyncUpdate() {
     asyncUpdateState_ = nullptr;
 }
 
+void AiCharacterBaseLogicComponent::WaitForAsyncUpdate() {
+    // Its request stays for the step's join, which keeps or drops it as usual.
+    if (t_asyncBrain != this && asyncUpdateTask.valid()) asyncUpdateTask.Wait();
+}
+
+bool AiCharacterBaseLogicComponent::IsInAsyncUpdate() const { return t_asyncBrain == this; }
+
 void AiCharacterBaseLogicComponent::CancelAsyncUpdate() {
     asyncUpdateTasks_.CancelAndWait();
     asyncUpdateTask = {};
@@ -131,10 +143,10 @@ void AiCharacterBaseLogicComponent::CancelAsyncUpdate() {
 }
 
 void AiCharacterBaseLogicComponent::StartAsyncUpdate() {
-    // The state current now: a switch made by the synchronous half that
-    // follows takes effect for the next step's task.
     IAiCharacterBaseLogicState* state = currentState.load();
     if (!state) return;
+    for (auto& [type, registered] : aiCharacterBaseLogicStates)
+        registered->OnAsyncUpdateStarting();
     asyncUpdateState_ = state;
     asyncUpdateTask = asyncUpdateTasks_.Run([this, state] {
         const AsyncScope scope(this);
@@ -147,6 +159,9 @@ void AiCharacterBaseLogicComponent::ApplyPendingSwitch() {
 }
 
 void AiCharacterBaseLogicComponent::SwitchTo(IAiCharacterBaseLogicState& state) {
+    // A switch outside the step (an event handler) must not change a state
+    // under its running worker half.
+    WaitForAsyncUpdate();
     if (IAiCharacterBaseLogicState* current = currentState.load()) current->OnStateEnd();
     currentState = &state;
     state.OnStateBegin();

@@ -7,18 +7,28 @@
 // logic, which walks or idles and punches.
 //
 // Threads. Everything here runs on the main thread except the asynchronous
-// halves. The brain keeps at most one task in flight: each step first joins
-// the task of the step before (it has had a whole physics step, so the join
-// almost never blocks) and then starts the next, on the state current at that
-// moment. A switch a worker half requests is taken at that join and applied
-// at the end of the step, after any request of the same step's synchronous
-// half; of several requests the last one wins. A request of a state that is
-// no longer current by the join is dropped: it was decided for a state that
-// has ended. So every decision reaches the main thread at a fixed step,
-// however the workers are scheduled. Before its
-// states are torn down the brain cancels or waits for its task; no task
-// outlives it. A worker half that throws is logged, ends its task, and the
-// brain goes on the next step.
+// halves, and a worker half decides only from values that stay put while it
+// runs, so a seeded battle plays the same however the workers are scheduled.
+// The brain keeps at most one task in flight. A step joins the task of the
+// step before (it has had the rest of a frame, so the join almost never
+// blocks), runs the synchronous half, applies the pending switch and the base
+// logic, lets every state copy what the next task reads (OnAsyncUpdateStarting)
+// and only then starts that task, on the state current at that moment. So a
+// task never runs beside its brain's main-thread half: the triggers, flags and
+// targets it raises are read by the next step's synchronous half, and it
+// decides from copies that include this step's main-thread changes (a state
+// that has just begun sees what made it begin). Main-thread work outside the
+// step that touches what a task reads (the states' event handlers, raised by
+// collisions or other fighters' steps; a switch; the battle's start) first
+// waits for the running task (WaitForAsyncUpdate).
+//
+// A switch a worker half requests is taken at the join and applied at the end
+// of that step, after any request of the same step's synchronous half; of
+// several requests the last one wins. A request of a state that is no longer
+// current by the join is dropped: it was decided for a state that has ended.
+// Before its states are torn down the brain cancels or waits for its task; no
+// task outlives it. A worker half that throws is logged, ends its task, and
+// the brain goes on the next step.
 //
 // Life cycle: built by the fighter's sub-container (it joins the physics-step
 // tick at once), initialised and de-initialised by the fighter entity. The
@@ -81,10 +91,13 @@ public:
     void DeInitialize() override;
 
     /// One step: nothing but a stop while the fighter is dead or its control
-    /// is blocked; otherwise the two halves, the directions, the pending
-    /// switch and the base logic.
+    /// is blocked; otherwise the join, the synchronous half, the directions,
+    /// the pending switch, the base logic, the states' copies and the next task.
     void HandleBaseLogic() override;
     void FixedTick() override { HandleBaseLogic(); }
+
+    void WaitForAsyncUpdate() override;
+    bool IsInAsyncUpdate() const override;
 
     /// The running state; null when the brain has none.
     IAiCharacterBaseLogicState* CurrentState() const { return currentState.load(); }
@@ -102,7 +115,8 @@ protected:
     /// The pieces of a step, for the NPC brains' own HandleBaseLogic.
     /// Waits for the last task and takes over the switch it requested.
     void JoinAsyncUpdate();
-    /// Starts one task running the current state's asynchronous half.
+    /// Lets every state copy what the task reads, then starts one task
+    /// running the current state's asynchronous half.
     void StartAsyncUpdate();
     /// Cancels the task that has not started, waits for the one that runs
     /// and drops what it requested.

@@ -1,10 +1,13 @@
 #include "app/MatchRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 
+#include "ai/AiCharacterBaseLogicComponent.h"
+#include "ai/states/AiCharacterPickupEnemyState.h"
 #include "app/GameStart.h"
 #include "app/MatchAutopilot.h"
 #include "engine/core/DataPath.h"
@@ -16,13 +19,13 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/EnumNames.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "fighters/contracts/components/ICharacterNicknameComponent.h"
 #include "fighters/contracts/components/ICharacterStatisticComponent.h"
 #include "library/tutorial/TutorialBehavior.h"
+#include "library/tutorial/TutorialSettings.h"
 #include "services/battle/BattleContextCreatorController.h"
 #include "services/battle/BattleDataInstaller.h"
 #include "services/battle/IBattleContext.h"
@@ -41,6 +44,23 @@ constexpr int kBeginFrames = 60;
 /// A battle paused or slowed for good is stuck too: the frames run are capped
 /// at this many times the limit's frames.
 constexpr int kFrameLimitFactor = 4;
+
+/// The enemy pick-up's cooldown runs on the wall clock, which a run faster
+/// than real time would cross at a different step each run: in a match it
+/// runs on the unscaled game time instead, the same every run.
+void UseGameTimeAsWallClock(ICharacterEntity& fighter) {
+    auto* brain =
+        dynamic_cast<Characters::AiCharacterBaseLogicComponent*>(fighter.CharacterBaseLogicComponent());
+    if (!brain) return;
+    auto* pickupEnemy = brain->GetStateInstance<Characters::AiCharacterPickupEnemyState>();
+    if (!pickupEnemy) return;
+    brain->WaitForAsyncUpdate();
+    pickupEnemy->SetWallClock([] {
+        return std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::duration<double>(engine::Time::unscaledTime())));
+    });
+}
 
 /// The fighters of the battle, in spawning order, and the state of each
 /// as last seen (a fighter's object may go before the end).
@@ -91,6 +111,16 @@ bool ArenaHasScene(LocationsDataInstaller::LocationsData& arenas, LocationTypes 
     std::error_code ec;
     return std::filesystem::is_regular_file(
         engine::DataPath::Root() / "scenes" / (it->second + ".json"), ec);
+}
+
+/// Marks every tutorial of the tutorial settings completed.
+void MarkTutorialsCompleted() {
+    const Module::General::TutorialSettings* settings =
+        Module::General::TutorialSettings::Instance();
+    if (!settings) return;
+    for (const auto& entry : settings->Behaviors())
+        if (Module::General::TutorialBehavior* tutorial = entry.get())
+            if (!tutorial->IsTutorialCompleted()) tutorial->SetIsTutorialCompleted(true);
 }
 
 }  // namespace
@@ -149,12 +179,10 @@ bool MatchRun::Start(const MatchOptions& options, std::string& error) {
         return false;
     }
     engine::Random::InitState(options.seed);
-    // A match is not the first run: with the fight tutorial not done, the
-    // game would begin the tutorial room's battle of its own.
-    const std::string fightTutorial =
-        std::string(Module::General::TutorialBehavior::PREFS_KEY) + "StandartFightTutorial";
-    if (engine::PlayerPrefs::GetInt(fightTutorial, 0) <= 0)
-        engine::PlayerPrefs::SetInt(fightTutorial, 1);
+    // A match is a returning player's: every tutorial is done. Else the fight
+    // tutorial would begin the tutorial room's battle of its own, and the
+    // league tutorial's popup in the menu would pause the battle for good.
+    MarkTutorialsCompleted();
     if (!LoadGameScene()) {
         error = "the game scene did not load from " + engine::DataPath::Root().string();
         return false;
@@ -227,6 +255,8 @@ bool MatchRun::Start(const MatchOptions& options, std::string& error) {
         return false;
     }
     state->roster.Take(*battle_);
+    for (const auto& fighter : state->roster.entities)
+        if (ICharacterEntity* entity = fighter.get()) UseGameTimeAsWallClock(*entity);
     beginTime_ = engine::Time::time();
     beginSteps_ = engine->physicsSteps();
     frameLimit_ = static_cast<long>(options.gameTimeLimit / kMatchFrameTime) * kFrameLimitFactor;

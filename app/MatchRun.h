@@ -4,7 +4,9 @@
 // the arena loads and its spawner builds the fighters, the player's driven by
 // a brain (MatchAutopilot.h), and fixed frames of kMatchFrameTime run back to
 // back until the battle service ends the battle or kMatchGameTimeLimit of
-// game time has passed. Used by `brawler --match`, its tests, the soak and
+// game time has passed. What the game times on the wall clock (the AI's
+// enemy pick-up cooldown) runs on the unscaled game time, so that a seed
+// plays the same match however fast the machine runs it. Used by `brawler --match`, its tests, the soak and
 // the match benchmark.
 //
 // The caller owns the engine and runs the bootstrap first (GameStart.h); the

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GameStart.h"
+#include "app/HeadlessPlayer.h"
 #include "app/MainMenuWatch.h"
 #include "app/MatchRun.h"
 #include "app/WindowedLoop.h"
@@ -193,10 +194,17 @@ int main(int argc, char** argv) {
             headless = true;
         }
     }
+    int continues = 0;
     if (headless) {
+        // No touch input: the autopilot plays the player's battles and the
+        // result windows are continued as a player would tap them.
+        Brawnex::App::HeadlessPlayer player(Brawnex::App::kGameScene);
         constexpr float kFrameTime = 1.0f / 60.0f;
-        for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i)
+        for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
             engine.RunFrame(kFrameTime);
+            player.Update();
+        }
+        continues = player.Continues();
     }
     engine::Application::Quit();
 
@@ -205,10 +213,14 @@ int main(int argc, char** argv) {
     if (mainMenu.Shown())
         std::snprintf(menu, sizeof menu, "main menu shown at frame %d (%.2f s)", mainMenu.Frame(),
                       mainMenu.Time());
+    char mode[64] = "windowed";
+    if (headless)
+        std::snprintf(mode, sizeof mode, "headless (autopilot, %d result window%s continued)",
+                      continues, continues == 1 ? "" : "s");
     std::printf(
         "brawler: %s, %ld frames, %lld physics steps, %.2f s simulated, %s, seed %u, data %s\n",
-        headless ? "headless" : "windowed", frames, static_cast<long long>(engine.physicsSteps()),
-        engine::Time::time(), menu, seed, dataDir.c_str());
+        mode, frames, static_cast<long long>(engine.physicsSteps()), engine::Time::time(), menu,
+        seed, dataDir.c_str());
     if (!saved) {
         // The player's progress of this run is lost: a caller must be able to tell.
         const auto store = engine::PlayerPrefs::Store();

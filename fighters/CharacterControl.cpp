@@ -84,6 +84,8 @@ void CharacterControl::Initialize() {
     for (ICharacterComponent* component : activeComponents)
         if (component) component->Initialize();
     isInitialized = true;
+    // The pose is read (by the AI's battle copies) before the first frame caches it.
+    CachePose();
 }
 
 void CharacterControl::DeInitialize() {

@@ -218,6 +218,9 @@ private:
     /// What each slot's initialisation reaches now: the injection-time
     /// component, or what a swap put in its place.
     std::array<ICharacterComponent*, COMPONENTS_COUNT> activeComponents{};
+    /// Declared before the components, so that they go first: none (an AI
+    /// brain's running task) outlives the container that holds what it uses.
+    std::shared_ptr<engine::DiContainer> subContainer;
     /// Keeps the injected components alive as long as the entity.
     std::vector<std::shared_ptr<ICharacterComponent>> injectedComponents;
     Characters::CharacterType characterType = Characters::CharacterType::Player;
@@ -234,7 +237,6 @@ private:
 #undef BRAWNEX_SLOT_MEMBER
 
     bool isInitialized = false;
-    std::shared_ptr<engine::DiContainer> subContainer;
 };
 
 }  // namespace Brawnex::Characters

@@ -105,8 +105,12 @@ def pit(name, hole, depth, physic, hazard, rims=("South", "North", "West", "East
         box(name + "Bottom", (cx, -depth - t / 2, cz), (sx, t, sz), "ArenaHazard", physic,
             LAYER_TRAP),
     ]
-    zone = kill_zone("KillZone_" + name, (cx, -0.5 - (depth - 0.5) / 2, cz),
-                     (sx, depth - 0.5, sz), hazard)
+    # A killing pit's zone reaches the floor: a weapon that sticks in the hole
+    # below the floor vanishes there rather than waiting out of every
+    # fighter's reach. A liquid's zone stops at its surface.
+    top = -0.5 if hazard["trap"] == ACID["trap"] else 0.0
+    zone = kill_zone("KillZone_" + name, (cx, (top - depth) / 2, cz), (sx, depth + top, sz),
+                     hazard)
     zone["initiation"] = (cx, cz)
     zone["rims"] = [pit_rim(hole, side) for side in rims]
     parts.append(zone)
@@ -378,7 +382,10 @@ def build(name, arena):
         oid, point_component = s.new_id(), s.new_id()
         yaw = yaw_towards((x, z), arena["face"])
         s.add({"id": oid, "name": "SpawnPoint%d" % i, "parent": spawns_id,
-               "transform": {"position": vec((x, 0, z)), "euler": vec((0, yaw, 0))},
+               # The point itself is not turned: the fighter's hip joint is made
+               # where it spawns and steers by yaws against that frame, so the
+               # spawn yaw is the component's, which the spawn turns the joint to.
+               "transform": {"position": vec((x, 0, z))},
                "components": [{"type": "Brawnex.Characters.CharacterSpawnPoint",
                                "id": point_component,
                                "fields": {"spawnPoint": oid, "spawnRotationY": yaw}}]})

@@ -2,11 +2,17 @@
 
 #include "engine/di/SceneInjectors.h"
 #include "engine/scene/RegisterComponent.h"
+#include "ui/framework/CanvasElementControllerFactory.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/screens/SortingButton.h"
 #include "ui/screens/StartBattleTimerCanvasWindowElement.h"
 #include "ui/screens/WeaponStockSortingButton.h"
 #include "ui/screens/contracts/ScreenWindowNames.h"
+#include "ui/screens/results/DefeatCompleteBattleCanvasElement.h"
+#include "ui/screens/results/DefeatCompleteBattleCanvasElementController.h"
+#include "ui/screens/results/VictoryCompleteBattleCanvasElement.h"
+#include "ui/screens/results/VictoryCompleteBattleCanvasElementController.h"
+#include "ui/screens/results/VictoryTutorialCanvasWindowElementControl.h"
 #include "ui/screens/roulette/RouletteArrow.h"
 #include "ui/screens/roulette/SpinMessageDescriptionController.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
@@ -55,11 +61,26 @@ void RegisterScreenWindows() {
         "Brawnex.UI.TutorialCanvasWindow");
 }
 
+void RegisterResultScreens() {
+    using Factory = CanvasElementControllerFactory;
+    Factory::Register<DefeatCompleteBattleCanvasElementController, CanvasWindowElementController>(
+        "Brawnex.UI.DefeatCompleteBattleCanvasElementController");
+    Factory::Register<VictoryCompleteBattleCanvasElementController, CanvasWindowElementController>(
+        "Brawnex.UI.VictoryCompleteBattleCanvasElementController");
+    Factory::Register<VictoryTutorialCanvasWindowElementControl, CanvasWindowElementController>(
+        "Brawnex.UI.VictoryTutorialCanvasWindowElementControl");
+    engine::RegisterInjectableComponent<DefeatCompleteBattleCanvasElement, CanvasWindowElement>(
+        "Brawnex.UI.DefeatCompleteBattleCanvasElement");
+    engine::RegisterInjectableComponent<VictoryCompleteBattleCanvasElement, CanvasWindowElement>(
+        "Brawnex.UI.VictoryCompleteBattleCanvasElement");
+}
+
 }  // namespace
 
 void RegisterUiTypes() {
     RegisterFrameworkTypes();
     RegisterScreenWindows();
+    RegisterResultScreens();
     engine::RegisterComponent<SortingButton, engine::MonoBehaviour>("Brawnex.UI.SortingButton");
     engine::RegisterComponent<WeaponStockSortingButton, SortingButton>(
         "Brawnex.UI.WeaponStockSortingButton");

@@ -34,6 +34,12 @@ public:
     /// atomic fields of its own.
     virtual void OnStateAsyncUpdate() = 0;
     virtual void OnStateEnd() = 0;
+    /// Main thread, every physics step and for every state, current or not,
+    /// after the step's main-thread work and just before the next worker task
+    /// starts: no worker of this brain runs then, and what a state copies here
+    /// for its workers holds for the whole task and includes this step's
+    /// main-thread changes.
+    virtual void OnAsyncUpdateStarting() = 0;
 };
 
 }  // namespace Brawnex::Characters

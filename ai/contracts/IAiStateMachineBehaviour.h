@@ -35,6 +35,12 @@ public:
     T* GetStateInstance() {
         return dynamic_cast<T*>(GetStateInstanceByType(typeid(T)));
     }
+    /// Main thread: returns once no worker half of this machine runs, so what
+    /// the caller writes next is never read by a running one. A no-op on the
+    /// machine's own worker half.
+    virtual void WaitForAsyncUpdate() = 0;
+    /// True while the caller runs in one of this machine's worker halves.
+    virtual bool IsInAsyncUpdate() const = 0;
 
 protected:
     virtual void SwitchStateByType(std::type_index type) = 0;

@@ -1,5 +1,6 @@
 #include "ai/states/AiCharacterBaseLogicState.h"
 
+#include "ai/contracts/IAiStateMachineBehaviour.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Rigidbody.h"
@@ -82,6 +83,10 @@ bool AiCharacterBaseLogicState::IsOnAnotherCharacter() const {
 
 ICharacterSpawnComponent* AiCharacterBaseLogicState::spawnComponent() const {
     return characterEntity.CharacterSpawnComponent();
+}
+
+void AiCharacterBaseLogicState::WaitForAsyncUpdate() const {
+    if (aiStateMachineBehaviour) aiStateMachineBehaviour->WaitForAsyncUpdate();
 }
 
 }  // namespace Brawnex::Characters

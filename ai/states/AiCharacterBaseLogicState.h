@@ -52,6 +52,7 @@ public:
     void OnStateSyncUpdate() override {}
     void OnStateAsyncUpdate() override {}
     void OnStateEnd() override {}
+    void OnAsyncUpdateStarting() override {}
 
     // ---- navigation (main thread) ---------------------------------------------------
     /// A random direction on a fighter's back, else toward the target.
@@ -78,6 +79,10 @@ public:
     ICharacterSpawnComponent* spawnComponent() const;
 
 protected:
+    /// Before a write from outside the brain's step (an arena zone's event):
+    /// waits for the brain's running worker half.
+    void WaitForAsyncUpdate() const;
+
     ICharacterEntity& characterEntity;
     /// The brain; null until it sets itself up.
     IAiStateMachineBehaviour* aiStateMachineBehaviour = nullptr;

@@ -18,6 +18,8 @@
 #include "services/battle/IBattleContext.h"
 #include "services/battle/IBattleService.h"
 #include "services/scene/RandomEvent.h"
+#include "world/contracts/items/IFighterPickableItemController.h"
+#include "world/contracts/items/IPickableItemController.h"
 #include "world/traps/ITrapsManager.h"
 #include "world/traps/Trap.h"
 
@@ -93,16 +95,31 @@ void AiCharacterDropEnemyState::OnStateBegin() {
     isRotationAroundForDrop =
         battleContext && battleContext->FightStyleType() == FightStyleType::TailGrabStyle;
     // wasDropPositionReached and isDropEnemyTriggerActive carry over from the last carry.
+    // The fight's grab takes whichever knocked-out fighter is in reach, not
+    // only the one it fought: the carried one is the target from here on.
+    if (ICharacterEntity* carried = CarriedFighter(); carried && targetSelectionState)
+        targetSelectionState->SetPlayerTarget(carried);
     characterTarget = targetSelectionState ? targetSelectionState->PlayerTarget() : nullptr;
     if (ICharacterLiveComponent* live = characterEntity.CharacterLiveComponent())
-        damageReceived_.Attach(live->OnDamageReceived(),
+        damageReceived_.Attach(live->OnDamageReceived(), aiStateMachineBehaviour,
                                [this](ICharacterEntity& attacker) { OnDamageReceived(attacker); });
+}
+
+ICharacterEntity* AiCharacterDropEnemyState::CarriedFighter() const {
+    const ICharacterPickUpComponent* pickUp = characterEntity.CharacterPickUpComponent();
+    const auto* carried =
+        dynamic_cast<const IFighterPickableItemController*>(pickUp ? pickUp->PickedItem() : nullptr);
+    return carried ? carried->PassedOutFighter() : nullptr;
 }
 
 void AiCharacterDropEnemyState::OnStateEnd() {
     if (ICharacterPickUpComponent* pickUp = characterEntity.CharacterPickUpComponent())
         pickUp->DropCurrentItem(false);
     damageReceived_.Detach();
+}
+
+void AiCharacterDropEnemyState::OnAsyncUpdateStarting() {
+    if (const Traps::Trap* trap = targetTrap.load()) targetTrapPosition_ = trap->Position();
 }
 
 void AiCharacterDropEnemyState::OnDamageReceived(ICharacterEntity&) {
@@ -118,6 +135,7 @@ void AiCharacterDropEnemyState::SetupTargetTrap() {
             trap = trapsManager->GetRandomKillTrap();
     }
     targetTrap = trap;
+    if (trap) targetTrapPosition_ = trap->Position();
     initialPoint = trap ? trap->GetInitialPointByTrapPointType(
                               characterCalculatableParamsComponent.TrapPointType())
                         : nullptr;
@@ -259,8 +277,8 @@ bool AiCharacterDropEnemyState::IsCanDrop() const {
     const Traps::Trap* trap = targetTrap.load();
     if (!trap || !targetSelectionState) return false;
     const AiBattleSnapshot::Own own = targetSelectionState->BattleSnapshot().OwnFighter();
-    const float angle =
-        SignedHorizontalAngle(own.heldItemPosition - own.position, trap->Position() - own.position);
+    const float angle = SignedHorizontalAngle(own.heldItemPosition - own.position,
+                                              targetTrapPosition_ - own.position);
     return dropAngleMin.load() <= angle && angle <= dropAngleMax.load() &&
            rotationAroundAngle.load() >= rotationBound.load();
 }

@@ -18,8 +18,8 @@
 //
 // Threads: the synchronous half and the damage handler on the main thread
 // (they choose the trap, steer and release); the worker half decides from the
-// battle snapshot, the trap's cached position and the atomic fields below, and
-// raises the release trigger the synchronous half consumes.
+// battle snapshot, the trap's position copied before its task and the atomic
+// fields below, and raises the release trigger the synchronous half consumes.
 
 #include <atomic>
 
@@ -85,6 +85,8 @@ public:
     void OnStateAsyncUpdate() override;
     /// Lets go of what the fighter holds.
     void OnStateEnd() override;
+    /// Copies the trap's position for the coming task's worker half.
+    void OnAsyncUpdateStarting() override;
 
     /// Enemies of the selection's list that are conscious and within
     /// DistanceToAttackWithPickedPlayer (a squared distance); any thread.
@@ -95,6 +97,8 @@ public:
 
 private:
     void OnDamageReceived(ICharacterEntity& attacker);
+    /// The knocked-out fighter in this fighter's hands; null for none.
+    ICharacterEntity* CarriedFighter() const;
     void SetupTargetTrap();
     void SetupDropEnemyMinimalValue();
     void WasDropPositionReached();
@@ -126,6 +130,9 @@ private:
     std::atomic<float> dropAngleMax{0};
     std::atomic<ICharacterEntity*> characterTarget{nullptr};
     std::atomic<Traps::Trap*> targetTrap{nullptr};
+    /// targetTrap's position as of the last task's start (the trap moves it
+    /// in the frame, beside the task).
+    engine::Vector3 targetTrapPosition_;
     engine::Ref<engine::Transform> initialPoint;
     std::atomic<bool> isRotationAroundForDrop{false};
 

@@ -40,12 +40,12 @@ void AiCharacterFightState::OnStateBegin() {
         aiStateMachineBehaviour->GetStateInstance<AiCharacterTargetSelectionState>();
     characterTarget = targetSelectionState ? targetSelectionState->PlayerTarget() : nullptr;
     if (ICharacterLiveComponent* live = characterEntity.CharacterLiveComponent())
-        damageReceived_.Attach(live->OnDamageReceived(),
+        damageReceived_.Attach(live->OnDamageReceived(), aiStateMachineBehaviour,
                                [this](ICharacterEntity& attacker) { OnDamageReceived(attacker); });
     if (ICharacterPickUpComponent* pickUp = characterEntity.CharacterPickUpComponent()) {
-        itemPicked_.Attach(pickUp->onItemPicked(),
+        itemPicked_.Attach(pickUp->onItemPicked(), aiStateMachineBehaviour,
                            [this](IPickableItemController& item) { OnItemPicked(item); });
-        itemDrop_.Attach(pickUp->OnItemDrop(),
+        itemDrop_.Attach(pickUp->OnItemDrop(), aiStateMachineBehaviour,
                          [this](IPickableItemController& item) { OnItemDrop(item); });
         AttachBreak(pickUp->PickedItem());
     }
@@ -161,7 +161,7 @@ void AiCharacterFightState::AttachBreak(IPickableItemController* item) {
     if (!pickable || dynamic_cast<IFighterPickableItemController*>(item)) return;
     DetachBreak();
     breakingItem_ = pickable;
-    breakItem_.Attach(pickable->onBreakItem,
+    breakItem_.Attach(pickable->onBreakItem, aiStateMachineBehaviour,
                       [this](Items::PickableItemController&, engine::Vector3) { OnBreakItem(); });
 }
 

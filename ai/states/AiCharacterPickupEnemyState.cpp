@@ -24,15 +24,27 @@ engine::Transform* AiCharacterPickupEnemyState::TargetTransform() const {
     return targetSelectionState->ListedFighterBody(targetSelectionState->PlayerTarget());
 }
 
-void AiCharacterPickupEnemyState::ResetPickupCooldown() {
-    pickUpCooldownTime = wallClock_().time_since_epoch().count();
+void AiCharacterPickupEnemyState::SetWallClock(WallClock clock) {
+    wallClock_ = std::move(clock);
+    asyncUpdateNow_ = wallClock_().time_since_epoch().count();
 }
+
+void AiCharacterPickupEnemyState::OnAsyncUpdateStarting() {
+    asyncUpdateNow_ = wallClock_().time_since_epoch().count();
+}
+
+int64_t AiCharacterPickupEnemyState::Now() const {
+    if (aiStateMachineBehaviour && aiStateMachineBehaviour->IsInAsyncUpdate())
+        return asyncUpdateNow_.load();
+    return wallClock_().time_since_epoch().count();
+}
+
+void AiCharacterPickupEnemyState::ResetPickupCooldown() { pickUpCooldownTime = Now(); }
 
 bool AiCharacterPickupEnemyState::IsPickUpAvailable() const {
     const int64_t start = pickUpCooldownTime.load();
     if (start == kNoCooldown) return true;
-    const auto elapsed =
-        std::chrono::system_clock::duration(wallClock_().time_since_epoch().count() - start);
+    const auto elapsed = std::chrono::system_clock::duration(Now() - start);
     return std::chrono::duration<double>(elapsed).count() >= aiInputParameters.PickupItemCooldown();
 }
 

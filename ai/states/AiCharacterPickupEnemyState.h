@@ -9,7 +9,9 @@
 // Threads: the synchronous half on the main thread; the worker half decides
 // from the battle snapshot and raises the pick-up trigger, which the
 // synchronous half consumes. ResetPickupCooldown and IsPickUpAvailable may
-// run on any thread.
+// run on any thread; in the brain's worker halves they read the clock as it
+// was when the task started, so a decision does not depend on when its task
+// ran (a headless match gives the states a clock that is the same every run).
 
 #include <atomic>
 #include <chrono>
@@ -43,15 +45,20 @@ public:
     /// PickupItemCooldown seconds have passed on the wall clock since the last
     /// reset (or there was none).
     bool IsPickUpAvailable() const;
-    /// Replaces the system clock (before the state first runs).
-    void SetWallClock(WallClock clock) { wallClock_ = std::move(clock); }
+    /// Replaces the system clock (main thread, before the state first runs).
+    void SetWallClock(WallClock clock);
 
     void OnStateBegin() override;
     void OnStateSyncUpdate() override;
     void OnStateAsyncUpdate() override;
+    /// Reads the clock for the coming task's worker halves.
+    void OnAsyncUpdateStarting() override;
 
 private:
     static constexpr int64_t kNoCooldown = INT64_MIN;
+
+    /// The wall clock's ticks now; in a worker half, as of its task's start.
+    int64_t Now() const;
 
     AiCharacterTargetSelectionState* targetSelectionState = nullptr;
     /// Ticks of the wall clock's epoch; kNoCooldown before the first reset.
@@ -60,6 +67,7 @@ private:
     std::atomic<float> pickupSqrDistance{0};
     std::atomic<bool> isPickupEnemyTriggerActive{false};
     WallClock wallClock_ = [] { return std::chrono::system_clock::now(); };
+    std::atomic<int64_t> asyncUpdateNow_{0};
 };
 
 }  // namespace Brawnex::Characters

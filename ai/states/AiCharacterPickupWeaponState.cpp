@@ -34,11 +34,11 @@ void AiCharacterPickupWeaponState::OnStateBegin() {
     characterLocationActivityState =
         aiStateMachineBehaviour->GetStateInstance<AiCharacterLocationActivityState>();
     if (ICharacterLiveComponent* live = characterEntity.CharacterLiveComponent())
-        damageReceived_.Attach(live->OnDamageReceived(),
+        damageReceived_.Attach(live->OnDamageReceived(), aiStateMachineBehaviour,
                                [this](ICharacterEntity& attacker) { OnDamageReceived(attacker); });
     if (ICharacterConsciousEffectComponent* conscious =
             characterEntity.CharacterConsciousEffectComponent())
-        playerConscious_.Attach(conscious->OnPlayerConscious(),
+        playerConscious_.Attach(conscious->OnPlayerConscious(), aiStateMachineBehaviour,
                                 [this](ICharacterEntity&) { OnPlayerConscious(); });
     pickupSqrDistance = baseParameters.itemPickupDistance * baseParameters.itemPickupDistance;
     weaponTarget = targetSelectionState ? targetSelectionState->WeaponTarget() : nullptr;

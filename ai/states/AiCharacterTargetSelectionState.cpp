@@ -8,39 +8,40 @@
 #include "ai/locations/AiCharacterLocationActivityState.h"
 #include "ai/states/AiCharacterFightState.h"
 #include "ai/states/AiCharacterPickupWeaponState.h"
-#include "engine/di/TickableManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterCalculatableParamsComponent.h"
 #include "fighters/contracts/components/ICharacterPickUpComponent.h"
 #include "services/battle/IBattleService.h"
 #include "services/scene/RandomEvent.h"
+#include "world/contracts/items/ICharacterWeapon.h"
 #include "world/contracts/items/ILocationCharacterWeaponHolder.h"
 
 namespace Brawnex::Characters {
 
 namespace {
 constexpr size_t kListCapacity = 10;
+
+/// A weapon that a kill trap made vanish (until its spawner brings it back)
+/// lies nowhere a fighter can take it.
+bool IsInArena(const ICharacterWeapon& weapon) {
+    const engine::Transform* transform = weapon.WeaponTransform();
+    return transform && transform->gameObject()->activeInHierarchy();
 }
+}  // namespace
 
 AiCharacterTargetSelectionState::AiCharacterTargetSelectionState(
     ICharacterEntity& characterEntity, const AiInputParameters& aiInputParameters,
     IBattleService& battleService, ILocationCharacterWeaponHolder& locationCharacterWeaponHolder,
-    engine::TickableManager& tickableManager,
     ICharacterCalculatableParamsComponent& calculatableParams)
     : AiCharacterBaseLogicState(characterEntity, aiInputParameters),
       battleService(battleService),
       locationCharacterWeaponHolder(locationCharacterWeaponHolder),
-      tickableManager(tickableManager),
       calculatableParamsComponent(calculatableParams) {
     targetPlayers.reserve(kListCapacity);
     targetWeapons.reserve(kListCapacity);
-    tickableManager.AddFixed(*this);
-    isTicking_ = true;
-}
-
-AiCharacterTargetSelectionState::~AiCharacterTargetSelectionState() {
-    if (isTicking_) tickableManager.RemoveFixed(*this);
 }
 
 void AiCharacterTargetSelectionState::Initialize() {
@@ -49,13 +50,7 @@ void AiCharacterTargetSelectionState::Initialize() {
             aiStateMachineBehaviour->GetStateInstance<AiCharacterLocationActivityState>();
 }
 
-void AiCharacterTargetSelectionState::Deinitialize() {
-    if (!isTicking_) return;
-    isTicking_ = false;
-    tickableManager.RemoveFixed(*this);
-}
-
-void AiCharacterTargetSelectionState::FixedTick() {
+void AiCharacterTargetSelectionState::RefreshBattle() {
     CaptureBattle();
     HandleTargetPlayers();
     HandleTargetWeapons();
@@ -96,7 +91,8 @@ void AiCharacterTargetSelectionState::HandleTargetWeapons() {
     std::vector<TargetWeapon> candidates;
     candidates.reserve(kListCapacity);
     for (const TargetWeapon& w : weapons)
-        if (!w.isTaken && !IsWeaponContainsInIgnoreList(w.weapon)) candidates.push_back(w);
+        if (!w.isTaken && IsInArena(*w.weapon) && !IsWeaponContainsInIgnoreList(w.weapon))
+            candidates.push_back(w);
     std::lock_guard lock(targetWeaponsMutex_);
     targetWeapons.swap(candidates);
 }
@@ -145,7 +141,7 @@ void AiCharacterTargetSelectionState::SelectTarget() {
             aiStateMachineBehaviour->SwitchState<AiCharacterLocationActivityState>();
         return;
     }
-    FixedTick();
+    RefreshBattle();
     float enemySqrDistance = 0;
     float weaponSqrDistance = 0;
     ICharacterEntity* enemy = GetNearestEnemyTarget(enemySqrDistance, false);
@@ -253,23 +249,27 @@ ICharacterWeapon* AiCharacterTargetSelectionState::GetNearestWeapon(float& sqrDi
 }
 
 void AiCharacterTargetSelectionState::AddPlayerIntoIgnoreList(ICharacterEntity* entity) {
+    WaitForAsyncUpdate();
     if (!entity) return;
     std::lock_guard lock(playersIgnoreMutex_);
     playersIgnoreList.insert(entity);
 }
 
 void AiCharacterTargetSelectionState::RemovePlayerFromIgnoreList(ICharacterEntity* entity) {
+    WaitForAsyncUpdate();
     std::lock_guard lock(playersIgnoreMutex_);
     playersIgnoreList.erase(entity);
 }
 
 void AiCharacterTargetSelectionState::AddWeaponIntoIgnoreList(ICharacterWeapon* weapon) {
+    WaitForAsyncUpdate();
     if (!weapon) return;
     std::lock_guard lock(weaponsIgnoreMutex_);
     weaponsIgnoreList.insert(weapon);
 }
 
 void AiCharacterTargetSelectionState::RemoveWeaponFromIgnoreList(ICharacterWeapon* weapon) {
+    WaitForAsyncUpdate();
     std::lock_guard lock(weaponsIgnoreMutex_);
     weaponsIgnoreList.erase(weapon);
 }

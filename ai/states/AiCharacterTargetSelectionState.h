@@ -2,13 +2,13 @@
 // AiCharacterTargetSelectionState: the first state of every AI fighter. It
 // chooses between the nearest enemy and the nearest free weapon and hands the
 // fighter to the fight or the weapon pick-up state. Whatever state is current,
-// it rebuilds every physics step the battle snapshot the worker halves decide
-// from and, from it, the two candidate lists: living enemies outside the
-// ignore zones (the player's fighter last) and free weapons outside them. It
+// it rebuilds every physics step, just before the brain's worker task starts,
+// the battle snapshot the worker halves decide from and, from it, the two
+// candidate lists: living enemies outside the ignore zones (the player's fighter last) and free weapons outside them. It
 // keeps the ignore sets the arena's zones fill and the chosen targets
 // PlayerTarget and WeaponTarget, which the other states read and overwrite.
 //
-// Threads: built, ticked, selecting and switching on the main thread. The
+// Threads: built, refreshed, selecting and switching on the main thread. The
 // candidate lists and the ignore sets are each guarded by their own mutex,
 // held by every rebuild and read; PlayerTarget and WeaponTarget are atomic.
 // TryReassignTarget and every read here may run on a worker; a switch asked
@@ -21,11 +21,6 @@
 
 #include "ai/states/AiBattleSnapshot.h"
 #include "ai/states/AiCharacterBaseLogicState.h"
-#include "engine/di/IFixedTickable.h"
-
-namespace engine {
-class TickableManager;
-}
 
 namespace Brawnex {
 class IBattleService;
@@ -37,25 +32,20 @@ namespace Brawnex::Characters {
 class AiCharacterLocationActivityState;
 class ICharacterCalculatableParamsComponent;
 
-class AiCharacterTargetSelectionState : public AiCharacterBaseLogicState,
-                                        public engine::IFixedTickable {
+class AiCharacterTargetSelectionState : public AiCharacterBaseLogicState {
 public:
     using TargetPlayer = AiBattleSnapshot::Fighter;
     using TargetWeapon = AiBattleSnapshot::Weapon;
 
     using Inject = engine::InjectCtor<ICharacterEntity&, const AiInputParameters&, IBattleService&,
-                                      ILocationCharacterWeaponHolder&, engine::TickableManager&,
+                                      ILocationCharacterWeaponHolder&,
                                       ICharacterCalculatableParamsComponent&>;
 
-    /// Joins the physics-step tick at once.
     AiCharacterTargetSelectionState(ICharacterEntity& characterEntity,
                                     const AiInputParameters& aiInputParameters,
                                     IBattleService& battleService,
                                     ILocationCharacterWeaponHolder& locationCharacterWeaponHolder,
-                                    engine::TickableManager& tickableManager,
                                     ICharacterCalculatableParamsComponent& calculatableParams);
-    /// Leaves the tick if Deinitialize did not.
-    ~AiCharacterTargetSelectionState() override;
 
     // ---- targets (any thread) ----------------------------------------------------------
     /// The chosen enemy; null for none.
@@ -80,14 +70,14 @@ public:
     // ---- state ------------------------------------------------------------------------------
     /// Fetches the arena's state.
     void Initialize() override;
-    /// Leaves the physics-step tick.
-    void Deinitialize() override;
     void OnStateBegin() override { SelectTarget(); }
     /// Selects; walks back toward the spawn point only while both targets
     /// are inside ignore zones.
     void OnStateSyncUpdate() override;
-    /// Rebuilds the snapshot and both lists (main thread, every physics step).
-    void FixedTick() override;
+    /// Rebuilds the snapshot and both lists (no worker of the brain runs then).
+    void OnAsyncUpdateStarting() override { RefreshBattle(); }
+    /// Rebuilds the snapshot and both lists (main thread).
+    void RefreshBattle();
 
     /// The arena's override, or the nearest enemy or weapon by the fighter's
     /// odds (main thread; the assignment switches at once). Stays put when
@@ -108,7 +98,8 @@ public:
     ICharacterEntity* GetNearestEnemyTarget(float& sqrDistance, bool ignoreUnconscious) const;
     ICharacterWeapon* GetNearestWeapon(float& sqrDistance) const;
 
-    // ---- ignore zones (main thread adds and removes; any thread reads) -----------
+    // ---- ignore zones (main thread adds and removes, after the running worker
+    // half; any thread reads) -------------------------------------------------------
     void AddPlayerIntoIgnoreList(ICharacterEntity* entity);
     void RemovePlayerFromIgnoreList(ICharacterEntity* entity);
     void AddWeaponIntoIgnoreList(ICharacterWeapon* weapon);
@@ -125,10 +116,8 @@ protected:
 private:
     IBattleService& battleService;
     ILocationCharacterWeaponHolder& locationCharacterWeaponHolder;
-    engine::TickableManager& tickableManager;
     ICharacterCalculatableParamsComponent& calculatableParamsComponent;
     AiCharacterLocationActivityState* characterLocationActivityState = nullptr;
-    bool isTicking_ = false;
 
     AiBattleSnapshot battleSnapshot_;
 

@@ -47,6 +47,9 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Runs OnEnable/OnDisable (and first Awake) down the hierarchy as needed.
     void SetActive(bool value);
+    /// Its destruction has begun: its OnDisable and OnDestroy calls are running
+    /// (it can no longer be moved to another parent).
+    bool isDestroying() const { return destroying_; }
 
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag);

@@ -1,7 +1,8 @@
 // The AI brain: state registration, the start poll, the two halves of a step
 // (the worker half on a worker thread, the rest on the main thread), the
-// stop of a dead or blocked fighter, immediate and deferred switches, and a
-// tear-down that never leaves a task running.
+// stop of a dead or blocked fighter, immediate and deferred switches, main-
+// thread work between steps that waits for the worker half, and a tear-down
+// that never leaves a task running.
 
 #include "ai/AiCharacterBaseLogicComponent.h"
 
@@ -11,6 +12,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "ai/states/AiEventSubscription.h"
+#include "engine/core/Event.h"
 #include "tests/support/ai/AiTestSupport.h"
 
 namespace Brawnex::Characters::test {
@@ -42,7 +45,19 @@ protected:
         return journal.Lines();
     }
 
+    /// A's worker half takes 30 ms, then journals "AsyncDone" and runs `then`;
+    /// `asyncStarted` is set as it begins.
+    void SlowWorkerHalfOfA(ScriptedState::Hook then = nullptr) {
+        a->onAsync = [this, then](ScriptedState& s) {
+            asyncStarted = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            s.journal->Add("AsyncDone");
+            if (then) then(s);
+        };
+    }
+
     FakeAiFighter& fighter;
+    std::atomic<bool> asyncStarted{false};
     StateJournal journal;
     std::shared_ptr<StateA> a;
     std::shared_ptr<StateB> b;
@@ -103,23 +118,29 @@ TEST_F(AiBrain, TheCurrentStateBeginsOnceEveryFighterHasJoinedAndItsHalvesRunBef
 }
 
 TEST_F(AiBrain, TheWorkerHalfRunsOnAWorkerAndTheDirectionsComeFromTheSyncHalf) {
-    // The sync half waits for the same step's worker half: it can only come
-    // from another thread, as the main thread does not join it meanwhile.
+    // A step's task starts at its end and is joined before the next step's
+    // sync half: that half sees exactly the worker halves of the steps before.
     int step = 0;
-    bool concurrent = true;
+    bool joined = true;
     a->onSync = [&](ScriptedState& s) {
         ++step;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (s.asyncCount.load() < step && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
-        concurrent = concurrent && s.asyncCount.load() == step;
+        joined = joined && s.asyncCount.load() == step - 1;
         s.SetMoveDirection({0, 0, 1});
         s.SetRotationDirection({1, 0, 0});
     };
-    Steps(3);
-    EXPECT_TRUE(concurrent);
-    EXPECT_EQ(a->asyncCount.load(), 3);
-    EXPECT_NE(a->asyncThread.load(), std::this_thread::get_id());
+    // Driven step by step, each task left to a worker before the next step's
+    // join could run it on the main thread.
+    for (int i = 1; i <= 3; ++i) {
+        RunFrames(1);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (a->asyncCount.load() < i && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        ASSERT_EQ(a->asyncCount.load(), i);
+        EXPECT_NE(a->asyncThread.load(), std::this_thread::get_id());
+    }
+    brain->JoinAsyncUpdate();
+    EXPECT_EQ(step, 3);
+    EXPECT_TRUE(joined);
     EXPECT_EQ(brain->MoveDirection(), Vector3(0, 0, 1));
     EXPECT_EQ(brain->RotationDirection(), Vector3(1, 0, 0));
     // The base logic walks with them.
@@ -208,6 +229,36 @@ TEST_F(AiBrain, AWorkerRequestOfAStateThatHasEndedSinceIsDropped) {
     EXPECT_EQ(journal.Count("Begin:C"), 0);
 }
 
+TEST_F(AiBrain, MainThreadWorkBetweenStepsWaitsForTheRunningWorkerHalf) {
+    // A state's event handler or a switch between two steps (a collision, an
+    // other fighter's step) never meets a running worker half, and the half's
+    // request is still kept or dropped at the next step's join.
+    SlowWorkerHalfOfA([](ScriptedState& s) { s.Machine().SwitchStateAsync<StateC>(); });
+    engine::Event<int> hit;
+    AiEventSubscription<int> handler;
+    handler.Attach(hit, brain.get(), [&](int) { journal.Add("Handler"); });
+    const auto startTask = [&] {
+        asyncStarted = false;
+        RunFrames(1);
+        while (!asyncStarted) std::this_thread::yield();
+        journal.Clear();
+    };
+
+    startTask();
+    hit.Invoke(1);
+    EXPECT_EQ(journal.Lines(), (Lines{"AsyncDone", "Handler"}));
+    Steps(1);  // A is still current: its request holds
+    EXPECT_EQ(brain->CurrentState(), c.get());
+
+    brain->SwitchState<StateA>();
+    startTask();
+    brain->SwitchState<StateB>();
+    EXPECT_EQ(journal.Lines(), (Lines{"AsyncDone", "End:A", "Begin:B"}));
+    Steps(1);  // decided for A, which has ended
+    EXPECT_EQ(brain->CurrentState(), b.get());
+    handler.Detach();
+}
+
 TEST_F(AiBrain, AnUnregisteredStateIsLoggedAndTheSwitchSkipped) {
     a->onSync = [](ScriptedState& s) { s.Machine().SwitchState<UnknownState>(); };
     Steps(1);
@@ -226,15 +277,11 @@ TEST_F(AiBrain, AWorkerHalfThatThrowsIsLoggedAndTheNextStepRunsAgain) {
 }
 
 TEST_F(AiBrain, DeInitializeWaitsForTheRunningTaskBeforeTheStatesGo) {
-    std::atomic<bool> started{false};
-    a->onAsync = [&](ScriptedState& s) {
-        started = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        s.journal->Add("AsyncDone");
-    };
+    SlowWorkerHalfOfA();
+    battle.context.SetPlayersCount(3);  // no start: its wait would end the task first
     brain->Initialize();
     RunFrames(1);
-    while (!started) std::this_thread::yield();
+    while (!asyncStarted) std::this_thread::yield();
     journal.Clear();
     brain->DeInitialize();
     EXPECT_EQ(journal.Lines(),

@@ -8,32 +8,50 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include <unistd.h>
 
+#include "ai/contracts/IAiStateMachineBehaviour.h"
 #include "app/GameStart.h"
+#include "app/HeadlessPlayer.h"
+#include "app/MatchAutopilot.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/EnumNames.h"
 #include "engine/scene/SceneManager.h"
+#include "fighters/CharacterControl.h"
 #include "fighters/contracts/ICharacterEntity.h"
+#include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "library/tutorial/TutorialController.h"
 #include "services/battle/BattleContextCreatorController.h"
 #include "services/battle/BattleDataInstaller.h"
 #include "services/battle/IBattleContext.h"
 #include "services/battle/IBattleService.h"
+#include "services/battle/IStatisticsService.h"
 #include "services/battle/MatchRewardScoreInfoInstaller.h"
+#include "services/battle/StatisticsData.h"
+#include "services/economy/ICurrencyService.h"
 #include "services/save/PreferenceManager.h"
 #include "services/wardrobe/AdRewardSkinData.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
 #include "ui/framework/contracts/ICanvasService.h"
 #include "ui/framework/windows/GameCanvasWindow.h"
+#include "ui/screens/results/CompleteBattleCanvasWindowElement.h"
+#include "ui/screens/results/DefeatCompleteBattleCanvasElementController.h"
+#include "ui/screens/results/VictoryCompleteBattleCanvasElementController.h"
+#include "ui/screens/windows/DefeatCanvasWindow.h"
 #include "ui/screens/windows/MainMenuCanvasWindow.h"
 #include "ui/screens/windows/TutorialCanvasWindow.h"
+#include "ui/screens/windows/VictoryCanvasWindow.h"
+#include "ui/screens/windows/VictoryTutorialCanvasWindow.h"
+#include "world/traps/KillTrap.h"
 #include "world/traps/TrapsManager.h"
 #include "world/traps/TrapsManagerInstaller.h"
 
@@ -48,6 +66,8 @@ protected:
     static constexpr int kPastTheMenuDelay = 40;
     // The countdown's 3.4 s.
     static constexpr int kCountdownFrames = 180;
+    // An overlay transition has covered, swapped and uncovered the windows.
+    static constexpr float kOverlaySeconds = 2.0f;
 
     GameSceneTest() : savedRoot_(engine::DataPath::Root()) {
         engine::PlayerPrefs::UseStore(nullptr);
@@ -77,9 +97,18 @@ protected:
     fs::path savedRoot_;
 };
 
-TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleThenTheMenuShowsTheLeagueTutorialsFinger) {
+// Headless has no touch input: the player's fighter fights under the match
+// autopilot. The computer fighters knock the tutorial bots out but do not yet
+// land their throws into the pit, so the test lets the pit's kill trap take
+// each bot once the autopilot has knocked one out; from there the battle's own
+// end rule, the tutorial's stages and the result window run as in play.
+TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleToItsResultThenTheMenuShowsTheLeagueFinger) {
     ASSERT_TRUE(LoadGameScene());
+    MatchAutopilot::Install(Game());
     auto battle = Game().Resolve<IBattleService>();
+    std::vector<BattleResult> ends;
+    battle->OnBattleEnd().Subscribe(
+        [&](IBattleContext&, BattleResult result, BattleEndReason) { ends.push_back(result); });
     RunFrames(3);
     ASSERT_NE(battle->BattleContext(), nullptr)
         << "the tutorial battle begins once the canvas is ready";
@@ -93,15 +122,47 @@ TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleThenTheMenuShowsTheLeagueTu
     EXPECT_TRUE(battle->IsBattlePaused()) << "the countdown holds the battle";
     RunFrames(kCountdownFrames);
     EXPECT_FALSE(battle->IsBattlePaused());
-    EXPECT_NE(battle->PlayerFighter(), nullptr);
+    ASSERT_NE(battle->PlayerFighter(), nullptr);
+    ASSERT_EQ(battle->OtherFighters().size(), 2u) << "the weak and the strong tutorial bot";
 
-    // The fighters' deaths end it; the result screen returns to the menu.
-    battle->EndBattle(BattleResult::Victory, BattleEndReason::Victory);
-    RunFrames(1);
+    // The autopilot walks to a bot and punches it out.
+    auto knockedOut = [&] {
+        for (const auto& bot : battle->OtherFighters())
+            if (bot && bot->CharacterLiveComponent()->Health() <= 0) return true;
+        return false;
+    };
+    for (int i = 0; i < 3000 && !knockedOut(); ++i) RunFrames(1);
+    ASSERT_TRUE(knockedOut()) << "the player's fighter knocked a bot out within 60 s";
+    auto* pit = engine::Object::FindObjectOfType<Traps::KillTrap>();
+    ASSERT_NE(pit, nullptr);
+    for (const auto& bot : battle->OtherFighters())
+        pit->OnCharacterTrapIn(*dynamic_cast<Characters::CharacterControl*>(bot.get()));
+
+    // One second later the battle service ends it; stage 3 completes the tutorial.
+    Seconds(1.1f);
+    ASSERT_EQ(ends, std::vector<BattleResult>{BattleResult::Victory});
+    EXPECT_FALSE(battle->IsBattle());
     EXPECT_TRUE(engine::PlayerPrefs::GetInt(std::string(kTutorialKey) + "StandartFightTutorial"));
     EXPECT_EQ(tutorials->ActiveTutorial(), nullptr);
-    Canvas().ShowWindow<UI::MainMenuCanvasWindow>(true);
-    RunFrames(1);
+
+    // The tutorial victory window, not the ordinary one, opens a second later.
+    auto* victory = Canvas().GetWindow<UI::VictoryTutorialCanvasWindow>();
+    Seconds(1.1f);
+    EXPECT_EQ(Canvas().ActiveWindow(), victory);
+    EXPECT_FALSE(Canvas().GetWindow<UI::VictoryCanvasWindow>()->gameObject()->activeSelf());
+    EXPECT_EQ(victory->rewardText->text(), "+300 gems");
+    Seconds(2.0f);
+    ASSERT_TRUE(victory->CanClick()) << "its show has completed";
+    auto currency = Game().Resolve<Currency::ICurrencyService>();
+    const float gems = currency->GetCurrencyValue(Currency::CurrencyType::Gems);
+    victory->tapButton->onClick.Invoke();
+    victory->tapButton->onClick.Invoke();
+    Seconds(kOverlaySeconds);
+    EXPECT_EQ(currency->GetCurrencyValue(Currency::CurrencyType::Gems), gems + 300)
+        << "granted once";
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("TutorialRoom").isLoaded());
+    EXPECT_TRUE(MenuShown());
+
     ASSERT_NE(tutorials->ActiveTutorial(), nullptr);
     EXPECT_EQ(tutorials->ActiveTutorial()->ID(), "LeagueTutorial");
     auto* hint = Canvas().GetWindow<UI::TutorialCanvasWindow>();
@@ -109,6 +170,115 @@ TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleThenTheMenuShowsTheLeagueTu
     EXPECT_EQ(hint->Message(), "Open the league to see your rank");
     EXPECT_EQ(hint->messageText->text(), "Open the league to see your rank");
     EXPECT_EQ(log().Texts(engine::LogLevel::Error), std::vector<std::string>{});
+}
+
+// A battle of the match search ends: the result window of its outcome counts
+// it in the statistics, opens a second later over the HUD, and its return
+// (plain by the button, multiplied for one ticket) leaves the arena for the
+// main menu.
+TEST_F(GameSceneTest, AFinishedBattleOpensItsResultWindowWhoseButtonReturnsToTheMenu) {
+    using Controller = UI::CompleteBattleCanvasElementController;
+    struct Case {
+        BattleResult result;
+        std::type_index window;
+        StatisticsData statistics;
+        std::shared_ptr<Controller> (*controller)(engine::DiContainer&);
+    };
+    const Case cases[] = {
+        {BattleResult::Victory,
+         typeid(UI::VictoryCanvasWindow),
+         {1, 0, 1, 0},
+         [](engine::DiContainer& c) -> std::shared_ptr<Controller> {
+             return c.Resolve<UI::VictoryCompleteBattleCanvasElementController>();
+         }},
+        {BattleResult::Defeat,
+         typeid(UI::DefeatCanvasWindow),
+         {0, 1, 0, 1},
+         [](engine::DiContainer& c) -> std::shared_ptr<Controller> {
+             return c.Resolve<UI::DefeatCompleteBattleCanvasElementController>();
+         }},
+    };
+    FightTutorialDone();
+    ASSERT_TRUE(LoadGameScene());
+    RunFrames(kPastTheMenuDelay);
+    ASSERT_TRUE(MenuShown());
+    IBattleService& battle = *Game().Resolve<IBattleService>();
+    auto statistics = Game().Resolve<IStatisticsService<StatisticsData>>();
+    auto* creator = battle.GetBattleController<BattleContextCreatorController>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.result));
+        statistics->SetStatisticsData({});
+        battle.BeginBattle(
+            creator->GenerateBattleContext(0, LocationTypes::None, GameMode::DeathMatch));
+        Canvas().ShowWindow<UI::GameCanvasWindow>(true);
+        RunFrames(10);
+        ASSERT_TRUE(battle.IsBattle());
+        battle.EndBattle(c.result, BattleEndReason::None);
+        EXPECT_EQ(statistics->StatisticsData(), c.statistics);
+        Seconds(0.9f);
+        EXPECT_NE(Canvas().ActiveWindow(), Canvas().GetWindow(c.window)) << "not before its delay";
+        Seconds(0.2f);
+        auto* window = Canvas().GetWindow(c.window);
+        ASSERT_EQ(Canvas().ActiveWindow(), window);
+        auto* part = window->GetCanvasWindowElement<UI::CompleteBattleCanvasWindowElement>();
+        ASSERT_NE(part, nullptr);
+        // A multiplied reward needs a ticket (or an ad, which there is none of).
+        auto currency = Game().Resolve<Currency::ICurrencyService>();
+        currency->SetCurrencyValue({{Currency::CurrencyType::Tickets, 0.0f}});
+        c.controller(Game())->OnReturnToMainMenuButton({}, 3);
+        Seconds(kOverlaySeconds);
+        EXPECT_EQ(Canvas().ActiveWindow(), window) << "nothing charged, the window stays";
+        currency->SetCurrencyValue({{Currency::CurrencyType::Tickets, 2.0f}});
+        if (c.result == BattleResult::Victory) {
+            c.controller(Game())->OnReturnToMainMenuButton({}, 3);
+            c.controller(Game())->OnReturnToMainMenuButton({}, 3);  // a second tap
+            EXPECT_EQ(currency->GetCurrencyValue(Currency::CurrencyType::Tickets), 1.0f);
+        } else {
+            part->returnButton->onClick.Invoke();
+            EXPECT_EQ(currency->GetCurrencyValue(Currency::CurrencyType::Tickets), 2.0f);
+        }
+        Seconds(kOverlaySeconds);
+        EXPECT_TRUE(MenuShown());
+        EXPECT_FALSE(window->gameObject()->activeSelf());
+        EXPECT_FALSE(engine::SceneManager::GetSceneByName("Factory").isLoaded());
+    }
+    // The weapons' glows went with the weapons at the first battle's end; the
+    // effects pool reports each as it makes it anew for the second battle.
+    for (const std::string& error : log().Texts(engine::LogLevel::Error))
+        EXPECT_EQ(error, "Particle will be destroyed earlier. Create new!");
+}
+
+// Headless, the result window is continued once it has shown, and only once.
+TEST_F(GameSceneTest, AHeadlessPlayerContinuesAResultWindowOnceItHasShown) {
+    FightTutorialDone();
+    ASSERT_TRUE(LoadGameScene());
+    HeadlessPlayer player(kGameScene);
+    auto run = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            RunFrames(1);
+            player.Update();
+        }
+    };
+    run(1.0f);
+    ASSERT_TRUE(MenuShown());
+    EXPECT_EQ(player.Continues(), 0) << "the menu is no result window";
+    IBattleService& battle = *Game().Resolve<IBattleService>();
+    auto* creator = battle.GetBattleController<BattleContextCreatorController>();
+    battle.BeginBattle(
+        creator->GenerateBattleContext(0, LocationTypes::None, GameMode::DeathMatch));
+    Canvas().ShowWindow<UI::GameCanvasWindow>(true);
+    run(0.2f);
+    ASSERT_TRUE(battle.IsBattle());
+    EXPECT_NE(dynamic_cast<Characters::IAiStateMachineBehaviour*>(
+                  battle.PlayerFighter()->CharacterBaseLogicComponent()),
+              nullptr)
+        << "the player's fighter thinks with the autopilot's brain";
+    battle.EndBattle(BattleResult::Defeat, BattleEndReason::None);
+    run(1.0f + kOverlaySeconds + 1.0f);
+    EXPECT_EQ(player.Continues(), 1);
+    EXPECT_TRUE(MenuShown());
+    EXPECT_EQ(Game().Resolve<IStatisticsService<StatisticsData>>()->StatisticsData().totalLoses, 1)
+        << "the level completed once";
 }
 
 TEST_F(GameSceneTest, BootsToTheMainMenuOnceTheFightTutorialIsDoneAndSavesTheDefaults) {

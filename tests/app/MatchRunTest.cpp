@@ -59,10 +59,10 @@ protected:
     }
 
     /// Runs a seeded match for `seconds` of game time and returns its state.
-    MatchResult Play(unsigned seed, float seconds) {
+    MatchResult Play(unsigned seed, float seconds, const std::string& arena = "Factory") {
         MatchRun& match = NewMatch();
         MatchOptions options;
-        options.arena = "Factory";
+        options.arena = arena;
         options.seed = seed;
         options.gameTimeLimit = seconds;
         std::string error;
@@ -133,25 +133,89 @@ TEST_F(MatchRunTest, TheRunStopsAtTheBattlesEnd) {
               std::string::npos);
 }
 
-// The same seed twice, each in a fresh engine, with the brains' tasks on the
-// worker pool: the same end state, to the hash's precision and beyond.
-TEST_F(MatchRunTest, ASeededMatchEndsTheSameOnEveryRun) {
-    ASSERT_GT(engine::WorkerPool::DefaultThreadCount(), 0u);
-    const MatchResult first = Play(7, 12.0f);
-    const MatchResult second = Play(7, 12.0f);
-    ASSERT_EQ(first.fighters.size(), 6u);
-    ASSERT_EQ(second.fighters.size(), first.fighters.size());
-    EXPECT_EQ(second.hash, first.hash);
-    EXPECT_EQ(second.ended, first.ended);
-    EXPECT_EQ(second.physicsSteps, first.physicsSteps);
-    for (size_t i = 0; i < first.fighters.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(second.fighters[i].position, first.fighters[i].position);
-        EXPECT_EQ(second.fighters[i].health, first.fighters[i].health);
-        EXPECT_EQ(second.fighters[i].alive, first.fighters[i].alive);
+struct SeededSlice {
+    const char* arena;
+    unsigned seed;
+    float seconds;
+};
+
+class MatchRunSeeds : public MatchRunTest, public ::testing::WithParamInterface<SeededSlice> {};
+
+// The same seed three times, each in a fresh engine, with the brains' tasks
+// on a pool of several workers, finishing in whatever order they do: the same
+// end state, to the hash's precision and beyond.
+TEST_P(MatchRunSeeds, ASeededMatchEndsTheSameOnEveryRun) {
+    const SeededSlice c = GetParam();
+    const MatchResult first = Play(c.seed, c.seconds, c.arena);
+    ASSERT_GE(engine::WorkerPool::Shared()->threadCount(), 2u);
+    ASSERT_GE(first.fighters.size(), 4u);
+    for (int run = 2; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        const MatchResult again = Play(c.seed, c.seconds, c.arena);
+        ASSERT_EQ(again.fighters.size(), first.fighters.size());
+        EXPECT_EQ(again.hash, first.hash);
+        EXPECT_EQ(again.ended, first.ended);
+        EXPECT_EQ(again.physicsSteps, first.physicsSteps);
+        for (size_t i = 0; i < first.fighters.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(again.fighters[i].position, first.fighters[i].position);
+            EXPECT_EQ(again.fighters[i].health, first.fighters[i].health);
+            EXPECT_EQ(again.fighters[i].alive, first.fighters[i].alive);
+        }
     }
     for (const auto& line : capture_.sink().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Slices, MatchRunSeeds,
+    ::testing::Values(SeededSlice{"Factory", 7, 12.0f}, SeededSlice{"Factory", 1, 20.0f},
+                      SeededSlice{"Laboratory", 2, 20.0f}, SeededSlice{"Laboratory", 3, 20.0f},
+                      SeededSlice{"Rooftop", 1, 20.0f}),
+    [](const auto& info) {
+        return std::string(info.param.arena) + "Seed" + std::to_string(info.param.seed);
+    });
+
+// Six fighters in a shipped arena fight to a winner by the battle service's
+// rule: punches knock out, carriers take their victims to the arena's kill
+// traps, and only the hazards kill. The seeds are ones whose battle ends well
+// within the bound, so the bound is a generous one.
+struct WonBattle {
+    const char* arena;
+    unsigned seed;
+};
+
+class MatchRunWinners : public MatchRunTest, public ::testing::WithParamInterface<WonBattle> {};
+
+TEST_P(MatchRunWinners, ASeededBattleRunsToAWinnerThroughTheHazards) {
+    constexpr float kBound = 300.0f;
+    const WonBattle c = GetParam();
+    const MatchResult result = Play(c.seed, kBound, c.arena);
+    ASSERT_TRUE(result.ended) << FormatMatchResult(result, c.seed);
+    ASSERT_EQ(result.fighters.size(), 6u);
+    const int winner = result.Winner();
+    ASSERT_GE(winner, 0) << FormatMatchResult(result, c.seed);
+    EXPECT_EQ(result.reason,
+              winner == 0 ? BattleEndReason::Victory : BattleEndReason::ConnectionLost);
+    int kills = 0;
+    for (size_t i = 0; i < result.fighters.size(); ++i) {
+        SCOPED_TRACE(i);
+        const MatchFighterResult& f = result.fighters[i];
+        kills += f.kills;
+        // Everyone but the winner died once, in a hazard: nothing else kills.
+        EXPECT_EQ(f.alive, static_cast<int>(i) == winner);
+        EXPECT_EQ(f.deaths, f.alive ? 0 : 1);
+    }
+    // Deaths come from knock-outs that a fighter dealt or carried to the trap.
+    EXPECT_GE(kills, 1);
+    for (const auto& line : capture_.sink().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, MatchRunWinners,
+                         ::testing::Values(WonBattle{"Factory", 2}, WonBattle{"Laboratory", 2}),
+                         [](const auto& info) {
+                             return std::string(info.param.arena) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
 
 TEST(MatchStateHash, NamesTheRoundedStateOfEveryFighter) {
     std::vector<MatchFighterResult> base(2);

@@ -181,6 +181,11 @@ TEST_F(CharacterControlTest, PoseIsCachedOncePerFrameAndReadWholeFromAnotherThre
     EXPECT_EQ(rig.control->Position(), engine::Vector3::zero());  // not cached yet
     RunFrames(1);
     EXPECT_EQ(rig.control->Position(), (engine::Vector3{4, 0, 0}));
+    // Initialising caches it too: the AI reads fighters before their first frame.
+    rig.body->transform()->SetPosition({5, 0, 0});
+    rig.control->DeInitialize();
+    rig.control->Initialize();
+    EXPECT_EQ(rig.control->Position(), (engine::Vector3{5, 0, 0}));
     EXPECT_NEAR(rig.control->ForwardDirection().z, 1.0f, 1e-5f);
     EXPECT_NEAR(rig.control->RightDirection().x, 1.0f, 1e-5f);
 

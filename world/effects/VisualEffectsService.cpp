@@ -52,7 +52,9 @@ ParticleSystem* VisualEffectsService::ParticlesCollection::GetInactiveParticle(
 }
 
 void VisualEffectsService::ParticlesCollection::DisableParticle(ParticleSystem* effect) const {
-    if (!effect) return;
+    // One going with the object it was attached to (a fighter of an arena
+    // being unloaded) stays with it; its slot is made anew at the next use.
+    if (!effect || effect->gameObject()->isDestroying()) return;
     effect->transform()->SetParent(parent.get());
     effect->Stop();
     effect->gameObject()->SetActive(false);

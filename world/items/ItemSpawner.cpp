@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/log/Debug.h"
 #include "engine/reflect/EnumNames.h"
+#include "fighters/contracts/ICharacterEntity.h"
+#include "fighters/contracts/components/ICharacterPickUpComponent.h"
 #include "library/extensions/Extensions.h"
 #include "services/battle/IBattleContext.h"
 
@@ -139,6 +141,11 @@ void ItemSpawner::OnBattleEnd() {
         WeaponController* weapon = createdWeapons[i].get();
         if (!weapon) continue;
         weapon->onBreakItem.Unsubscribe(breakHandles[i]);
+        // The fighters outlive the battle: a held weapon leaves its holder's
+        // hand first, so that no fighter keeps holding a destroyed one.
+        if (Characters::ICharacterEntity* owner = weapon->ItemOwner())
+            if (auto* pickUp = owner->CharacterPickUpComponent()) pickUp->DropCurrentItem(true);
+        weapon->Drop();
         engine::Object::Destroy(weapon->gameObject());
     }
     createdWeapons.clear();

@@ -67,6 +67,7 @@ void PickableItemController::BreakItem(bool withEffect) {
 void PickableItemController::SetStartPosition(const engine::Vector3& value) {
     startPosition = value;
     transform()->SetPosition(value);
+    CachePose();  // read before the next frame caches it (the AI's battle copies)
     if (itemWaitingHandler) itemWaitingHandler->SetItemWaiting();
 }
 

@@ -152,6 +152,28 @@ TEST_F(AiDrop, AGrabCarrierLetsGoWhenItsThrowPowerIsChargedOrItsReleaseCondition
     EXPECT_GT(StepsToRelease(ai, 2), 0);
 }
 
+// The fight's grab takes any knocked-out fighter in reach, not only the
+// enemy it fights: the carry is about the fighter in the hands.
+TEST_F(AiDrop, AFighterGrabbedInTheMidstOfAnotherFightIsTheOneCarried) {
+    battle.context.SetFightStyleType(FightStyleType::BodуGrabStyle);
+    StatesFighter& foe = Enemy("Foe", {0.5f, 0, 0});
+    StatesFighter& victim = Enemy("Victim", {0, 0, 3});  // beyond reassignment
+    victim.KnockOut();
+    Ai& ai = MakeAi({0, 0, 0});
+    for (int i = 0; i < 8 && ai.Current() != ai.fight.get(); ++i) Steps(1);
+    ASSERT_EQ(ai.Current(), ai.fight.get());
+    ASSERT_EQ(ai.selection->PlayerTarget(), &foe);
+
+    ai.fighter->hands.held = &victim.asItem;
+    victim.pickableFake.takenBy = ai.fighter;
+    ai.fighter->hands.picked.Invoke(victim.asItem);
+    UntilDrop(ai);
+    EXPECT_EQ(ai.selection->PlayerTarget(), &victim);
+    // The awake foe does not end the carry.
+    EXPECT_EQ(StepsToRelease(ai, 10), -1);
+    EXPECT_EQ(ai.Current(), ai.drop.get());
+}
+
 TEST_F(AiDrop, AVictimCloseToWakingIsLetGoAndOneThatWakesEndsTheCarry) {
     battle.context.SetFightStyleType(FightStyleType::BodуGrabStyle);
     StatesFighter& victim = Enemy("Victim", {0.5f, 0, 0.5f});

@@ -30,6 +30,9 @@ struct SelectionCase {
     float playerSelectionProbability = 1;
     float weaponSelectionProbability = 1;
     Chosen chosen = Chosen::Enemy;
+    // A weapon chosen with an enemy within reassign range: the pick-up's
+    // first worker half, started at the end of the step, takes the enemy.
+    bool reassigned = false;
 };
 
 class AiTargetSelectionTable : public AiStatesFixture,
@@ -65,7 +68,7 @@ TEST_P(AiTargetSelectionTable, ChoosesTheNearestEnemyOrWeaponByTheOdds) {
         case Chosen::Weapon:
             EXPECT_EQ(ai.Current(), ai.pickupWeapon.get());
             EXPECT_EQ(ai.selection->WeaponTarget(), weapon);
-            EXPECT_EQ(ai.selection->PlayerTarget(), nullptr);
+            EXPECT_EQ(ai.selection->PlayerTarget(), c.reassigned ? enemy : nullptr);
             break;
         case Chosen::Nothing:
             EXPECT_EQ(ai.Current(), ai.selection.get());
@@ -86,15 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"HoldingAnItem", 3, 1.0f, false, true, 1, 0, 1, Chosen::Enemy},
         SelectionCase{"WeakDifficulty", 3, 1.0f, false, false, 0, 0, 1, Chosen::Enemy},
         SelectionCase{"NearerEnemyWins", 1, 3.0f, false, false, 1, 1, 1, Chosen::Enemy},
-        SelectionCase{"NearerEnemyLosesItsChance", 1, 3.0f, false, false, 1, 0, 1, Chosen::Weapon},
+        SelectionCase{"NearerEnemyLosesItsChance", 1, 3.0f, false, false, 1, 0, 1, Chosen::Weapon,
+                      true},
         SelectionCase{"NearerWeaponWins", 3, 1.0f, false, false, 1, 1, 1, Chosen::Weapon},
         SelectionCase{"NearerWeaponLosesItsChance", 3, 1.0f, false, false, 1, 1, 0, Chosen::Enemy},
         // A tie falls to the weapon chance, whatever the enemy chance.
-        SelectionCase{"TieTakesTheWeapon", 2, 2.0f, false, false, 1, 1, 1, Chosen::Weapon},
+        SelectionCase{"TieTakesTheWeapon", 2, 2.0f, false, false, 1, 1, 1, Chosen::Weapon, true},
         SelectionCase{"TieLeavesTheWeapon", 2, 2.0f, false, false, 1, 1, 0, Chosen::Enemy}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AiTargetSelection, CandidatesAreTheLivingEnemiesAndFreeWeaponsOutsideTheIgnoreZones) {
+TEST_F(AiTargetSelection, CandidatesAreTheLivingEnemiesAndFreeWeaponsInTheArenaOutsideTheIgnoreZones) {
     StatesFighter& ignored = Enemy("Ignored", {1, 0, 0});
     StatesFighter& dead = Enemy("Dead", {1, 0, 1});
     dead.live.alive = false;
@@ -105,6 +109,8 @@ TEST_F(AiTargetSelection, CandidatesAreTheLivingEnemiesAndFreeWeaponsOutsideTheI
     held.taken = true;
     FakeArenaWeapon& zoned = Weapon("Zoned", {0, 0, 2});
     FakeArenaWeapon& free = Weapon("Free", {0, 0, 7});
+    // Gone into a kill trap: not in the arena until its spawner brings it back.
+    Weapon("Vanished", {0, 0, 3}).gameObject()->SetActive(false);
     Ai& ai = MakeAi({0, 0, 0});
     battle.OtherFighters().push_back(engine::Ref<ICharacterEntity>(ai.fighter));  // itself
     ai.selection->AddPlayerIntoIgnoreList(&ignored);
@@ -141,13 +147,16 @@ TEST_F(AiTargetSelection, ThePlayersFighterLastInReassignRangeWinsTheReassignmen
     battle.player = &player;
     Ai& ai = MakeAi({0, 0, 0});
 
-    Steps(1);  // selection takes the nearest
+    // The sync half selects the nearest; the fight's first worker half,
+    // started at the end of the step, reassigns: the target is set at once,
+    // before the battle's start (after the step, once the task is joined)
+    // begins the fight on it.
+    Steps(1);
     ASSERT_EQ(ai.Current(), ai.fight.get());
-    ASSERT_EQ(ai.fight->CharacterTarget(), &first);
-    Steps(1);  // the fight's worker half reassigns: the target is set at once
     EXPECT_EQ(ai.selection->PlayerTarget(), &player);
     EXPECT_NE(ai.selection->PlayerTarget(), &second);
-    EXPECT_EQ(ai.fight->CharacterTarget(), &first);  // until the fight restarts
+    EXPECT_NE(ai.selection->PlayerTarget(), &first);
+    EXPECT_EQ(ai.fight->CharacterTarget(), &player);
     EXPECT_TRUE(ai.selection->TryReassignTarget());  // another one is in range again
 }
 

@@ -181,6 +181,11 @@ TEST_F(GrabPickUpTest, TheThrownBodysSpeedRisesWithTheCharge) {
 }
 
 TEST_F(GrabPickUpTest, AVictimThatWakesWhileHeldIsLetGoWithoutAThrow) {
+    // A victim that wakes quickly once carried: the carry stays short and the
+    // victim lands in reach of the second pick-up.
+    parameters.wakeUpTime = 4.0f;
+    parameters.wakeUpTimeMultiplier = 0.9f;
+    parameters.wakeUpGrabMultiplier = 1.5f;
     GrabFighter carrier({0, 0, 0}, parameters, battle, CharacterType::Player);
     GrabFighter victim({0, 0, 1.1f}, parameters, battle);
     KnockOutInFront(victim);  // 1 s of its wake-up lying free

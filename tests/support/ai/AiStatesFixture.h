@@ -238,7 +238,7 @@ protected:
         ai.fighter = &Fighter(name, at);
         StatesFighter& f = *ai.fighter;
         ai.selection = std::make_shared<AiCharacterTargetSelectionState>(
-            f, parameters, battle, holder, *tickables, calculatable);
+            f, parameters, battle, holder, calculatable);
         ai.fight = std::make_shared<AiCharacterFightState>(f, parameters);
         ai.pickupWeapon =
             std::make_shared<AiCharacterPickupWeaponState>(f, parameters, baseParameters);

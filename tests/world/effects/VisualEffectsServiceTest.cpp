@@ -14,6 +14,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Resources.h"
 #include "tests/support/EngineFixture.h"
@@ -131,11 +132,25 @@ TEST_F(VisualEffectsServiceTest, ALifetimeEffectReturnsAfterItsDurationInWallClo
     EXPECT_FALSE(shards->gameObject()->activeSelf());
 }
 
+/// Gives its effect back when its object goes, as a fighter's effects do.
+class EffectHolder : public engine::MonoBehaviour {
+public:
+    void OnDestroy() override {
+        if (service && effect) service->UnattachConclusionActiveEffect(effect);
+    }
+    VisualEffectsService* service = nullptr;
+    ParticleSystem* effect = nullptr;
+};
+
 TEST_F(VisualEffectsServiceTest, AnInstanceDestroyedWithItsHolderIsMadeAgain) {
     engine::GameObject* fighter = engine::GameObject::Create("Fighter");
     ParticleSystem* first = Service().GetCharacterConsciousEffect();
     first->transform()->SetParent(fighter->transform());
     Show(first);
+    // Given back while it is going with its holder: it stays with the holder.
+    auto* holder = fighter->AddComponent<EffectHolder>();
+    holder->service = &Service();
+    holder->effect = first;
     engine::Object::Destroy(fighter);
     RunFrames(1);
 

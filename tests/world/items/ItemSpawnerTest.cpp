@@ -2,7 +2,7 @@
 // published through the weapon holder, surplus entries and missing kinds
 // skipped, none in the tutorial match, a broken weapon back at its start
 // point after the respawn time in unscaled time, and everything gone at the
-// battle end.
+// battle end, out of its holder's hand first.
 
 #include "world/items/ItemSpawner.h"
 
@@ -26,6 +26,7 @@
 #include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
+#include "tests/world/items/ItemsTestSupport.h"
 #include "world/contracts/items/LocationCharacterWeaponHolder.h"
 #include "world/items/WeaponControllerFactory.h"
 #include "world/items/WorldItemsTypes.h"
@@ -222,6 +223,29 @@ TEST_F(ItemSpawnerTest, ABrokenWeaponComesBackOnUnscaledTimeUntilTheBattleEnds) 
     EXPECT_EQ(engine::GameObject::Find("SpawnerTestWeapon"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("SpawnerTestWeapon(Clone)"), nullptr);
     engine::Time::SetTimeScale(1.0f);
+}
+
+// The fighters outlive the battle: one still holding a weapon at the end must
+// not keep a pointer to it once the weapon is destroyed.
+TEST_F(ItemSpawnerTest, AWeaponHeldAtTheBattlesEndLeavesItsHoldersHandBeforeItGoes) {
+    settings_.itemsOnLocation.Set(L::Factory, {ItemType::Bat});
+    ItemSpawner* spawner = MakeSpawner(1);
+    Brawnex::test::FakePreprocessor fighters;
+    battle_->RequestPreprocessorExecution(fighters);
+    TestFighter holder("Holder");
+    holder.entity->type = Characters::CharacterType::Player;
+    battle_->AuthorizePlayer(holder.Entity());
+    battle_->CompletePreprocessor(fighters);
+    ASSERT_TRUE(battle_->IsBattle());
+    WeaponController* bat = Made(*spawner).at(0);
+    ASSERT_TRUE(holder.pickUp.Take(*bat, ItemPickablePart::MainPart));
+    ASSERT_EQ(holder.pickUp.PickedItem(), bat);
+
+    battle_->EndBattle(BattleResult::Victory, BattleEndReason::Victory);
+    EXPECT_EQ(holder.pickUp.PickedItem(), nullptr);
+    EXPECT_FALSE(bat->IsTaken());
+    RunFrames(1);
+    EXPECT_EQ(engine::GameObject::Find("SpawnerTestWeapon(Clone)"), nullptr);
 }
 
 }  // namespace

@@ -179,7 +179,10 @@ TEST_F(WeaponControllerTest, WithoutTheEffectServiceAWeaponGoesOnWithoutEffects)
 
 TEST_F(WeaponControllerTest, AWorkerReadsTheCachedPoseWhileTheWeaponSpins) {
     weapon->SetStartPosition({1, 2, 3});
-    RunFrames(1);  // the pose is cached in the frame's update
+    // Cached at once (the AI reads weapons before their first frame), then
+    // in every frame's update.
+    EXPECT_EQ(weapon->Position(), Vector3(1, 2, 3));
+    RunFrames(1);
     std::atomic<bool> done{false};
     std::atomic<int> reads{0};
     bool sawItsPlace = true;

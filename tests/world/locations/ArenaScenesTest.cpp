@@ -22,6 +22,7 @@
 #include "engine/di/ContextSceneLoader.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
+#include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -163,6 +164,14 @@ TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
         for (size_t i = 0; i < spawns.size(); ++i) {
             ASSERT_NE(spawns[i]->SpawnPoint(), nullptr);
             const Vector3 p = spawns[i]->SpawnPoint()->position();
+            // A fighter's hip joint is made in the pose it spawns in and takes
+            // its facing yaws against it: a turned point would turn every
+            // facing of that fighter for the whole battle. The yaw is the
+            // component's, which the spawn turns the joint to.
+            EXPECT_LT(engine::Quaternion::Angle(spawns[i]->SpawnPoint()->rotation(),
+                                                engine::Quaternion::identity()),
+                      0.01f)
+                << spawns[i]->name();
             engine::NavMeshHit hit;
             EXPECT_TRUE(engine::NavMesh::SamplePosition(p, hit, 0.3f, engine::NavMesh::AllAreas))
                 << spawns[i]->name();
