@@ -14,13 +14,13 @@
 //                        turn, 500 steps each per repetition, so that the
 //                        machine's load weighs on both alike: ragdoll_us and
 //                        fighter_us per step and their ratio (the goal is
-//                        below 1.3)
+//                        below 1.3); cpu_ratio, the same on the stepping
+//                        thread's CPU clock, which a loaded machine sways less
 // Counters: head_y, the mean head height at the end (about 1.6 standing).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -100,11 +100,8 @@ struct Scene {
         return sum / static_cast<float>(heads.size());
     }
     /// Seconds per step over `steps` steps.
-    double Time(int steps) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < steps; ++i) engine->RunFrame(kStep);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-               steps;
+    bench::StepCost Time(int steps) {
+        return bench::TimeSteps(steps, [this] { return engine->RunFrame(kStep) >= 0; });
     }
 
     std::unique_ptr<Engine> engine;
@@ -134,7 +131,7 @@ void BM_FightersWalk(benchmark::State& state) {
 // other, each from a fresh start.
 void BM_FightersVsRagdolls(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    double ragdoll = 0, fighter = 0;
+    bench::StepCost ragdoll, fighter;
     float head = 0;
     for (auto _ : state) {
         {
@@ -146,9 +143,10 @@ void BM_FightersVsRagdolls(benchmark::State& state) {
         head = scene.MeanHeadHeight();
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["ragdoll_us"] = ragdoll / n * 1e6;
-    state.counters["fighter_us"] = fighter / n * 1e6;
-    state.counters["ratio"] = fighter / ragdoll;
+    state.counters["ragdoll_us"] = ragdoll.wall / n * 1e6;
+    state.counters["fighter_us"] = fighter.wall / n * 1e6;
+    state.counters["ratio"] = fighter.wall / ragdoll.wall;
+    state.counters["cpu_ratio"] = fighter.cpu / ragdoll.cpu;
     state.counters["head_y"] = head;
 }
 

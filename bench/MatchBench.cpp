@@ -13,7 +13,9 @@
 //                          repetition, so the machine's load weighs on both
 //                          alike: ragdoll_us and match_us per step, their
 //                          ratio (the goal is at most 1.3) and each one's
-//                          realtime_x
+//                          realtime_x; cpu_ratio, the ratio on the stepping
+//                          thread's CPU clock (the brains' worker tasks are
+//                          not in it), which a loaded machine sways less
 //
 //   build/release/bench/MatchBench
 
@@ -65,13 +67,9 @@ public:
         if (!ok_) state.SkipWithError(("the match did not start: " + error_).c_str());
         return ok_;
     }
-    /// Wall-clock seconds per step over `steps` steps (fewer if the battle ends).
-    double Time(int steps) {
-        const auto start = std::chrono::steady_clock::now();
-        int ran = 0;
-        while (ran < steps && run_->Step()) ++ran;
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-               std::max(ran, 1);
+    /// Seconds per step over `steps` steps (fewer if the battle ends).
+    bench::StepCost Time(int steps) {
+        return bench::TimeSteps(steps, [this] { return run_->Step(); });
     }
     bool Step() { return run_->Step(); }
 
@@ -106,7 +104,7 @@ void BM_Match(benchmark::State& state) {
 // each from a fresh start.
 void BM_MatchVsRagdolls(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    double ragdoll = 0, match = 0;
+    bench::StepCost ragdoll, match;
     for (auto _ : state) {
         {
             bench::RagdollBaseline scene(count, kSource, &Brawnex::RegisterGameTypes);
@@ -117,12 +115,13 @@ void BM_MatchVsRagdolls(benchmark::State& state) {
         match += run.Time(kSteps);
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["ragdoll_us"] = ragdoll / n * 1e6;
-    state.counters["match_us"] = match / n * 1e6;
-    state.counters["ratio"] = match / ragdoll;
-    state.counters["ragdoll_realtime_x"] = kStep / (ragdoll / n);
-    state.counters["match_realtime_x"] = kStep / (match / n);
-    state.counters["match_steps_per_s"] = 1.0 / (match / n);
+    state.counters["ragdoll_us"] = ragdoll.wall / n * 1e6;
+    state.counters["match_us"] = match.wall / n * 1e6;
+    state.counters["ratio"] = match.wall / ragdoll.wall;
+    state.counters["cpu_ratio"] = match.cpu / ragdoll.cpu;
+    state.counters["ragdoll_realtime_x"] = kStep / (ragdoll.wall / n);
+    state.counters["match_realtime_x"] = kStep / (match.wall / n);
+    state.counters["match_steps_per_s"] = 1.0 / (match.wall / n);
 }
 
 double Fastest(const std::vector<double>& v) {

@@ -4,11 +4,11 @@
 // (tests/data/prefabs/PhysicsRagdoll.json, 22 capsule limbs, fixed slerp
 // targets) standing on a floor, kept awake, one physics step per frame.
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/StepClock.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -54,12 +54,9 @@ public:
 
     engine::Engine& engine() { return *engine_; }
 
-    /// Wall-clock seconds per step over `steps` steps.
-    double Time(int steps) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < steps; ++i) engine_->RunFrame(kStep);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-               steps;
+    /// Seconds per step over `steps` steps.
+    StepCost Time(int steps) {
+        return TimeSteps(steps, [this] { return engine_->RunFrame(kStep) >= 0; });
     }
     /// About 1.74 while they stand.
     float MeanHeadHeight() const {

@@ -66,8 +66,12 @@ protected:
 private:
     friend class ObjectSystem;
     friend class GameObject;
+    friend class MonoBehaviour;
 
     GameObject* gameObject_ = nullptr;
+    // Set while a MonoBehaviour: lookups of behaviours test it in place of a
+    // dynamic_cast.
+    bool sceneBehaviour_ = false;
     bool awoken_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
     bool destroying_ = false;

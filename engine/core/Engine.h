@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -60,18 +59,17 @@ public:
     /// first, so every test gets fresh ones.
     template <class T>
     T& Service() {
-        for (auto& s : services_)
-            if (s.type == typeid(T)) return *static_cast<T*>(s.ptr.get());
+        if (T* found = FindService<T>()) return *found;
         auto ptr = std::make_shared<T>(*this);
         T& ref = *ptr;
-        services_.push_back({typeid(T), std::static_pointer_cast<void>(std::move(ptr))});
+        services_.push_back({&kServiceKey<T>, std::static_pointer_cast<void>(std::move(ptr))});
         return ref;
     }
     /// The service if it was made, else null.
     template <class T>
     T* FindService() {
         for (auto& s : services_)
-            if (s.type == typeid(T)) return static_cast<T*>(s.ptr.get());
+            if (s.key == &kServiceKey<T>) return static_cast<T*>(s.ptr.get());
         return nullptr;
     }
 
@@ -91,8 +89,12 @@ private:
     };
     void RunPhase(EnginePhase phase);
 
+    // One address per service type: lookups compare pointers, where type
+    // ids would compare mangled names.
+    template <class T>
+    static inline const char kServiceKey = 0;
     struct ServiceSlot {
-        std::type_index type;
+        const char* key;
         std::shared_ptr<void> ptr;
     };
     std::vector<Hook> hooks_[static_cast<int>(EnginePhase::Count)];

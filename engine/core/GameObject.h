@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class MonoBehaviour;
 class Scene;
 class Transform;
 namespace detail {
@@ -76,7 +77,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -88,7 +89,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     /// This object first, then its descendants depth first. Objects inactive
@@ -138,15 +139,26 @@ private:
     bool AttachComponent(std::unique_ptr<Component> component, uint8_t frameCallbacks);
     void VisitComponents(Scope scope, bool includeInactive, ComponentVisitor visit,
                          void* ctx) const;
+    // dynamic_cast<T*>, where the scene-behaviour flag answers for
+    // MonoBehaviour and rules out the other components for its subclasses.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_same_v<T, MonoBehaviour>)
+            return c->sceneBehaviour_ ? static_cast<T*>(c) : nullptr;
+        else if constexpr (std::is_base_of_v<MonoBehaviour, T>)
+            return c->sceneBehaviour_ ? dynamic_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     template <class T>
     static bool FindFirst(Component* c, void* ctx) {
-        auto* t = dynamic_cast<T*>(c);
+        auto* t = As<T>(c);
         if (t) *static_cast<T**>(ctx) = t;
         return t != nullptr;
     }
     template <class T>
     static bool CollectAll(Component* c, void* ctx) {
-        if (auto* t = dynamic_cast<T*>(c)) static_cast<std::vector<T*>*>(ctx)->push_back(t);
+        if (auto* t = As<T>(c)) static_cast<std::vector<T*>*>(ctx)->push_back(t);
         return false;
     }
 

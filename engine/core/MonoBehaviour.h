@@ -34,6 +34,8 @@ class Collision;
 
 class MonoBehaviour : public Behaviour {
 public:
+    ~MonoBehaviour() override { sceneBehaviour_ = false; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -63,6 +65,8 @@ public:
 
     /// Whether Start has run.
     bool started() const { return started_; }
+    /// The callbacks its class overrides (detail::kCalls* bits).
+    uint8_t overriddenCallbacks() const { return frameCallbacks_; }
 
     template <class V>
     void Fields(V& v) {
@@ -70,7 +74,7 @@ public:
     }
 
 protected:
-    MonoBehaviour() = default;
+    MonoBehaviour() { sceneBehaviour_ = true; }
 
 private:
     friend class ObjectSystem;

@@ -57,20 +57,22 @@ Owner OwnerOf(const btCollisionObject* obj) {
     return {c->id, nullptr, c};
 }
 
-// Someone hears about this collider's pairs: behaviours on its object or on
-// its body's object.
-bool Listens(ColliderRecord* c) {
+// Someone hears about this collider's pairs (`kind`: the trigger or the
+// collision bit): behaviours on its object or on its body's object.
+bool Listens(ColliderRecord* c, uint8_t kind) {
     if (!c) return false;
-    if (c->listener.Get(*c->gameObject)) return true;
-    return c->body && c->body->listener.Get(*c->body->gameObject);
+    if (c->listener.Get(*c->gameObject) & kind) return true;
+    return c->body && (c->body->listener.Get(*c->body->gameObject) & kind);
 }
 
-// A body hears about its pairs on its own object and on its colliders'.
-bool Listens(const Owner& o) {
-    if (!o.body) return Listens(o.staticCollider);
-    if (o.body->listener.Get(*o.body->gameObject)) return true;
+// A body hears about its collisions on its own object and on its colliders'.
+bool HearsCollisions(const Owner& o) {
+    if (!o.body) return Listens(o.staticCollider, kCallsCollisions);
+    if (o.body->listener.Get(*o.body->gameObject) & kCallsCollisions) return true;
     for (ColliderRecord* c : o.body->solids)
-        if (c->gameObject != o.body->gameObject && c->listener.Get(*c->gameObject)) return true;
+        if (c->gameObject != o.body->gameObject &&
+            (c->listener.Get(*c->gameObject) & kCallsCollisions))
+            return true;
     return false;
 }
 
@@ -172,7 +174,8 @@ void WorldImpl::GatherContacts() {
                 if (!a || !b || a == b) continue;
                 if (a->id > b->id) std::swap(a, b);
                 triggers.push_back(
-                    {a->id, b->id, a->component, b->component, Listens(a) || Listens(b), kEnter});
+                    {a->id, b->id, a->component, b->component,
+                     Listens(a, kCallsTriggers) || Listens(b, kCallsTriggers), kEnter});
             }
             continue;
         }
@@ -204,7 +207,7 @@ void WorldImpl::GatherContacts() {
                 pair->firstB = cb->component;
                 pair->velocityA = first.body ? first.body->preStepVelocity : btVector3(0, 0, 0);
                 pair->velocityB = second.body ? second.body->preStepVelocity : btVector3(0, 0, 0);
-                pair->listened = Listens(first) || Listens(second);
+                pair->listened = HearsCollisions(first) || HearsCollisions(second);
                 pair->state = kEnter;
                 if (!pair->listened) break;  // its state is all that is needed
             }

@@ -137,13 +137,15 @@ Collider* ColliderOfObject(const btCollisionObject* obj, int childIndex) {
     return record ? record->component : nullptr;
 }
 
-bool ListenerCache::Get(const GameObject& go) {
+uint8_t ListenerCache::Get(const GameObject& go) {
     const size_t count = go.componentCount();
     if (count != seen) {
         seen = count;
-        listens = go.GetComponent<MonoBehaviour>() != nullptr;
+        hears = 0;
+        for (MonoBehaviour* b : go.GetComponents<MonoBehaviour>())
+            hears |= b->overriddenCallbacks() & (detail::kCallsTriggers | detail::kCallsCollisions);
     }
-    return listens;
+    return hears;
 }
 
 struct PairFilter final : btOverlapFilterCallback {

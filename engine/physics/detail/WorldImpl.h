@@ -53,13 +53,14 @@ struct JointRecord;
 
 // ---- 1. Records ---------------------------------------------------------------
 
-/// Whether an object has behaviours that hear physics callbacks, rechecked
-/// only when its component count changes (most contact pairs, limbs on a
-/// floor, have no one listening and skip the callback work).
+/// Which physics callbacks the behaviours on an object override (the
+/// detail::kCallsTriggers and kCallsCollisions bits), rechecked only when its
+/// component count changes (most contact pairs, limbs on a floor, have no one
+/// listening and skip the callback work).
 struct ListenerCache {
     size_t seen = static_cast<size_t>(-1);
-    bool listens = false;
-    bool Get(const GameObject& go);
+    uint8_t hears = 0;
+    uint8_t Get(const GameObject& go);
 };
 
 struct ColliderRecord : ObjectTag {

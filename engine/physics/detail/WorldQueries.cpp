@@ -48,14 +48,21 @@ bool Accepts(const Collider* c, int mask) {
     return c && (mask & (1 << c->gameObject()->layer())) != 0;
 }
 
-// Shared object filter: ours only, triggers when asked for, whole objects by
-// layer where they have one layer (bodies are checked per child later). The
-// layer is the object's own, not the proxy's group: the step refreshes the
-// proxies, but a query right after SetLayer must see the new layer.
+// Shared object filter: ours only, triggers when asked for, objects by layer:
+// a body while one of its shapes' colliders is in the mask (the hit itself is
+// checked per child later). The layer is the object's own, not the proxy's
+// group: the step refreshes the proxies, but a query right after SetLayer must
+// see the new layer.
 bool ObjectPasses(const btBroadphaseProxy* proxy, int mask, bool hitTriggers) {
     const ObjectTag* tag = TagOf(proxy);
     if (!tag) return false;
-    if (tag->kind == ObjectTag::Kind::Body) return true;
+    if (tag->kind == ObjectTag::Kind::Body) {
+        const auto* body = static_cast<const BodyRecord*>(tag);
+        return std::any_of(body->children.begin(), body->children.end(),
+                           [&](const ColliderRecord* c) {
+                               return (mask & (1 << c->gameObject->layer())) != 0;
+                           });
+    }
     if (tag->kind == ObjectTag::Kind::Trigger && !hitTriggers) return false;
     const auto* collider = static_cast<const ColliderRecord*>(tag);
     return (mask & (1 << collider->gameObject->layer())) != 0;

@@ -126,6 +126,42 @@ TEST_F(PhysicsCallbacks, ACollisionCarriesTheImpactAndBothSidesHearIt) {
     EXPECT_EQ(CountOf(floorLog->calls, "CollisionExit:Ball"), 1);
 }
 
+// Behaviours that override one physics callback, one through a base class.
+struct ExitLog : MonoBehaviour {
+    std::vector<std::string> exits;
+    void OnTriggerExit(Collider& other) override { exits.push_back(other.name()); }
+};
+struct ZoneExitLog : ExitLog {};
+struct LandingLog : MonoBehaviour {
+    std::vector<std::string> landings;
+    void OnCollisionEnter(const Collision& c) override {
+        landings.push_back(c.gameObject()->name());
+    }
+};
+struct Quiet : MonoBehaviour {
+    void Update() override {}
+};
+
+TEST_F(PhysicsCallbacks, ABehaviourHearsTheKindOfCallbackItOverrides) {
+    static_assert(detail::FrameCallbacksOf<ZoneExitLog>() == detail::kCallsTriggers);
+    static_assert(detail::FrameCallbacksOf<LandingLog>() == detail::kCallsCollisions);
+    static_assert(detail::FrameCallbacksOf<Quiet>() == detail::kCallsUpdate);
+    MakeFloor()->AddComponent<Quiet>();
+    GameObject* zone = GameObject::Create("Zone");
+    zone->transform()->SetPosition({0, 1.6f, 0});  // well above the resting ball
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->SetSize({2, 0.3f, 2});
+    box->SetIsTrigger(true);
+    auto* zoneLog = zone->AddComponent<ZoneExitLog>();
+    // Falls through the zone onto the floor.
+    Rigidbody* ball = MakeSphereBody("Ball", {0, 2.5f, 0});
+    ball->gameObject()->AddComponent<Quiet>();
+    auto* ballLog = ball->gameObject()->AddComponent<LandingLog>();
+    Steps(100);
+    EXPECT_EQ(zoneLog->exits, (std::vector<std::string>{"Ball"}));
+    EXPECT_EQ(ballLog->landings, (std::vector<std::string>{"Floor"}));
+}
+
 TEST_F(PhysicsCallbacks, SwitchingToATriggerMidGameLetsTheBodyFallThrough) {
     GameObject* floor = MakeFloor();
     Rigidbody* crate = MakeBoxBody("Crate", {0, 0.5f, 0});

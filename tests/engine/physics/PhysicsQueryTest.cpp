@@ -100,6 +100,53 @@ TEST_F(PhysicsQuery, LayerMasksFilterRays) {
     EXPECT_EQ(buffer[1].collider(), wall);
 }
 
+// A body is hit through the layers of its colliders' objects, not its own:
+// a pole whose body object is on Actor, with a box child on Weapon in front
+// (x = 14.5) and one on PickableItem behind (x = 15.5).
+TEST_F(PhysicsQuery, LayerMasksFilterTheCollidersOfABody) {
+    GameObject* pole = MakeObject("Pole", {15, 10, 0});
+    pole->SetLayer(LayerMask::NameToLayer("Actor"));
+    auto* body = pole->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    auto addPart = [&](const char* name, float dx, const char* layer) {
+        GameObject* part = MakeObject(name, {15 + dx, 10, 0}, pole->transform());
+        part->SetLayer(LayerMask::NameToLayer(layer));
+        part->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+    };
+    addPart("Front", -0.5f, "Weapon");
+    addPart("Back", 0.5f, "PickableItem");
+    Steps(1);
+
+    const Ray ray({0, 10, 0}, {1, 0, 0});
+    const struct {
+        const char* mask;
+        const char* hit;  // null: nothing
+    } cases[] = {{"Weapon", "Front"}, {"PickableItem", "Back"}, {"Actor", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        const int mask = LayerMask::GetMask(c.mask);
+        RaycastHit rayResult, sphereResult;
+        const bool rayHit = Physics::Raycast(ray, rayResult, 100.0f, mask);
+        const bool sphereHit = Physics::SphereCast(ray, 0.1f, sphereResult, 100.0f, mask);
+        const std::vector<Collider*> overlap = Physics::OverlapSphere({15, 10, 0}, 1.0f, mask);
+        ASSERT_EQ(rayHit, c.hit != nullptr);
+        ASSERT_EQ(sphereHit, c.hit != nullptr);
+        ASSERT_EQ(overlap.size(), c.hit ? 1u : 0u);
+        if (!c.hit) continue;
+        EXPECT_EQ(rayResult.collider()->name(), c.hit);
+        EXPECT_EQ(rayResult.rigidbody(), body);
+        EXPECT_EQ(sphereResult.collider()->name(), c.hit);
+        EXPECT_EQ(overlap[0]->name(), c.hit);
+    }
+
+    // A layer change counts at once, before the next step.
+    GameObject::Find("Pole/Back")->SetLayer(LayerMask::NameToLayer("Actor"));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit, 100.0f, LayerMask::GetMask("Actor")));
+    EXPECT_EQ(hit.collider()->name(), "Back");
+    EXPECT_FALSE(Physics::SphereCast(ray, 0.1f, hit, 100.0f, LayerMask::GetMask("PickableItem")));
+}
+
 TEST_F(PhysicsQuery, SphereCastSkipsCollidersOverlappingItsStart) {
     RaycastHit hit;
     // Starting inside the trigger: it is not reported; the wall is.
