@@ -1,19 +1,37 @@
 #include "ai/states/AiCharacterPickupWeaponState.h"
 
+#include <limits>
+
 #include "ai/contracts/IAiStateMachineBehaviour.h"
 #include "ai/locations/AiCharacterLocationActivityState.h"
 #include "ai/states/AiCharacterDropEnemyState.h"
 #include "ai/states/AiCharacterFightState.h"
 #include "ai/states/AiCharacterTargetSelectionState.h"
+#include "engine/physics/Rigidbody.h"
 #include "fighters/CharacterBaseParameters.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
 #include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "fighters/contracts/components/ICharacterPickUpComponent.h"
+#include "fighters/pickup/GrabPickUpComponentBase.h"
 #include "world/contracts/items/ICharacterWeapon.h"
 #include "world/contracts/items/IPickableItemController.h"
 
 namespace Brawnex::Characters {
+
+namespace {
+
+/// True when every part a hand could hold `item` by lies within
+/// `blockDistance` of `from`: the hand refuses it from there.
+bool IsWithinPickupBlock(const IPickableItemController& item, const engine::Vector3& from,
+                         float blockDistance) {
+    return blockDistance > 0 && item.ItemPickableRigidbodies().Count() > 0 &&
+           GrabPickUpComponentBase::ChoosePickablePart(item, from, blockDistance,
+                                                       std::numeric_limits<float>::max()) ==
+               ItemPickablePart::None;
+}
+
+}  // namespace
 
 AiCharacterPickupWeaponState::AiCharacterPickupWeaponState(
     ICharacterEntity& characterEntity, const AiInputParameters& aiInputParameters,
@@ -48,15 +66,26 @@ void AiCharacterPickupWeaponState::OnStateSyncUpdate() {
     if (!aiStateMachineBehaviour || !targetSelectionState) return;
     ICharacterWeapon* weapon = targetSelectionState->WeaponTarget();
     if (!weapon) return;
+    auto* item = dynamic_cast<IPickableItemController*>(weapon);
+    ICharacterPickUpComponent* pickUp = characterEntity.CharacterPickUpComponent();
     if (isPickupWeaponTriggerActive.exchange(false) &&
         targetSelectionState->IsListedWeapon(weapon)) {
-        auto* item = dynamic_cast<IPickableItemController*>(weapon);
-        ICharacterPickUpComponent* pickUp = characterEntity.CharacterPickUpComponent();
         // The rest of the step still runs on this ended state.
         if (item && pickUp && pickUp->TryPickupItem(item))
             aiStateMachineBehaviour->SwitchState<AiCharacterTargetSelectionState>();
     }
-    SetMoveDirection(GetMovementDirectionWithNavigation());
+    engine::Vector3 move = GetMovementDirectionWithNavigation();
+    // A fighter that came this near while it could not take the weapon (its
+    // pick-up locked after a drop) would stand on it for good, the hand
+    // refusing it from there: it steps back into reach instead.
+    const engine::Rigidbody* ownBody = characterEntity.CharacterRigidbody();
+    if (item && ownBody && pickUp && pickUp->IsItemPickupAvailable() &&
+        IsWithinPickupBlock(*item, ownBody->transform()->position(),
+                            baseParameters.itemPickupBlockDistance)) {
+        const engine::Vector3 away = -GetTargetDirection();
+        move = away.sqrMagnitude() > 0 ? away : -characterEntity.ForwardDirection();
+    }
+    SetMoveDirection(move);
     SetRotationDirection(GetRotationDirection());
 }
 

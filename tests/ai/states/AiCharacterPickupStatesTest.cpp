@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/support/ai/AiStatesFixture.h"
 
 namespace Brawnex::Characters::test {
@@ -54,6 +55,31 @@ TEST_F(AiPickup, ARefusedPickUpLeavesTheStateAndIsTriedAgainWhileInReach) {
     ai.fighter->hands.accepts = false;
     Steps(7);  // a worker's trigger is taken by the same step's or the next step's main half
     EXPECT_GE(ai.fighter->hands.attempts.size(), 3u);
+    EXPECT_EQ(ai.Current(), ai.pickupWeapon.get());
+}
+
+TEST_F(AiPickup, AFighterStandingOnAWeaponTooNearToTakeStepsBackIntoReach) {
+    baseParameters.itemPickupBlockDistance = 0.6f;
+    FakeArenaWeapon& weapon = Weapon("Weapon", {0, 0, 3});
+    auto* part = weapon.gameObject()->AddComponent<engine::Rigidbody>();
+    part->SetIsKinematic(true);
+    weapon.bodies.Add(ItemPickablePart::MainPart, engine::Ref<engine::Rigidbody>(part));
+    Ai& ai = GoingFor(weapon);
+    ai.fighter->hands.accepts = false;
+
+    // Locked hands: it walks on onto the weapon.
+    ai.fighter->hands.available = false;
+    ai.fighter->Place({0, 0, 2.7f});
+    Steps(2);
+    EXPECT_TRUE(Near(ai.fighter->motionFake.lastMove, Vector3(0, 0, 1)));
+    // Free hands, but every part within the block distance: it backs away.
+    ai.fighter->hands.available = true;
+    Steps(2);
+    EXPECT_TRUE(Near(ai.fighter->motionFake.lastMove, Vector3(0, 0, -1)));
+    // Back beyond it, it heads for the weapon again.
+    ai.fighter->Place({0, 0, 2.2f});
+    Steps(2);
+    EXPECT_TRUE(Near(ai.fighter->motionFake.lastMove, Vector3(0, 0, 1)));
     EXPECT_EQ(ai.Current(), ai.pickupWeapon.get());
 }
 
