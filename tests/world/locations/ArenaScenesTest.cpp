@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/RegisterComponent.h"
@@ -135,6 +137,27 @@ protected:
         RunFrames(1);
         return zones;
     }
+
+    /// Where the hips of a fighter slipping off the floor's edge towards an
+    /// edge zone hang (10 cm past the last floor, 30 cm below its top); none
+    /// for a zone under the middle of the arena (a pit) or with no floor.
+    static std::optional<Vector3> LedgeBelowRim(const engine::BoxCollider& zone) {
+        const engine::Bounds b = zone.bounds();
+        const Vector3 rim(std::clamp(0.0f, b.min().x, b.max().x), 0,
+                          std::clamp(0.0f, b.min().z, b.max().z));
+        const Vector3 outward = Vector3(b.center.x - rim.x, 0, b.center.z - rim.z).normalized();
+        if (outward.sqrMagnitude() == 0) return std::nullopt;
+        const int ground = 1 << engine::LayerMask::NameToLayer("Ground");
+        for (float step = 0; step < 3.0f; step += 0.02f) {
+            const Vector3 at = rim - outward * step;
+            engine::RaycastHit hit;
+            if (engine::Physics::Raycast(at + Vector3(0, 2, 0), Vector3::down(), hit, 3.0f,
+                                         ground) &&
+                hit.point().y > -0.1f)
+                return at + outward * 0.1f + Vector3(0, -0.3f, 0);
+        }
+        return std::nullopt;
+    }
 };
 
 TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
@@ -232,6 +255,11 @@ TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
                 continue;
             }
             EXPECT_EQ(ThrowInto(*zone).count(zone->name()), 1u);
+            // No ledge between the floor and the zone to hang on for good.
+            if (const auto ledge = LedgeBelowRim(*trigger)) {
+                EXPECT_TRUE(trigger->bounds().Contains(*ledge))
+                    << ledge->x << ", " << ledge->y << ", " << ledge->z;
+            }
             EXPECT_EQ(std::count(offered.begin(), offered.end(), trap), 1) << "not offered";
             // The AI walks to the rim: the initiation point and the nearest
             // aiming points are on the floor, reachable from every fighter place.
