@@ -6,7 +6,11 @@
 namespace Brawnex::Characters {
 
 void CharacterSpawnComponent::Initialize() {
-    if (engine::GameObject* root = characterEntity.RootObject()) spawnPoint = root->transform();
+    engine::GameObject* root = characterEntity.RootObject();
+    if (!root) return;
+    spawnPoint = root->transform();
+    if (engine::Rigidbody* body = characterEntity.CharacterRigidbody())
+        bodyHeight = body->transform()->position().y - root->transform()->position().y;
 }
 
 void CharacterSpawnComponent::ReturnCharacterToSpawnPoint() {
@@ -16,7 +20,7 @@ void CharacterSpawnComponent::ReturnCharacterToSpawnPoint() {
     if (!body) return;
     body->SetVelocity(engine::Vector3::zero());
     engine::Transform* bodyTransform = body->transform();
-    bodyTransform->SetPosition(point->position());
+    bodyTransform->SetPosition(point->position() + engine::Vector3::up() * bodyHeight);
     bodyTransform->SetLocalRotation(point->localRotation());
 }
 

@@ -18,7 +18,8 @@ public:
     explicit CharacterSpawnComponent(ICharacterEntity& characterEntity)
         : characterEntity(characterEntity) {}
 
-    /// The spawn point becomes the fighter's root transform.
+    /// The spawn point becomes the fighter's root transform; the main body's
+    /// height above it, as the fighter stands there, is kept for revivals.
     void Initialize() override;
     void DeInitialize() override {}
 
@@ -27,12 +28,16 @@ public:
     void SetSpawnPoint(engine::Transform* value) override { spawnPoint = value; }
 
     /// Puts the main rigid body, at rest, on the spawn point's world position
-    /// with its local rotation; nothing without a spawn point.
+    /// raised by the standing height of the main body (the hips: on the point
+    /// itself the legs would be put into the floor), with the point's local
+    /// rotation; nothing without a spawn point.
     void ReturnCharacterToSpawnPoint() override;
 
 private:
     ICharacterEntity& characterEntity;
     engine::Ref<engine::Transform> spawnPoint;
+    /// Metres from the spawn point up to the main body, taken at Initialize.
+    float bodyHeight = 0;
 };
 
 }  // namespace Brawnex::Characters

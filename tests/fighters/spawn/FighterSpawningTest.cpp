@@ -181,9 +181,18 @@ TEST_F(FighterSpawningTest, ARevivePutsThePlayerBackAtItsSpawnPoint) {
     CharacterControl* player = Control(Battle().PlayerFighter());
     ASSERT_NE(player, nullptr);
     engine::Rigidbody* body = player->CharacterRigidbody();
+    // The hips stand this high over the point the fighter was spawned on.
+    const float standing = body->transform()->position().y - player->transform()->position().y;
+    ASSERT_GT(standing, 0.8f);
     auto shove = [&] {
         body->transform()->SetPosition(body->transform()->position() + Vector3(4, 0, 3));
         body->SetVelocity({3, 0, 0});
+    };
+    auto expectStandingOn = [&](const Vector3& point) {
+        const Vector3 at = body->transform()->position();
+        EXPECT_FLOAT_EQ(at.x, point.x);
+        EXPECT_FLOAT_EQ(at.z, point.z);
+        EXPECT_NEAR(at.y, point.y + standing, 0.05f);
     };
 
     shove();
@@ -194,7 +203,7 @@ TEST_F(FighterSpawningTest, ARevivePutsThePlayerBackAtItsSpawnPoint) {
 
     Battle().PauseBattle(BattlePauseReason::PlayerDeath);
     Battle().ContinueBattle();
-    EXPECT_EQ(body->transform()->position(), player->transform()->position());
+    expectStandingOn(player->transform()->position());
     EXPECT_EQ(body->velocity(), Vector3::zero());
     EXPECT_EQ(Battle().PlayerFighter(), player);
 
@@ -204,7 +213,10 @@ TEST_F(FighterSpawningTest, ARevivePutsThePlayerBackAtItsSpawnPoint) {
     shove();
     Battle().PauseBattle(BattlePauseReason::PlayerDeath);
     Battle().ContinueBattle();
-    EXPECT_EQ(body->transform()->position(), Vector3(2, 0, -2));
+    expectStandingOn({2, 0, -2});
+    // On its feet, not with its legs put into the floor.
+    RunFrames(100);
+    EXPECT_GT(body->transform()->position().y, standing - 0.15f);
 }
 
 // A spawned fighter's health as the factory wires it: the player's punch
