@@ -139,7 +139,7 @@ protected:
     }
 
     /// Where the hips of a fighter slipping off the floor's edge towards an
-    /// edge zone hang (10 cm past the last floor, 30 cm below its top); none
+    /// edge zone hang (10 cm past the last floor, 35 cm below its top); none
     /// for a zone under the middle of the arena (a pit) or with no floor.
     static std::optional<Vector3> LedgeBelowRim(const engine::BoxCollider& zone) {
         const engine::Bounds b = zone.bounds();
@@ -154,7 +154,7 @@ protected:
             if (engine::Physics::Raycast(at + Vector3(0, 2, 0), Vector3::down(), hit, 3.0f,
                                          ground) &&
                 hit.point().y > -0.1f)
-                return at + outward * 0.1f + Vector3(0, -0.3f, 0);
+                return at + outward * 0.1f + Vector3(0, -0.35f, 0);
         }
         return std::nullopt;
     }
