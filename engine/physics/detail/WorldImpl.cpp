@@ -801,6 +801,7 @@ void WorldImpl::PreStep(float dt) {
 void WorldImpl::Step(float dt) {
     if (!(dt > 0.0f)) return;
     PreStep(dt);
+    ApplyPendingDrives();
     // Exactly one step of dt: no substeps, no interpolation.
     dynamics_->stepSimulation(dt, 0, dt);
     CheckJointBreaks(dt);

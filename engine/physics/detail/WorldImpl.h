@@ -153,7 +153,7 @@ struct JointRecord {
     bool inWorld = false;
     bool rebuild = true;
     bool limitsDirty = true;
-    bool drivesDirty = true;
+    bool drivesPending = false;  // in WorldImpl::pendingDrives_
     bool breakPending = false;
     float breakValue = 0.0f;
     bool wantsFeedback = false;
@@ -269,6 +269,8 @@ private:
     void UpdateJointFrames(JointRecord& j);
     void ApplyJointLimits(JointRecord& j);
     void ApplyJointDrives(JointRecord& j);
+    /// Drive changes since the last step reach the constraints, once each.
+    void ApplyPendingDrives();
     void CheckJointBreaks(float dt);
     void FlushJoints();
 
@@ -340,6 +342,7 @@ private:
     std::vector<TriggerPair> scratchTriggers_, nextTriggers_;
     std::vector<CollisionPair> scratchCollisions_, mergedCollisions_, nextCollisions_;
     std::vector<JointRecord*> brokenJoints_;
+    std::vector<JointRecord*> pendingDrives_;  // drive settings changed since the last step
     std::vector<Ref<Joint>> brokenToDeliver_;
     std::vector<float> brokenForces_;
     bool eventsReady_ = false;
