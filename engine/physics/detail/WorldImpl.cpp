@@ -138,9 +138,9 @@ Collider* ColliderOfObject(const btCollisionObject* obj, int childIndex) {
 }
 
 uint8_t ListenerCache::Get(const GameObject& go) {
-    const size_t count = go.componentCount();
-    if (count != seen) {
-        seen = count;
+    const uint64_t changes = go.componentChanges();
+    if (changes != seen) {
+        seen = changes;
         hears = 0;
         for (MonoBehaviour* b : go.GetComponents<MonoBehaviour>())
             hears |= b->overriddenCallbacks() & (detail::kCallsTriggers | detail::kCallsCollisions);

@@ -55,10 +55,11 @@ struct JointRecord;
 
 /// Which physics callbacks the behaviours on an object override (the
 /// detail::kCallsTriggers and kCallsCollisions bits), rechecked only when its
-/// component count changes (most contact pairs, limbs on a floor, have no one
-/// listening and skip the callback work).
+/// components change (most contact pairs, limbs on a floor, have no one
+/// listening and skip the callback work; objects that hear nothing are not
+/// searched for receivers).
 struct ListenerCache {
-    size_t seen = static_cast<size_t>(-1);
+    uint64_t seen = static_cast<uint64_t>(-1);
     uint8_t hears = 0;
     uint8_t Get(const GameObject& go);
 };
