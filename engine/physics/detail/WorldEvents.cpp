@@ -110,15 +110,16 @@ void Receivers(const Collider& c, Receiver out[2]) {
     out[1] = body != out[0].go ? Receiver{body, &r->body->listener} : Receiver{};
 }
 
-// Calls `call` on the live behaviours of the receiver; objects none of whose
-// behaviours override the `kind` callbacks are skipped (the call would do
-// nothing).
+// Calls `call` on the live behaviours of the receiver that override the
+// `kind` callbacks (on the others it would do nothing).
 template <class F>
 void ForBehaviours(const Receiver& to, uint8_t kind, F&& call) {
     GameObject* go = to.go;
     if (!go || !go->IsAlive() || !go->activeInHierarchy()) return;
-    if (to.listener && !(to.listener->Get(*go) & kind)) return;
-    for (MonoBehaviour* b : go->GetComponents<MonoBehaviour>())
+    // A copy: the callbacks may add or destroy components.
+    const std::vector<MonoBehaviour*> behaviours =
+        to.listener ? to.listener->Listeners(*go, kind) : go->GetComponents<MonoBehaviour>();
+    for (MonoBehaviour* b : behaviours)
         if (b->IsAlive()) Guarded([&] { call(*b); });
 }
 

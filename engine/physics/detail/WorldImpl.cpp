@@ -142,10 +142,21 @@ uint8_t ListenerCache::Get(const GameObject& go) {
     if (changes != seen) {
         seen = changes;
         hears = 0;
-        for (MonoBehaviour* b : go.GetComponents<MonoBehaviour>())
-            hears |= b->overriddenCallbacks() & (detail::kCallsTriggers | detail::kCallsCollisions);
+        triggerListeners.clear();
+        collisionListeners.clear();
+        for (MonoBehaviour* b : go.GetComponents<MonoBehaviour>()) {
+            const uint8_t bits = b->overriddenCallbacks();
+            if (bits & kCallsTriggers) triggerListeners.push_back(b);
+            if (bits & kCallsCollisions) collisionListeners.push_back(b);
+            hears |= bits & (kCallsTriggers | kCallsCollisions);
+        }
     }
     return hears;
+}
+
+const std::vector<MonoBehaviour*>& ListenerCache::Listeners(const GameObject& go, uint8_t kind) {
+    Get(go);
+    return kind == kCallsTriggers ? triggerListeners : collisionListeners;
 }
 
 struct PairFilter final : btOverlapFilterCallback {

@@ -42,6 +42,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Joint;
+class MonoBehaviour;
 class Rigidbody;
 class Transform;
 }  // namespace engine
@@ -56,12 +57,16 @@ struct JointRecord;
 /// Which physics callbacks the behaviours on an object override (the
 /// detail::kCallsTriggers and kCallsCollisions bits), rechecked only when its
 /// components change (most contact pairs, limbs on a floor, have no one
-/// listening and skip the callback work; objects that hear nothing are not
-/// searched for receivers).
+/// listening and skip the callback work), with the behaviours that override
+/// each kind, in component order (callbacks go to those only).
 struct ListenerCache {
     uint64_t seen = static_cast<uint64_t>(-1);
     uint8_t hears = 0;
+    std::vector<MonoBehaviour*> triggerListeners;
+    std::vector<MonoBehaviour*> collisionListeners;
     uint8_t Get(const GameObject& go);
+    /// The behaviours on `go` that override the `kind` callbacks.
+    const std::vector<MonoBehaviour*>& Listeners(const GameObject& go, uint8_t kind);
 };
 
 struct ColliderRecord : ObjectTag {
