@@ -106,8 +106,9 @@ struct Receiver {
 void Receivers(const Collider& c, Receiver out[2]) {
     ColliderRecord* r = ColliderRecord::Of(c);
     out[0] = r ? Receiver{r->gameObject, &r->listener} : Receiver{c.gameObject(), nullptr};
-    GameObject* body = r && r->body ? r->body->gameObject : nullptr;
-    out[1] = body != out[0].go ? Receiver{body, &r->body->listener} : Receiver{};
+    BodyRecord* body = r ? r->body : nullptr;
+    out[1] = body && body->gameObject != out[0].go ? Receiver{body->gameObject, &body->listener}
+                                                   : Receiver{};
 }
 
 // Calls `call` on the live behaviours of the receiver that override the
