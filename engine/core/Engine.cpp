@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -25,7 +26,7 @@ Engine::Engine() {
 Engine::~Engine() {
     shuttingDown_ = true;
     while (!services_.empty()) services_.pop_back();
-    for (auto& list : hooks_) list.clear();
+    for (auto& list : hooks_) list.reset();
     if (g_current == this) g_current = nullptr;
     Time::Reset();
 }
@@ -36,30 +37,37 @@ Engine* Engine::Current() {
 
 PhaseHookHandle Engine::AddHook(EnginePhase phase, std::function<void()> fn, int order) {
     if (!fn || phase >= EnginePhase::Count) return {};
-    auto& list = hooks_[static_cast<int>(phase)];
+    auto& slot = hooks_[static_cast<int>(phase)];
+    auto list = slot ? std::make_shared<HookList>(*slot) : std::make_shared<HookList>();
     Hook hook{++lastHookId_, order, std::move(fn)};
-    auto pos = std::upper_bound(list.begin(), list.end(), order,
+    auto pos = std::upper_bound(list->begin(), list->end(), order,
                                 [](int o, const Hook& h) { return o < h.order; });
-    list.insert(pos, std::move(hook));
+    list->insert(pos, std::move(hook));
+    slot = std::move(list);
     return {lastHookId_};
 }
 
 void Engine::RemoveHook(PhaseHookHandle handle) {
     if (!handle) return;
-    for (auto& list : hooks_) {
-        auto it = std::find_if(list.begin(), list.end(),
+    for (auto& slot : hooks_) {
+        if (!slot) continue;
+        auto it = std::find_if(slot->begin(), slot->end(),
                                [&](const Hook& h) { return h.id == handle.id; });
-        if (it != list.end()) {
-            list.erase(it);
+        if (it != slot->end()) {
+            auto list = std::make_shared<HookList>(slot->begin(), it);
+            list->insert(list->end(), std::next(it), slot->end());
+            slot = std::move(list);
             return;
         }
     }
 }
 
 void Engine::RunPhase(EnginePhase phase) {
-    // Copy: a hook may add or remove hooks.
-    auto list = hooks_[static_cast<int>(phase)];
-    for (auto& hook : list) {
+    // The list as it is now: hooks added or removed by a hook take effect
+    // from the next phase.
+    const std::shared_ptr<const HookList> list = hooks_[static_cast<int>(phase)];
+    if (!list) return;
+    for (const Hook& hook : *list) {
         try {
             hook.fn();
         } catch (const std::exception& e) {

@@ -97,7 +97,10 @@ private:
         const char* key;
         std::shared_ptr<void> ptr;
     };
-    std::vector<Hook> hooks_[static_cast<int>(EnginePhase::Count)];
+    // Copied on write: a phase runs the list as it was when the phase began
+    // (a hook may add or remove hooks) without copying it every phase.
+    using HookList = std::vector<Hook>;
+    std::shared_ptr<const HookList> hooks_[static_cast<int>(EnginePhase::Count)];
     std::vector<ServiceSlot> services_;
     uint64_t lastHookId_ = 0;
     double accumulator_ = 0.0;

@@ -121,6 +121,8 @@ public:
     }
 
     size_t componentCount() const { return components_.size(); }
+    /// Counts components added and removed: equal values mean the same list.
+    uint64_t componentChanges() const { return componentChanges_; }
     /// Index 0 is the Transform.
     Component* GetComponentAtIndex(size_t index) const;
 
@@ -163,6 +165,7 @@ private:
     }
 
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t componentChanges_ = 0;
     Transform* transform_ = nullptr;
     detail::SceneData* scene_ = nullptr;
     std::string tag_ = "Untagged";

@@ -157,6 +157,7 @@ GameObject* ObjectSystem::CreateGameObject(std::string name, detail::SceneData* 
     AssignId(*transform);
     go->transform_ = transform.get();
     go->components_.push_back(std::move(transform));
+    ++go->componentChanges_;
     GameObject* raw = go.get();
     scene->objects.push_back(std::move(go));
     scene->roots.push_back(raw->transform_);
@@ -175,6 +176,7 @@ bool ObjectSystem::AttachComponent(GameObject& go, std::unique_ptr<Component> co
     raw->gameObject_ = &go;
     AssignId(*raw);
     go.components_.push_back(std::move(component));
+    ++go.componentChanges_;
     if (auto* mb = dynamic_cast<MonoBehaviour*>(raw)) {
         mb->frameCallbacks_ = frameCallbacks;
         behaviours_.push_back(mb);
@@ -496,6 +498,7 @@ void ObjectSystem::DestroyComponentNow(Component& c) {
     if (it != list.end()) {
         graveyard_.push_back(std::move(*it));
         list.erase(it);
+        ++c.gameObject_->componentChanges_;
     }
 }
 

@@ -94,19 +94,33 @@ void Guarded(F&& call) {
     }
 }
 
+// An object that receives a side's callbacks, with the cache of what its
+// behaviours hear (null: not known, search it).
+struct Receiver {
+    GameObject* go = nullptr;
+    ListenerCache* listener = nullptr;
+};
+
 // The objects whose behaviours hear about a collider's pairs: its own and
 // its body's (once when they are the same).
-void Receivers(const Collider& c, GameObject* out[2]) {
-    const ColliderRecord* r = ColliderRecord::Of(c);
-    out[0] = r ? r->gameObject : c.gameObject();
-    GameObject* body = r && r->body ? r->body->gameObject : nullptr;
-    out[1] = body != out[0] ? body : nullptr;
+void Receivers(const Collider& c, Receiver out[2]) {
+    ColliderRecord* r = ColliderRecord::Of(c);
+    out[0] = r ? Receiver{r->gameObject, &r->listener} : Receiver{c.gameObject(), nullptr};
+    BodyRecord* body = r ? r->body : nullptr;
+    out[1] = body && body->gameObject != out[0].go ? Receiver{body->gameObject, &body->listener}
+                                                   : Receiver{};
 }
 
+// Calls `call` on the live behaviours of the receiver that override the
+// `kind` callbacks (on the others it would do nothing).
 template <class F>
-void ForBehaviours(GameObject* go, F&& call) {
+void ForBehaviours(const Receiver& to, uint8_t kind, F&& call) {
+    GameObject* go = to.go;
     if (!go || !go->IsAlive() || !go->activeInHierarchy()) return;
-    for (MonoBehaviour* b : go->GetComponents<MonoBehaviour>())
+    // A copy: the callbacks may add or destroy components.
+    const std::vector<MonoBehaviour*> behaviours =
+        to.listener ? to.listener->Listeners(*go, kind) : go->GetComponents<MonoBehaviour>();
+    for (MonoBehaviour* b : behaviours)
         if (b->IsAlive()) Guarded([&] { call(*b); });
 }
 
@@ -348,10 +362,10 @@ void WorldImpl::DeliverCallbacks() {
             Collider* other = (s == 0 ? p.b : p.a).get();
             if (!Registered(self) || !Registered(other) || !self->enabled() || !other->enabled())
                 continue;
-            GameObject* receivers[2];
+            Receiver receivers[2];
             Receivers(*self, receivers);
-            for (GameObject* go : receivers) {
-                ForBehaviours(go, [&](MonoBehaviour& mb) {
+            for (const Receiver& to : receivers) {
+                ForBehaviours(to, kCallsTriggers, [&](MonoBehaviour& mb) {
                     Collider* them = (s == 0 ? p.b : p.a).get();
                     if (!them) return;
                     if (p.state == kEnter)
@@ -371,16 +385,19 @@ void WorldImpl::DeliverCallbacks() {
             if (!Registered(self) || !h.collider[1 - s].get()) continue;
             // The receiving side: its body's object (or the static collider's)
             // and the object of its first contact's collider.
-            GameObject* receivers[2] = {nullptr, nullptr};
+            ColliderRecord* own = ColliderRecord::Of(*self);  // registered: not null
+            Receiver receivers[2];
             if (Rigidbody* body = h.body[s].get()) {
-                receivers[0] = body->gameObject();
-                if (self->gameObject() != receivers[0]) receivers[1] = self->gameObject();
+                receivers[0] = {body->gameObject(),
+                                body->record_ ? &body->record_->listener : nullptr};
+                if (self->gameObject() != receivers[0].go)
+                    receivers[1] = {self->gameObject(), &own->listener};
             } else {
-                receivers[0] = self->gameObject();
+                receivers[0] = {self->gameObject(), &own->listener};
             }
             const Collision& collision = h.view[s];
-            for (GameObject* go : receivers) {
-                ForBehaviours(go, [&](MonoBehaviour& mb) {
+            for (const Receiver& to : receivers) {
+                ForBehaviours(to, kCallsCollisions, [&](MonoBehaviour& mb) {
                     if (h.state == kEnter)
                         mb.OnCollisionEnter(collision);
                     else if (h.state == kStay)

@@ -138,14 +138,25 @@ Collider* ColliderOfObject(const btCollisionObject* obj, int childIndex) {
 }
 
 uint8_t ListenerCache::Get(const GameObject& go) {
-    const size_t count = go.componentCount();
-    if (count != seen) {
-        seen = count;
+    const uint64_t changes = go.componentChanges();
+    if (changes != seen) {
+        seen = changes;
         hears = 0;
-        for (MonoBehaviour* b : go.GetComponents<MonoBehaviour>())
-            hears |= b->overriddenCallbacks() & (detail::kCallsTriggers | detail::kCallsCollisions);
+        triggerListeners.clear();
+        collisionListeners.clear();
+        for (MonoBehaviour* b : go.GetComponents<MonoBehaviour>()) {
+            const uint8_t bits = b->overriddenCallbacks();
+            if (bits & kCallsTriggers) triggerListeners.push_back(b);
+            if (bits & kCallsCollisions) collisionListeners.push_back(b);
+            hears |= bits & (kCallsTriggers | kCallsCollisions);
+        }
     }
     return hears;
+}
+
+const std::vector<MonoBehaviour*>& ListenerCache::Listeners(const GameObject& go, uint8_t kind) {
+    Get(go);
+    return kind == kCallsTriggers ? triggerListeners : collisionListeners;
 }
 
 struct PairFilter final : btOverlapFilterCallback {
@@ -801,6 +812,7 @@ void WorldImpl::PreStep(float dt) {
 void WorldImpl::Step(float dt) {
     if (!(dt > 0.0f)) return;
     PreStep(dt);
+    ApplyPendingDrives();
     // Exactly one step of dt: no substeps, no interpolation.
     dynamics_->stepSimulation(dt, 0, dt);
     CheckJointBreaks(dt);

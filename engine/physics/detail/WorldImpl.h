@@ -42,6 +42,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Joint;
+class MonoBehaviour;
 class Rigidbody;
 class Transform;
 }  // namespace engine
@@ -55,12 +56,17 @@ struct JointRecord;
 
 /// Which physics callbacks the behaviours on an object override (the
 /// detail::kCallsTriggers and kCallsCollisions bits), rechecked only when its
-/// component count changes (most contact pairs, limbs on a floor, have no one
-/// listening and skip the callback work).
+/// components change (most contact pairs, limbs on a floor, have no one
+/// listening and skip the callback work), with the behaviours that override
+/// each kind, in component order (callbacks go to those only).
 struct ListenerCache {
-    size_t seen = static_cast<size_t>(-1);
+    uint64_t seen = static_cast<uint64_t>(-1);
     uint8_t hears = 0;
+    std::vector<MonoBehaviour*> triggerListeners;
+    std::vector<MonoBehaviour*> collisionListeners;
     uint8_t Get(const GameObject& go);
+    /// The behaviours on `go` that override the `kind` callbacks.
+    const std::vector<MonoBehaviour*>& Listeners(const GameObject& go, uint8_t kind);
 };
 
 struct ColliderRecord : ObjectTag {
@@ -153,7 +159,7 @@ struct JointRecord {
     bool inWorld = false;
     bool rebuild = true;
     bool limitsDirty = true;
-    bool drivesDirty = true;
+    bool drivesPending = false;  // in WorldImpl::pendingDrives_
     bool breakPending = false;
     float breakValue = 0.0f;
     bool wantsFeedback = false;
@@ -269,6 +275,8 @@ private:
     void UpdateJointFrames(JointRecord& j);
     void ApplyJointLimits(JointRecord& j);
     void ApplyJointDrives(JointRecord& j);
+    /// Drive changes since the last step reach the constraints, once each.
+    void ApplyPendingDrives();
     void CheckJointBreaks(float dt);
     void FlushJoints();
 
@@ -340,6 +348,7 @@ private:
     std::vector<TriggerPair> scratchTriggers_, nextTriggers_;
     std::vector<CollisionPair> scratchCollisions_, mergedCollisions_, nextCollisions_;
     std::vector<JointRecord*> brokenJoints_;
+    std::vector<JointRecord*> pendingDrives_;  // drive settings changed since the last step
     std::vector<Ref<Joint>> brokenToDeliver_;
     std::vector<float> brokenForces_;
     bool eventsReady_ = false;

@@ -66,6 +66,9 @@ void WorldImpl::RemoveJoint(Joint& j) {
     RemoveJointFromWorld(*record);
     brokenJoints_.erase(std::remove(brokenJoints_.begin(), brokenJoints_.end(), record),
                         brokenJoints_.end());
+    if (record->drivesPending)
+        pendingDrives_.erase(std::remove(pendingDrives_.begin(), pendingDrives_.end(), record),
+                             pendingDrives_.end());
     j.record_ = nullptr;
     joints_.erase(std::find_if(joints_.begin(), joints_.end(),
                                [&](const auto& p) { return p.get() == record; }));
@@ -101,10 +104,15 @@ void WorldImpl::JointLimitsChanged(Joint& j) {
 }
 
 void WorldImpl::JointDrivesChanged(Joint& j) {
-    if (!j.record_) return;
-    // Cheap: the drive reads its settings in the next step.
-    if (j.record_->drive) ApplyJointDrives(*j.record_);
-    WakeJointBodies(*j.record_);
+    JointRecord* r = j.record_;
+    if (!r) return;
+    // A limb's targets are set several times a step: the drive reads the
+    // settings once, before the step (a joint built meanwhile reads its own).
+    if (r->drive && !r->drivesPending) {
+        r->drivesPending = true;
+        pendingDrives_.push_back(r);
+    }
+    WakeJointBodies(*r);
 }
 
 // ---- Capture and build ------------------------------------------------------------
@@ -336,6 +344,14 @@ void WorldImpl::ApplyJointDrives(JointRecord& r) {
     s.targetAngularVelocity = ToBt(d.targetAngularVelocity);
     s.targetPosition = ToBt(d.targetPosition);
     s.targetVelocity = ToBt(d.targetVelocity);
+}
+
+void WorldImpl::ApplyPendingDrives() {
+    for (JointRecord* r : pendingDrives_) {
+        r->drivesPending = false;
+        ApplyJointDrives(*r);
+    }
+    pendingDrives_.clear();
 }
 
 // ---- Breaking ----------------------------------------------------------------------------

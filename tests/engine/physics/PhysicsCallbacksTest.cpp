@@ -162,6 +162,27 @@ TEST_F(PhysicsCallbacks, ABehaviourHearsTheKindOfCallbackItOverrides) {
     EXPECT_EQ(ballLog->landings, (std::vector<std::string>{"Floor"}));
 }
 
+// A listener that takes the place of a quiet behaviour (the object keeps its
+// component count) hears the very next step, on either side of a pair.
+TEST_F(PhysicsCallbacks, ABehaviourSwappedInMidGameHearsTheNextStep) {
+    MakeFloor();
+    Rigidbody* ball = MakeSphereBody("Ball", {0, 0.6f, 0});
+    PhysicsRecorder* zone = MakeZone();
+    GameObject* zoneObject = zone->gameObject();
+    Object::DestroyImmediate(zone);
+    GameObject* swapped[] = {ball->gameObject(), zoneObject};
+    for (GameObject* go : swapped) go->AddComponent<Quiet>();
+    Steps(50);  // the ball rests on the floor, inside the zone
+    for (GameObject* go : swapped) {
+        const size_t count = go->componentCount();
+        Object::DestroyImmediate(go->GetComponent<Quiet>());
+        auto* recorder = go->AddComponent<PhysicsRecorder>();
+        ASSERT_EQ(go->componentCount(), count);
+        Steps(1);
+        EXPECT_GT(recorder->stays, 0) << go->name();
+    }
+}
+
 TEST_F(PhysicsCallbacks, SwitchingToATriggerMidGameLetsTheBodyFallThrough) {
     GameObject* floor = MakeFloor();
     Rigidbody* crate = MakeBoxBody("Crate", {0, 0.5f, 0});

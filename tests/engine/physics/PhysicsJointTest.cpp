@@ -105,6 +105,36 @@ TEST_F(PhysicsJoint, TheTargetIsRelativeToThePoseWhenTheJointWasMade) {
     EXPECT_LT(Quaternion::Angle(limb->transform()->rotation(), start * turn), 3.0f);
 }
 
+// Settings written several times between steps (a limb following its
+// animation) reach the drive as their last values; a joint that goes with a
+// change still pending leaves nothing behind.
+TEST_F(PhysicsJoint, TheLastDriveSettingsBeforeAStepAreTheOnesThatCount) {
+    const Quaternion turn = Quaternion::Euler(0, 0, 45);
+    const auto run = [&](bool detour) {
+        ConfigurableJoint* joint = MakeLimb();
+        joint->SetRotationDriveMode(RotationDriveMode::Slerp);
+        joint->SetSlerpDrive(Drive(3000, 60));
+        for (int step = 0; step < 100; ++step) {
+            if (detour) {
+                joint->SetTargetRotation(Quaternion::Euler(0, 0, -80));
+                joint->SetSlerpDrive(Drive(10, 0));
+                joint->SetSlerpDrive(Drive(3000, 60));
+            }
+            joint->SetTargetRotation(Quaternion::Inverse(turn));
+            Steps(1);
+        }
+        const Quaternion rotation = limb->transform()->rotation();
+        joint->SetTargetRotation(Quaternion::identity());
+        Object::DestroyImmediate(joint);
+        Steps(1);
+        Object::DestroyImmediate(limb->gameObject());
+        return rotation;
+    };
+    const Quaternion direct = run(false);
+    EXPECT_LT(Quaternion::Angle(direct, turn), 3.0f);
+    EXPECT_LT(Quaternion::Angle(run(true), direct), 0.01f);
+}
+
 TEST_F(PhysicsJoint, LimitsHold) {
     ConfigurableJoint* joint = MakeLimb();
     joint->SetAngularXMotion(M::Limited);
