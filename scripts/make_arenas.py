@@ -111,6 +111,10 @@ def pit(name, hole, depth, physic, hazard, rims=("South", "North", "West", "East
     top = -0.5 if hazard["trap"] == ACID["trap"] else 0.0
     zone = kill_zone("KillZone_" + name, (cx, (top - depth) / 2, cz), (sx, depth + top, sz),
                      hazard)
+    if top < 0.0:
+        # The liquid's box reaches EDGE_ZONE_TOP: a fighter hanging in it
+        # at the rim is in the trap.
+        raise_box(zone, (0.0, 0.0, 0.0), EDGE_ZONE_TOP - top)
     zone["initiation"] = (cx, cz)
     zone["rims"] = [pit_rim(hole, side) for side in rims]
     parts.append(zone)
@@ -151,12 +155,33 @@ AIM_OFFSETS = {"NearestPoint": -0.8, "MiddlePoint": 0.5, "FarPoint": 1.5}
 
 def kill_zone(name, center, size, hazard=None):
     return {"kind": "kill", "name": name, "center": center, "size": size,
-            "hazard": hazard or DROP, "initiation": None, "rims": []}
+            "box_center": (0.0, 0.0, 0.0), "hazard": hazard or DROP, "initiation": None,
+            "rims": []}
+
+
+# A drop's box rises to this height under the floor's top, so a fighter
+# hanging off an edge, hips 0.35 m down, is in the zone.
+EDGE_ZONE_TOP = -0.3
+
+
+def raise_box(zone, inward, rise):
+    """Grows a zone's box, leaving its position (and the points under it)
+    where they are: `rise` metres up and `inward` metres towards the floor
+    along each axis (signed)."""
+    size = list(zone["size"])
+    center = list(zone["box_center"])
+    for axis in (0, 2):
+        size[axis] += abs(inward[axis])
+        center[axis] += inward[axis] / 2
+    size[1] += rise
+    center[1] += rise / 2
+    zone["size"], zone["box_center"] = tuple(size), tuple(center)
 
 
 def edge_drop(name, side, x_range, z_range, depth=12.0, reach=8.0):
-    """The drop beyond an open edge: from 0.5 m outside the floor, 0.5 m
-    below its top, down `depth` metres and `reach` metres out."""
+    """The drop beyond an open edge, `depth` metres deep and `reach` metres
+    out; its points are placed from 0.5 m outside the floor, 0.5 m below its
+    top, and its box then grown to the floor's edge and EDGE_ZONE_TOP."""
     (x0, x1), (z0, z1) = x_range, z_range
     y = -0.5 - depth / 2
     margin = 2.0
@@ -176,7 +201,10 @@ def edge_drop(name, side, x_range, z_range, depth=12.0, reach=8.0):
         zone = kill_zone(name, ((x0 + x1) / 2, y, z0 - 0.5 - reach / 2),
                          (x1 - x0 + 2 * margin, depth, reach))
         rim = ((x0, z0), (x1, z0), (0, -1), reach)
-    (ax, az), (bx, bz), _, _ = rim
+    (ax, az), (bx, bz), (dx, dz), _ = rim
+    # The box reaches the floor's edge, where its 0.5 m gap would hold a
+    # fighter hanging on a ledge above the zone.
+    raise_box(zone, (-0.5 * dx, 0.0, -0.5 * dz), EDGE_ZONE_TOP + 0.5)
     zone["initiation"] = ((ax + bx) / 2, (az + bz) / 2)
     zone["rims"] = [rim]
     return zone
@@ -331,6 +359,14 @@ class Scene:
         return '{"objects": [\n  ' + lines + "\n]}\n"
 
 
+def box_fields(zone):
+    fields = {"isTrigger": True}
+    if any(zone["box_center"]):
+        fields["center"] = vec(zone["box_center"])
+    fields["size"] = vec(zone["size"])
+    return fields
+
+
 def vec(v):
     return {"x": round(v[0], 3), "y": round(v[1], 3), "z": round(v[2], 3)}
 
@@ -460,7 +496,7 @@ def kill_trap(s, parent, k):
            "layer": LAYER_TRAP, "transform": {"position": vec(k["center"])},
            "components": [
                {"type": "Engine.BoxCollider", "id": box_id,
-                "fields": {"isTrigger": True, "size": vec(k["size"])}},
+                "fields": box_fields(k)},
                {"type": trap_type, "id": trap_id, "fields": fields}]})
 
     def point(name, x, z):
