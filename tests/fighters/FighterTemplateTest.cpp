@@ -110,6 +110,50 @@ TEST_F(FighterTemplateTest, StandsInIdleCollapsesInDeathAndGetsUpByDegrees) {
     EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
 }
 
+TEST_F(FighterTemplateTest, AFighterLyingFlatStandsUpAgainInItsStandingModes) {
+    // Floored (limp for a moment, shoved over), then given its standing drives
+    // back at once (knocked down but conscious) or by degrees (woken), in the
+    // open or against a wall, pushing on into it or not.
+    struct Case {
+        const char* what;
+        bool wall;
+        float walk;
+        BodyMode mode;
+        bool byDegrees;
+    };
+    const Case cases[] = {{"in the open", false, 0, BodyMode::Fight, false},
+                          {"against a wall", true, 0, BodyMode::Fight, false},
+                          {"walking into a wall", true, 2, BodyMode::Fight, false},
+                          {"woken at a wall", true, 0, BodyMode::Idle, true},
+                          {"woken walking into a wall", true, 2, BodyMode::Idle, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* wall = nullptr;
+        if (c.wall) {
+            wall = engine::GameObject::Create("Wall");
+            wall->transform()->SetPosition({1.25f, 1.5f, 0});
+            wall->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 3, 10});
+        }
+        TemplateFighter f({0, 0, 0});
+        ASSERT_NE(f.control, nullptr);
+        f.Body().SetBodyMode(BodyMode::Fight);
+        Seconds(1);
+        if (c.walk != 0) f.Walk({c.walk, 0, 0});
+        f.Body().SetBodyMode(BodyMode::Death);
+        for (auto* body : f.root->GetComponentsInChildren<engine::Rigidbody>())
+            body->SetVelocity({3 * body->transform()->position().y, 0, 0});
+        Seconds(2);
+        EXPECT_LT(f.HeadHeight(), 0.8f);  // down, or slumped at the wall
+        f.Body().SetBodyMode(c.mode, c.byDegrees);
+        Seconds(3);
+        EXPECT_GT(f.HeadHeight(), 1.4f);
+        EXPECT_LT(f.Tilt(), 15.0f);
+        engine::Object::Destroy(f.root);
+        if (wall) engine::Object::Destroy(wall);
+        Seconds(0.1f);
+    }
+}
+
 TEST_F(FighterTemplateTest, WalksAlongALineByItsWalkAnimation) {
     TemplateFighter f({0, 0, 0});
     ASSERT_NE(f.control, nullptr);
