@@ -135,6 +135,11 @@ BODY_DEALER = {"useVelocityLikeImpulse": True, "needCheckAnimatedPunchReleased":
 # and switched on after injection.
 IGNORE_RAYCAST_LAYER = 2
 HIT_BOX = {"parent": "Breast", "center": (0, 0, 0.04), "radius": 0.3, "minimalMagnitude": 2}
+# The legs' hit box: a trigger capsule on the hips reaching from the hips to
+# the soles, with a getter of its own, so weapons swung low (held at hip
+# height) hit too. Off in the template like the chest box; the hit box
+# controller switches it on with it.
+LEGS_HIT_BOX = {"radius": 0.2, "minimalMagnitude": 2}
 CHARACTER_TYPES = range(7)
 
 # ---- carrying ------------------------------------------------------------------------
@@ -463,6 +468,23 @@ def build():
                         {"type": "Engine.AudioSource", "id": voice_source_id, "fields": {
                             "playOnAwake": False, "outputAudioMixerGroup": VOICE_MIXER_GROUP}}]})
     fighter["components"][0]["fields"]["soundData"] = {"audioSource": voice_source_id}
+    legs_height = root_height + LEGS_HIT_BOX["radius"]
+    # The legs' hit box takes the last ids, so the others stay as they were.
+    legs_box_id, legs_box_collider_id = new_id(), new_id()
+    objects.append({"id": legs_box_id, "name": "LegsHitBox", "parent": limb_ids["Root"]["ragdoll"],
+                    "layer": IGNORE_RAYCAST_LAYER, "active": False,
+                    "transform": {"position": vec((0, round(-root_height / 2, 4), 0))},
+                    "components": [
+                        {"type": "Engine.CapsuleCollider", "id": legs_box_collider_id,
+                         "fields": {"isTrigger": True, "radius": LEGS_HIT_BOX["radius"],
+                                    "height": round(legs_height, 4), "direction": 1}},
+                        {"type": "Brawnex.Characters.DamageGetterCollision", "id": new_id(),
+                         "fields": {"fighterCharacterControl": control_id, "isMagnitudeCheck": True,
+                                    "bodyElementRigidbody": limb_ids["Root"]["body"],
+                                    "minimalMagnitude": LEGS_HIT_BOX["minimalMagnitude"]}}]})
+    for component in fighter["components"]:
+        if component["id"] in (parts_id, hit_box_control_id):
+            component["fields"]["legsCollider"] = legs_box_collider_id
     return {"objects": objects}
 
 
