@@ -66,7 +66,38 @@ def box(name, center, size, material="ArenaWall", physic="Physics/ArenaWall",
             "material": material, "physic": physic, "layer": layer, "grip": grip}
 
 
-def floor_with_hole(prefix, x_range, z_range, hole, physic, thickness=0.5):
+# Floor slabs are this thick, reach on under the walls, and walls reach as
+# deep and are WALL_THICKNESS thick. A carried fighter's limbs have no colliders and hang into the floor;
+# switched back on inside a slab, a limb is pushed out through the nearer
+# face, so a thin slab (or a wall standing on the floor's edge, with nothing
+# under it, or a seam between two boxes) sent legs and hands out underneath,
+# where the joints held them: the fighter stood in the floor for good. Within
+# half this depth of one solid the way out is back up.
+FLOOR_THICKNESS = 3.0
+
+
+WALL_THICKNESS = 2.0
+
+
+def wall(name, center, size, thick=True):
+    """A wall standing on the floor at `center` ((x, y, z), y its middle above
+    the floor) with `size`, reaching down through the floor's thickness. A
+    thick one grows away from the arena's middle to WALL_THICKNESS, its inner
+    face kept, so a limb switched on inside it comes out on the arena's side;
+    a low parapet stays thin, for a fighter thrown over it to fall."""
+    (x, y, z), (sx, sy, sz) = center, size
+    top = y + sy / 2
+    if thick:
+        if sx < sz:
+            inner = x - sx / 2 if x > 0 else x + sx / 2
+            x, sx = inner + (WALL_THICKNESS / 2 if x > 0 else -WALL_THICKNESS / 2), WALL_THICKNESS
+        else:
+            inner = z - sz / 2 if z > 0 else z + sz / 2
+            z, sz = inner + (WALL_THICKNESS / 2 if z > 0 else -WALL_THICKNESS / 2), WALL_THICKNESS
+    return box(name, (x, (top - FLOOR_THICKNESS) / 2, z), (sx, top + FLOOR_THICKNESS, sz))
+
+
+def floor_with_hole(prefix, x_range, z_range, hole, physic, thickness=FLOOR_THICKNESS):
     """Floor slabs covering the rectangle x_range x z_range except `hole`
     ((x0, x1), (z0, z1)), their tops at y = 0."""
     (x0, x1), (z0, z1) = x_range, z_range
@@ -79,10 +110,11 @@ def floor_with_hole(prefix, x_range, z_range, hole, physic, thickness=0.5):
                              (ax1 - ax0, thickness, az1 - az0), "ArenaFloor", physic,
                              LAYER_GROUND))
 
+    # Overlapping, so no seam between two slabs runs through the floor.
     slab("South", x0, x1, z0, hz0)
     slab("North", x0, x1, hz1, z1)
-    slab("West", x0, hx0, hz0, hz1)
-    slab("East", hx1, x1, hz0, hz1)
+    slab("West", x0, hx0, z0, z1)
+    slab("East", hx1, x1, z0, z1)
     return slabs
 
 
@@ -258,12 +290,13 @@ ARENAS = {}
 # A closed room: four fighters, a pit at the far wall to learn the throw.
 _tut_hole = ((-1.5, 1.5), (3.0, 6.0))
 ARENAS["TutorialRoom"] = {
-    "solids": floor_with_hole("Floor", (-6, 6), (-6, 6), _tut_hole, "Physics/TutorialFloor")
+    "solids": floor_with_hole("Floor", (-6.5, 6.5), (-6.5, 6.5), _tut_hole,
+                              "Physics/TutorialFloor")
     + [
-        box("WallWest", (-6.25, 1.5, 0), (0.5, 3, 13)),
-        box("WallEast", (6.25, 1.5, 0), (0.5, 3, 13)),
-        box("WallSouth", (0, 1.5, -6.25), (13, 3, 0.5)),
-        box("WallNorth", (0, 1.5, 6.25), (13, 3, 0.5)),
+        wall("WallWest", (-6.25, 1.5, 0), (0.5, 3, 13)),
+        wall("WallEast", (6.25, 1.5, 0), (0.5, 3, 13)),
+        wall("WallSouth", (0, 1.5, -6.25), (13, 3, 0.5)),
+        wall("WallNorth", (0, 1.5, 6.25), (13, 3, 0.5)),
     ],
     "pits": [("Pit", _tut_hole, 3.5, "Physics/TutorialFloor", SPIKES,
               ("South", "West", "East"))],
@@ -278,10 +311,10 @@ ARENAS["TutorialRoom"] = {
 _fac_x, _fac_z = (-10, 10), (-8, 8)
 _fac_hole = ((-1.5, 1.5), (-1.5, 1.5))
 ARENAS["Factory"] = {
-    "solids": floor_with_hole("Floor", _fac_x, _fac_z, _fac_hole, "Physics/FactoryFloor")
+    "solids": floor_with_hole("Floor", _fac_x, (-8.5, 8.5), _fac_hole, "Physics/FactoryFloor")
     + [
-        box("WallNorth", (0, 1.5, 8.25), (21, 3, 0.5)),
-        box("WallSouth", (0, 1.5, -8.25), (21, 3, 0.5)),
+        wall("WallNorth", (0, 1.5, 8.25), (21, 3, 0.5)),
+        wall("WallSouth", (0, 1.5, -8.25), (21, 3, 0.5)),
         box("CrateStack", (-6.5, 0.6, 5.5), (1.2, 1.2, 1.2), "ArenaProp"),
         box("Crate", (6.5, 0.6, -5.5), (1.2, 1.2, 1.2), "ArenaProp"),
         box("Press", (-6.5, 0.75, -5.5), (2, 1.5, 1.5), "ArenaProp"),
@@ -299,10 +332,10 @@ ARENAS["Factory"] = {
 _lab_x, _lab_z = (-9, 9), (-9, 9)
 _lab_hole = ((-5, 5), (4.0, 6.5))
 ARENAS["Laboratory"] = {
-    "solids": floor_with_hole("Floor", _lab_x, _lab_z, _lab_hole, "Physics/LaboratoryFloor")
+    "solids": floor_with_hole("Floor", (-9.5, 9), (-9, 9.5), _lab_hole, "Physics/LaboratoryFloor")
     + [
-        box("WallNorth", (-0.25, 1.5, 9.25), (18.5, 3, 0.5)),
-        box("WallWest", (-9.25, 1.5, 0), (0.5, 3, 19)),
+        wall("WallNorth", (-0.25, 1.5, 9.25), (18.5, 3, 0.5)),
+        wall("WallWest", (-9.25, 1.5, 0), (0.5, 3, 19)),
         box("BenchWest", (-4.5, 0.5, -5), (3, 1, 1), "ArenaProp"),
         box("BenchEast", (4.5, 0.5, -1.5), (1, 1, 3), "ArenaProp"),
     ],
@@ -319,10 +352,10 @@ ARENAS["Laboratory"] = {
 _roof_x, _roof_z = (-8, 8), (-8, 8)
 ARENAS["Rooftop"] = {
     "solids": [
-        box("Roof", (0, -0.25, 0), (16, 0.5, 16), "ArenaFloor", "Physics/RooftopFloor",
-            LAYER_GROUND),
-        box("ParapetNorth", (-0.25, 0.3, 8.25), (16.5, 0.6, 0.5)),
-        box("ParapetWest", (-8.25, 0.3, 0), (0.5, 0.6, 17)),
+        box("Roof", (-0.25, -FLOOR_THICKNESS / 2, 0.25), (16.5, FLOOR_THICKNESS, 16.5),
+            "ArenaFloor", "Physics/RooftopFloor", LAYER_GROUND),
+        wall("ParapetNorth", (-0.25, 0.3, 8.25), (16.5, 0.6, 0.5), thick=False),
+        wall("ParapetWest", (-8.25, 0.3, 0), (0.5, 0.6, 17), thick=False),
         box("AirConditioner", (3.5, 0.6, 4.0), (2, 1.2, 1.5), "ArenaProp"),
         box("Chimney", (-4.5, 1.25, -4.0), (1, 2.5, 1), "ArenaProp"),
     ],

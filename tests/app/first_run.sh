@@ -2,13 +2,16 @@
 # A first headless run from an empty store: the player's fighter (under the
 # autopilot) plays the tutorial battle to its end, the tutorial victory window
 # is continued, the main menu shows, and the fight tutorial's completion and
-# its gems are stored.
+# its gems are stored. The autopilot carries as a computer fighter does: after
+# its first carry it swings each victim where it caught it and lets go when
+# the victim points at the pit, which lands few of them there, so the
+# tutorial battle runs for minutes of game time (about 220 s, 13700 frames).
 set -u
 brawler="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
-"$brawler" --headless --frames 6000 --save "$dir/progress.db" >"$dir/out" 2>"$dir/err"
+"$brawler" --headless --frames 24000 --save "$dir/progress.db" >"$dir/out" 2>"$dir/err"
 rc=$?
 summary=$(grep '^brawler: ' "$dir/out")
 status=0

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "app/GameTypes.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
 #include "engine/json/JsonCodec.h"
@@ -149,6 +153,32 @@ TEST_F(FighterSettingsTest, TheShippedSettingsLoadAndBindTheirRecords) {
     EXPECT_EQ(container.Resolve<ColliderParameters>()->HeadMinimalMagnitude(),
               settings->characterColliderParameters.HeadMinimalMagnitude());
     EXPECT_NO_THROW(container.Resolve<CharacterAiSkinsSettings>());
+}
+
+// A tail-style carrier lets go only after a swing of at least
+// minimalDegreesForDropItem physics steps: a victim of any kind must stay
+// knocked out in its hands for longer, and carrying must not wake it sooner
+// than lying free.
+TEST_F(FighterSettingsTest, EveryKindStaysKnockedOutWhileCarriedLongerThanAnySwing) {
+    auto settings = engine::Assets::Load<GameSettingsInstaller>("GameSettingsInstaller");
+    ASSERT_NE(settings, nullptr);
+    float shortestSwingSteps = settings->aiInputParameters.MinimalDegreesForDropItem();
+    for (const auto& entry : settings->aiInputParametersByType)
+        shortestSwingSteps = std::max(shortestSwingSteps, entry.Value.MinimalDegreesForDropItem());
+    const float shortestSwing = shortestSwingSteps * engine::Time::fixedDeltaTime();
+    const PlayerInstaller::Settings& player = settings->PlayerSettings;
+    const std::pair<const char*, const CharacterBaseParameters*> kinds[] = {
+        {"player", &player.PlayerCharacterBaseParameters()},
+        {"computer", &player.AiCharacterBaseParameters()},
+        {"tutorial", &player.AiTutorialCharacterParameters()},
+        {"weak tutorial", &player.AiWeakTutorialCharacterParameters()},
+        {"strong tutorial", &player.AiStrongTutorialCharacterParameters()}};
+    for (const auto& [name, p] : kinds) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(p->WakeUpGrabTimeMultiplier(), 0.0f);
+        EXPECT_LE(p->WakeUpGrabTimeMultiplier(), p->WakeUpTimeMultiplier());
+        EXPECT_GT(p->WakeUpTime() / p->WakeUpGrabTimeMultiplier(), 2 * shortestSwing);
+    }
 }
 
 TEST_F(FighterSettingsTest, TheGameSceneBindsTheFighterSettings) {

@@ -281,5 +281,65 @@ TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
     }
 }
 
+// A carried fighter's limbs have no colliders and hang into the floor; when
+// they are switched back on they must come out on top of it, not underneath,
+// where the joints would hold them for good: in the floor under every spawn
+// point, and at the foot of every wall and parapet, past the floor's edge.
+TEST_F(ArenaScenesTest, ALimbSwitchedOnInsideTheFloorComesOutOnTop) {
+    LocationsDataInstaller::LocationsData& arenas =
+        *container_->Resolve<LocationsDataInstaller::LocationsData>();
+    for (LocationTypes type : ShippedArenas()) {
+        const std::string arena(engine::EnumName(type));
+        SCOPED_TRACE(arena);
+        std::string sceneName;
+        ASSERT_TRUE(arenas.TryGetSceneBySceneType(type, sceneName));
+        Begin(type);
+        RunFrames(5);
+        engine::Scene scene = engine::SceneManager::GetSceneByName(sceneName);
+        ASSERT_TRUE(scene.isLoaded());
+
+        std::vector<std::pair<std::string, Vector3>> places;
+        for (auto* spawn : InScene<Characters::CharacterSpawnPoint>(scene))
+            places.emplace_back(spawn->name(),
+                                spawn->SpawnPoint()->position() + Vector3(0, -0.4f, 0));
+        for (engine::GameObject* solid : Children(scene, "Environment")) {
+            const std::string& name = solid->name();
+            if (name.rfind("Wall", 0) != 0 && name.rfind("Parapet", 0) != 0) continue;
+            const engine::Bounds b = solid->GetComponent<engine::BoxCollider>()->bounds();
+            // 0.1 m behind the face towards the middle, 0.3 m below the floor's
+            // top, a quarter of the way along from the wall's middle.
+            const bool alongZ = b.size().z > b.size().x;
+            const float face = alongZ ? (b.center.x > 0 ? b.min().x : b.max().x)
+                                      : (b.center.z > 0 ? b.min().z : b.max().z);
+            const float behind = face + ((alongZ ? b.center.x : b.center.z) > 0 ? 0.1f : -0.1f);
+            const float along = (alongZ ? b.extents.z : b.extents.x) * 0.5f;
+            for (float side : {-1.0f, 1.0f}) {
+                const Vector3 p = alongZ ? Vector3(behind, -0.3f, b.center.z + side * along)
+                                         : Vector3(b.center.x + side * along, -0.3f, behind);
+                places.emplace_back(name, p);
+            }
+        }
+        ASSERT_GE(places.size(), 6u);
+        std::vector<engine::Rigidbody*> limbs;
+        for (const auto& [name, p] : places) {
+            engine::GameObject* limb = engine::GameObject::Create("Limb");
+            limb->transform()->SetPosition(p);
+            limb->AddComponent<engine::SphereCollider>()->SetRadius(0.07f);
+            auto* body = limb->AddComponent<engine::Rigidbody>();
+            body->SetMass(2.5f);
+            limbs.push_back(body);
+        }
+        Seconds(3);
+        for (size_t i = 0; i < limbs.size(); ++i) {
+            const Vector3 p = limbs[i]->transform()->position();
+            EXPECT_GT(p.y, 0.0f) << places[i].first << " at " << places[i].second.x << ", "
+                                 << places[i].second.z << ": ended at y " << p.y;
+            engine::Object::Destroy(limbs[i]->gameObject());
+        }
+        Locations().UnloadScene();
+        RunFrames(2);
+    }
+}
+
 }  // namespace
 }  // namespace Brawnex::Locations::test
