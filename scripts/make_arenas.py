@@ -180,9 +180,15 @@ ACID = {"trap": "Brawnex.Traps.WaterTrap", "deathType": "GreenWater", "killSound
             {"time": 1, "value": 0.3, "inTangent": -0.2, "outTangent": -0.2}]}}
 
 # Where a throw is aimed, by the part of the trap (TrapPointType): from the
-# rim, metres along the direction into the drop (negative: on the floor
-# before it). A carrier walks to the rim and lets go within its reach of one.
+# middle of a rim, metres along the direction into the drop (negative: on the
+# floor before it). A carrier walks to the trap's initiation point and lets go
+# within its reach of one, so they sit around that point.
 AIM_OFFSETS = {"NearestPoint": -0.8, "MiddlePoint": 0.5, "FarPoint": 1.5}
+
+# An open edge's initiation point stands this far back from the rim's middle:
+# a carrier that waits there for its release, then swings its victim around
+# itself, stays on the floor.
+EDGE_STANDOFF = 1.5
 
 
 def kill_zone(name, center, size, hazard=None):
@@ -237,7 +243,7 @@ def edge_drop(name, side, x_range, z_range, depth=12.0, reach=8.0):
     # The box reaches the floor's edge, where its 0.5 m gap would hold a
     # fighter hanging on a ledge above the zone.
     raise_box(zone, (-0.5 * dx, 0.0, -0.5 * dz), EDGE_ZONE_TOP + 0.5)
-    zone["initiation"] = ((ax + bx) / 2, (az + bz) / 2)
+    zone["initiation"] = ((ax + bx) / 2 - EDGE_STANDOFF * dx, (az + bz) / 2 - EDGE_STANDOFF * dz)
     zone["rims"] = [rim]
     return zone
 
@@ -251,20 +257,17 @@ def catch_all():
 
 
 def aim_points(zone):
-    """The aiming points per TrapPointType: on each rim (three along a long
-    one, one on a short one), at the offsets above, at floor height; a point
-    over a pit goes at most to its middle, and points that meet are one."""
+    """The aiming points per TrapPointType: off each rim's middle, at the
+    offsets above, at floor height; a point over a pit goes at most to its
+    middle, and points that meet are one. Points further along a long rim
+    would lie out of reach of a carrier waiting at the initiation point."""
     points = {kind: [] for kind in AIM_OFFSETS}
     for (ax, az), (bx, bz), (nx, nz), width in zone["rims"]:
-        length = math.hypot(bx - ax, bz - az)
-        along = [0.5] if length < 6 else [1 / 6, 0.5, 5 / 6]
         for kind, offset in AIM_OFFSETS.items():
             offset = min(offset, width / 2)
-            for t in along:
-                p = (round(ax + (bx - ax) * t + nx * offset, 3),
-                     round(az + (bz - az) * t + nz * offset, 3))
-                if p not in points[kind]:
-                    points[kind].append(p)
+            p = (round((ax + bx) / 2 + nx * offset, 3), round((az + bz) / 2 + nz * offset, 3))
+            if p not in points[kind]:
+                points[kind].append(p)
     return points
 
 
@@ -339,7 +342,9 @@ ARENAS["Laboratory"] = {
         box("BenchWest", (-4.5, 0.5, -5), (3, 1, 1), "ArenaProp"),
         box("BenchEast", (4.5, 0.5, -1.5), (1, 1, 3), "ArenaProp"),
     ],
-    "pits": [("AcidChannel", _lab_hole, 2.5, "Physics/LaboratoryFloor", ACID)],
+    # Aimed at over its long sides: a carrier waits where the channel is
+    # nearest, by one of them.
+    "pits": [("AcidChannel", _lab_hole, 2.5, "Physics/LaboratoryFloor", ACID, ("South", "North"))],
     "kills": [edge_drop("KillZone_EdgeSouth", "South", _lab_x, _lab_z),
               edge_drop("KillZone_EdgeEast", "East", _lab_x, _lab_z), catch_all()],
     "spawns": ring(6, 5.0, center=(0, -1.5), start=90),

@@ -160,6 +160,10 @@ protected:
     }
 };
 
+/// The computer fighters' longest release reach of their aiming point (their
+/// far trap point distance).
+constexpr float kLongestReleaseReach = 3.5f;
+
 TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
     LocationsDataInstaller::LocationsData& arenas =
         *container_->Resolve<LocationsDataInstaller::LocationsData>();
@@ -273,6 +277,27 @@ TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
                 for (auto* spawn : spawns)
                     EXPECT_TRUE(Walkable(spawn->SpawnPoint()->position(), point->position()))
                         << spawn->name() << " to " << point->gameObject()->name();
+            // A carrier walks to the initiation point and lets go once within
+            // its release reach of its aiming point: every aiming point lies
+            // within the longest reach of it. An initiation point on the floor
+            // leaves room to swing the victim there without stepping over.
+            const Vector3 initiation = trap->InitiationPointTransform()->position();
+            for (TrapPointType type : {TrapPointType::NearestPoint, TrapPointType::MiddlePoint,
+                                       TrapPointType::FarPoint}) {
+                std::vector<engine::Ref<engine::Transform>> points;
+                trap->initiationPointsTransform.TryGetValue(type, points);
+                for (const auto& point : points)
+                    EXPECT_LE(Vector3::Distance(point->position(), initiation),
+                              kLongestReleaseReach)
+                        << point->gameObject()->name();
+            }
+            const engine::Bounds area = trigger->bounds();
+            const float apart =
+                std::hypot(std::max({area.min().x - initiation.x, 0.0f, initiation.x - area.max().x}),
+                           std::max({area.min().z - initiation.z, 0.0f, initiation.z - area.max().z}));
+            if (apart > 0) {
+                EXPECT_GE(apart, 1.0f) << "the initiation point is at the zone's edge";
+            }
         }
 
         Locations().UnloadScene();
