@@ -63,12 +63,13 @@ TEST_F(CarrierSwing, TheLongestSwingTurnsInPlaceAndStaysOnTheFloorBesideItsEdge)
         // stands at an open edge's initiation point.
         engine::GameObject* floor = engine::test::CreateFloor(10);
         std::shared_ptr<CharacterAutoRotationMotionComponent> motion;
-        TemplateFighter carrier({0, 0, 3.5f}, [&](engine::DiContainer& c, CharacterControl& control) {
-            c.Rebind<CharacterBaseParameters>().FromInstance(tuning);
-            motion = std::make_shared<CharacterAutoRotationMotionComponent>(
-                control, control.CharacterBaseParameters(), control);
-            c.Rebind<ICharacterMotionComponent>().FromInstance(motion);
-        });
+        TemplateFighter carrier({0, 0, 3.5f},
+                                [&](engine::DiContainer& c, CharacterControl& control) {
+                                    c.Rebind<CharacterBaseParameters>().FromInstance(tuning);
+                                    motion = std::make_shared<CharacterAutoRotationMotionComponent>(
+                                        control, control.CharacterBaseParameters(), control);
+                                    c.Rebind<ICharacterMotionComponent>().FromInstance(motion);
+                                });
         ASSERT_NE(carrier.control, nullptr);
         carrier.control->Initialize();
         // A fighter carrying another never slides: no ground under the fake sensing.
@@ -93,7 +94,8 @@ TEST_F(CarrierSwing, TheLongestSwingTurnsInPlaceAndStaysOnTheFloorBesideItsEdge)
             const Vector3 now = carrier.Hips()->forward();
             turned += Vector3::SignedAngle({last.x, 0, last.z}, {now.x, 0, now.z}, Vector3::up());
             last = now;
-            furthest = std::max(furthest, Vector3(hips.x - start.x, 0, hips.z - start.z).magnitude());
+            furthest =
+                std::max(furthest, Vector3(hips.x - start.x, 0, hips.z - start.z).magnitude());
             lowest = std::min(lowest, hips.y);
         }
         // Two turns at least, to its left, round a spot the carrier hardly leaves.

@@ -292,9 +292,9 @@ TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
                         << point->gameObject()->name();
             }
             const engine::Bounds area = trigger->bounds();
-            const float apart =
-                std::hypot(std::max({area.min().x - initiation.x, 0.0f, initiation.x - area.max().x}),
-                           std::max({area.min().z - initiation.z, 0.0f, initiation.z - area.max().z}));
+            const float apart = std::hypot(
+                std::max({area.min().x - initiation.x, 0.0f, initiation.x - area.max().x}),
+                std::max({area.min().z - initiation.z, 0.0f, initiation.z - area.max().z}));
             if (apart > 0) {
                 EXPECT_GE(apart, 1.0f) << "the initiation point is at the zone's edge";
             }
