@@ -20,7 +20,17 @@ RectTransform* RectTransform::Require(GameObject* go) {
 RectTransform* RectTransform::parentRect() const {
     Transform* t = transform();
     Transform* parent = t ? t->parent() : nullptr;
-    return parent ? Of(parent->gameObject()) : nullptr;
+    if (!parent) return nullptr;
+    const GameObject* go = parent->gameObject();
+    if (!go) return nullptr;
+    const int id = parent->GetInstanceID();
+    const uint64_t changes = go->componentChanges();
+    if (id != parentId_ || changes != parentChanges_) {
+        parentRect_ = Of(go);
+        parentId_ = id;
+        parentChanges_ = changes;
+    }
+    return parentRect_;
 }
 
 Rect RectTransform::rect() const {

@@ -12,6 +12,7 @@
 // frame refreshes every element of every canvas.
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
@@ -112,6 +113,12 @@ private:
     // What this component last wrote to the Transform's local x, y.
     mutable Vector2 written_;
     mutable bool wrote_ = false;
+    // The parent's RectTransform as last looked up, kept while the parent
+    // (by instance id) and its component list stay the same: every layout
+    // pass asks for it along each element's whole ancestry.
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable int parentId_ = 0;
+    mutable uint64_t parentChanges_ = 0;
 };
 
 constexpr auto EnumEntries(RectTransform::Axis) {
