@@ -73,8 +73,15 @@ void RectTransform::ApplySubtree() const {
     Apply();
     Transform* t = transform();
     if (!t) return;
-    for (int i = 0; i < t->childCount(); ++i)
-        if (const RectTransform* child = Of(t->GetChild(i)->gameObject())) child->ApplySubtree();
+    for (int i = 0; i < t->childCount(); ++i) {
+        const Transform* ct = t->GetChild(i);
+        const GameObject* go = ct->gameObject();
+        if (childRects_.size() <= static_cast<size_t>(i)) childRects_.resize(i + 1);
+        ChildRect& known = childRects_[static_cast<size_t>(i)];
+        if (known.id != ct->GetInstanceID() || known.changes != go->componentChanges())
+            known = {ct->GetInstanceID(), go->componentChanges(), Of(go)};
+        if (const RectTransform* child = known.rect) child->ApplySubtree();
+    }
 }
 
 void RectTransform::ForceUpdateRectTransforms() const {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
@@ -119,6 +120,13 @@ private:
     mutable RectTransform* parentRect_ = nullptr;
     mutable int parentId_ = 0;
     mutable uint64_t parentChanges_ = 0;
+    // The same for each child, by child index, for the canvas pass.
+    struct ChildRect {
+        int id = 0;
+        uint64_t changes = 0;
+        RectTransform* rect = nullptr;
+    };
+    mutable std::vector<ChildRect> childRects_;
 };
 
 constexpr auto EnumEntries(RectTransform::Axis) {

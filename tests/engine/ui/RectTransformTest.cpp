@@ -131,6 +131,17 @@ TEST_F(UiRectTransform, AStretchedChildFollowsItsParentsRectAsItComesGoesAndChan
 
     fill->transform()->SetParent(panel->transform(), false);
     EXPECT_EQ(fill->rect().size(), Vector2(290, 390)) << "moved under another parent";
+
+    // A child that becomes an element after its parent was laid out is
+    // laid out with it from then on.
+    panel->SetSizeDelta({300, 400});
+    RectTransform* corner = holder->AddComponent<RectTransform>();
+    corner->SetAnchorMin({1, 1});
+    corner->SetAnchorMax({1, 1});
+    corner->SetSizeDelta({20, 20});
+    panel->SetSizeDelta({500, 600});
+    EXPECT_EQ(corner->transform()->localPosition(), Vector3(500, 600, 0))
+        << "at the grown panel's corner";
 }
 
 TEST_F(UiRectTransform, ScreenSpaceCameraCanvasMapsBackToPixels) {
