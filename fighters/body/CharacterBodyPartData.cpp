@@ -44,8 +44,15 @@ ConfigurableJoint* CharacterBodyPartData::ElementJoint() {
 }
 
 AnimatedLimb* CharacterBodyPartData::AnimatedLimb() {
-    if (!animatedLimb && bodyElement)
-        animatedLimb = bodyElement->GetComponent<Characters::AnimatedLimb>();
+    if (animatedLimb) return animatedLimb.get();
+    const engine::GameObject* element = bodyElement.get();
+    if (!element) return nullptr;
+    if (element->GetInstanceID() == limblessElement &&
+        element->componentChanges() == limblessChanges)
+        return nullptr;
+    animatedLimb = element->GetComponent<Characters::AnimatedLimb>();
+    limblessElement = animatedLimb ? 0 : element->GetInstanceID();
+    limblessChanges = element->componentChanges();
     return animatedLimb.get();
 }
 
