@@ -20,17 +20,8 @@ RectTransform* RectTransform::Require(GameObject* go) {
 RectTransform* RectTransform::parentRect() const {
     Transform* t = transform();
     Transform* parent = t ? t->parent() : nullptr;
-    if (!parent) return nullptr;
-    const GameObject* go = parent->gameObject();
-    if (!go) return nullptr;
-    const int id = parent->GetInstanceID();
-    const uint64_t changes = go->componentChanges();
-    if (id != parentId_ || changes != parentChanges_) {
-        parentRect_ = Of(go);
-        parentId_ = id;
-        parentChanges_ = changes;
-    }
-    return parentRect_;
+    const GameObject* go = parent ? parent->gameObject() : nullptr;
+    return go ? parentRect_.Get(*go) : nullptr;
 }
 
 Rect RectTransform::rect() const {
@@ -74,13 +65,10 @@ void RectTransform::ApplySubtree() const {
     Transform* t = transform();
     if (!t) return;
     for (int i = 0; i < t->childCount(); ++i) {
-        const Transform* ct = t->GetChild(i);
-        const GameObject* go = ct->gameObject();
+        const GameObject* go = t->GetChild(i)->gameObject();
         if (childRects_.size() <= static_cast<size_t>(i)) childRects_.resize(i + 1);
-        ChildRect& known = childRects_[static_cast<size_t>(i)];
-        if (known.id != ct->GetInstanceID() || known.changes != go->componentChanges())
-            known = {ct->GetInstanceID(), go->componentChanges(), Of(go)};
-        if (const RectTransform* child = known.rect) child->ApplySubtree();
+        if (const RectTransform* child = childRects_[static_cast<size_t>(i)].Get(*go))
+            child->ApplySubtree();
     }
 }
 

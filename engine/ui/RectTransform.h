@@ -12,9 +12,9 @@
 // frame refreshes every element of every canvas.
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -114,19 +114,10 @@ private:
     // What this component last wrote to the Transform's local x, y.
     mutable Vector2 written_;
     mutable bool wrote_ = false;
-    // The parent's RectTransform as last looked up, kept while the parent
-    // (by instance id) and its component list stay the same: every layout
-    // pass asks for it along each element's whole ancestry.
-    mutable RectTransform* parentRect_ = nullptr;
-    mutable int parentId_ = 0;
-    mutable uint64_t parentChanges_ = 0;
-    // The same for each child, by child index, for the canvas pass.
-    struct ChildRect {
-        int id = 0;
-        uint64_t changes = 0;
-        RectTransform* rect = nullptr;
-    };
-    mutable std::vector<ChildRect> childRects_;
+    // The parent's and the children's (by child index) RectTransforms: every
+    // layout pass asks for them along each element's whole ancestry.
+    mutable CachedComponent<RectTransform> parentRect_;
+    mutable std::vector<CachedComponent<RectTransform>> childRects_;
 };
 
 constexpr auto EnumEntries(RectTransform::Axis) {

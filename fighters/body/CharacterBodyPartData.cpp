@@ -44,15 +44,9 @@ ConfigurableJoint* CharacterBodyPartData::ElementJoint() {
 }
 
 AnimatedLimb* CharacterBodyPartData::AnimatedLimb() {
-    if (animatedLimb) return animatedLimb.get();
-    const engine::GameObject* element = bodyElement.get();
-    if (!element) return nullptr;
-    if (element->GetInstanceID() == limblessElement &&
-        element->componentChanges() == limblessChanges)
-        return nullptr;
-    animatedLimb = element->GetComponent<Characters::AnimatedLimb>();
-    limblessElement = animatedLimb ? 0 : element->GetInstanceID();
-    limblessChanges = element->componentChanges();
+    // A part without a limb asks its element again only after the element's
+    // components change.
+    if (!animatedLimb && bodyElement) animatedLimb = limbOnElement.Get(*bodyElement.get());
     return animatedLimb.get();
 }
 

@@ -6,9 +6,9 @@
 // limits, and its mass and drag. The element's transform, joint, rigid body
 // and animated limb are looked up once and cached.
 
-#include <cstdint>
 #include <vector>
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -87,10 +87,7 @@ private:
     engine::Ref<engine::ConfigurableJoint> elementJoint;
     engine::Ref<engine::Rigidbody> elementRigidbody;
     engine::Ref<Characters::AnimatedLimb> animatedLimb;
-    // The element (instance id) and component list a search found no limb
-    // on: searched again only once either changes.
-    int limblessElement = 0;
-    uint64_t limblessChanges = 0;
+    engine::CachedComponent<Characters::AnimatedLimb> limbOnElement;
     engine::Quaternion bodyPartTarget;
     engine::Tween jointChangeProcessTween;
 };

@@ -24,19 +24,9 @@ void DamageGetterCollision::OnTriggerStay(engine::Collider& other) {
     TriggerContact(other);
 }
 
-DamageDealerCollision* DamageGetterCollision::DealerOn(const engine::Collider& other) {
-    const engine::GameObject* go = other.gameObject();
-    if (!go) return nullptr;
-    const uint64_t changes = go->componentChanges();
-    auto [it, added] = dealers_.try_emplace(other.GetInstanceID());
-    DealerLookup& lookup = it->second;
-    if (added || lookup.componentChanges != changes)
-        lookup = {changes, go->GetComponent<DamageDealerCollision>()};
-    return lookup.dealer;
-}
-
 void DamageGetterCollision::TriggerContact(engine::Collider& other) {
-    DamageDealerCollision* dealer = DealerOn(other);
+    const engine::GameObject* go = other.gameObject();
+    DamageDealerCollision* dealer = go ? dealers_[other.GetInstanceID()].Get(*go) : nullptr;
     if (!dealer) return;
     const ICharacterEntity* own = FighterCharacterControl();
     if (dealer->Fighter() == own) return;

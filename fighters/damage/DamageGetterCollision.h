@@ -7,9 +7,9 @@
 //
 // Set up by the fighter's DamageCollisionsControl. Main thread only.
 
-#include <cstdint>
 #include <unordered_map>
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -63,16 +63,9 @@ public:
 
 private:
     void TriggerContact(engine::Collider& other);
-    /// The first damage dealer on `other`'s object. A trigger volume touches
-    /// the same colliders step after step, so the answer is kept per
-    /// collider (by instance id) until that object's component list changes.
-    DamageDealerCollision* DealerOn(const engine::Collider& other);
-
-    struct DealerLookup {
-        uint64_t componentChanges = 0;
-        DamageDealerCollision* dealer = nullptr;
-    };
-    std::unordered_map<int, DealerLookup> dealers_;
+    // The damage dealers on the objects of the colliders the volume touched,
+    // by collider instance id: it touches the same ones step after step.
+    std::unordered_map<int, engine::CachedComponent<DamageDealerCollision>> dealers_;
     bool isImmortal = false;
 };
 
