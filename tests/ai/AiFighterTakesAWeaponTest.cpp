@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ai/installers/AiCharacterComponentsInstallerSource.h"
@@ -104,10 +106,8 @@ protected:
                          100);
         settings_ = engine::Assets::Load<GameSettingsInstaller>("GameSettingsInstaller");
         if (!settings_) return;
-        // The nearer weapon is chosen at once. Under the shipped odds most draws
-        // head for the enemy and take the bat in passing; held so, it lands no
-        // later hit: the orbit turns the fighter far slower than it asks, so it
-        // mostly pushes the idle fighter ahead of it.
+        // The nearer weapon is chosen at once (under the shipped odds most
+        // draws head for the enemy and take the bat in passing).
         if (settings_->aiInputParametersByType.ContainsKey(CharacterType::PlayerAI))
             settings_->aiInputParametersByType.Get(CharacterType::PlayerAI)
                 .SetWeaponSelectionProbability(1);
@@ -156,6 +156,41 @@ protected:
         return fighter;
     }
 
+    /// A computer fighter at `at` with the shipped weapon `weaponName` in its
+    /// right hand; null (with a failure) when either cannot be made.
+    CharacterControl* SpawnArmedAiFighter(const Vector3& at, const std::string& weaponName) {
+        CharacterControl* fighter = SpawnAiFighter(at);
+        auto made = weaponFactory_.Create(engine::Resources::Load<engine::GameObject>(weaponName),
+                                          nullptr);
+        auto* weapon = dynamic_cast<Items::WeaponController*>(made.get());
+        if (!fighter || !weapon) {
+            ADD_FAILURE() << "no fighter or no " << weaponName;
+            return nullptr;
+        }
+        weapons_.push_back(made);
+        weapon->SetStartPosition(at + Vector3(0, 1, 0));
+        if (!fighter->CharacterPickUpComponent()->TryPickupItem(weapon)) {
+            ADD_FAILURE() << "the fighter did not take the " << weaponName;
+            return nullptr;
+        }
+        return fighter;
+    }
+
+    /// Fails on every error logged, then removes the fighters.
+    void ExpectNoErrorsThenRemove(const std::vector<CharacterControl*>& fighters) {
+        for (const auto& line : log().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
+        for (CharacterControl* fighter : fighters) engine::Object::Destroy(fighter->gameObject());
+        RunFrames(1);
+    }
+
+    /// Whether the fighter's brain circles in its fight state's weapon zone.
+    static bool IsCircling(CharacterControl& fighter) {
+        auto& brain =
+            dynamic_cast<AiCharacterBaseLogicComponent&>(*fighter.CharacterBaseLogicComponent());
+        auto* fight = brain.GetStateInstance<AiCharacterFightState>();
+        return fight && brain.CurrentState() == fight && fight->IsStayInWeaponAttackZone();
+    }
+
     LocationCharacterWeaponHolder holder;
     SettableCalculatableParams calculatable;
 
@@ -168,6 +203,9 @@ private:
     FakeGameTimeService time_;
     UI::test::StubCanvasService canvas_;
     std::unique_ptr<CharacterFactory> factory_;
+    engine::DiContainer itemContainer_;
+    Items::WeaponControllerFactory weaponFactory_{itemContainer_};
+    std::vector<std::shared_ptr<IPickableItemController>> weapons_;
 };
 
 TEST_F(AiFighterWithAWeapon, WalksToAWeaponTakesItAndHitsAnIdleFighterWithIt) {
@@ -250,10 +288,76 @@ TEST_F(AiFighterWithAWeapon, WalksToAWeaponTakesItAndHitsAnIdleFighterWithIt) {
     EXPECT_GE(attackers.size(), 2u);
     for (ICharacterEntity* by : attackers) EXPECT_EQ(by, ai);
     EXPECT_LE(live.Health(), live.HealthMax() - 20);
-    for (const auto& line : log().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
+    ExpectNoErrorsThenRemove({ai});
+}
 
-    engine::Object::Destroy(ai->gameObject());
-    RunFrames(1);
+// An armed fighter in its weapon zone circles round itself: the orbit's lead
+// is eased into the hip's target a fraction per step, so it must ask far more
+// than the turn it gets. (Asking 4 degrees a step turned it 11 degrees a
+// second: it walked on into its target instead of swinging.)
+TEST_F(AiFighterWithAWeapon, CirclesRoundItselfInItsWeaponZone) {
+    ASSERT_NE(surface, nullptr);
+    calculatable.damage = 10;
+    battle.context.SetPlayersCount(2);
+    TemplateFighter idle({0, 0, -5});
+    ASSERT_NE(idle.control, nullptr);
+    battle.OtherFighters().push_back(engine::Ref<ICharacterEntity>(idle.control));
+    CharacterControl* ai = SpawnArmedAiFighter({-4, 0, -5}, "Weapons/Hammer");
+    ASSERT_NE(ai, nullptr);
+    engine::Random::InitState(5);
+
+    int frame = 0;
+    for (; frame < 500 && !IsCircling(*ai); ++frame) RunFrames(1);
+    ASSERT_TRUE(IsCircling(*ai));
+    // Two seconds of the orbit: at least half a turn, to its left.
+    float turned = 0;
+    Vector3 last = ai->CharacterRigidbody()->transform()->forward();
+    for (int step = 0; step < 100; ++step) {
+        RunFrames(1);
+        const Vector3 now = ai->CharacterRigidbody()->transform()->forward();
+        turned += Vector3::SignedAngle({last.x, 0, last.z}, {now.x, 0, now.z}, Vector3::up());
+        last = now;
+    }
+    EXPECT_LT(turned, -180.0f);
+    ExpectNoErrorsThenRemove({ai});
+}
+
+// Two armed fighters chest to chest, their arms past each other's body and
+// their weapons beyond it: circling, each sweeps the other off and hits it.
+// (With the orbit barely turning both walked into each other and stayed
+// pressed together unhurt, the stall of the last two fighters in a match.)
+TEST_F(AiFighterWithAWeapon, TwoArmedFightersPressedTogetherHitEachOther) {
+    ASSERT_NE(surface, nullptr);
+    calculatable.damage = 10;
+    battle.context.SetPlayersCount(2);
+    std::vector<CharacterControl*> fighters;
+    std::vector<ICharacterEntity*> attackers;
+    for (const auto& [x, weapon] : {std::pair{-0.15f, "Weapons/Hammer"}, {0.15f, "Weapons/Axe"}}) {
+        CharacterControl* fighter = SpawnArmedAiFighter({x, 0, -5}, weapon);
+        ASSERT_NE(fighter, nullptr);
+        battle.OtherFighters().push_back(engine::Ref<ICharacterEntity>(fighter));
+        fighter->CharacterLiveComponent()->OnDamageReceived().Subscribe(
+            [&](ICharacterEntity& by) { attackers.push_back(&by); });
+        fighters.push_back(fighter);
+    }
+    engine::Random::InitState(5);
+    // The weapons snapping into the hands may strike at once: hits count from
+    // half a second on.
+    RunFrames(25);
+    attackers.clear();
+
+    bool circled = false;
+    for (int frame = 0; frame < 500 && attackers.empty(); ++frame) {  // 10 s
+        RunFrames(1);
+        for (CharacterControl* fighter : fighters) circled |= IsCircling(*fighter);
+    }
+    EXPECT_TRUE(circled);
+    ASSERT_FALSE(attackers.empty()) << "no weapon hit landed";
+    for (CharacterControl* fighter : fighters) {
+        EXPECT_TRUE(fighter->CharacterLiveComponent()->IsAlive());
+        EXPECT_TRUE(fighter->CharacterPickUpComponent()->HasActiveItem());
+    }
+    ExpectNoErrorsThenRemove(fighters);
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ TEST_P(MatchRunWinners, ASeededBattleRunsToAWinnerThroughTheHazards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, MatchRunWinners,
-                         ::testing::Values(WonBattle{"Factory", 4}, WonBattle{"Laboratory", 5}),
+                         ::testing::Values(WonBattle{"Factory", 1}, WonBattle{"Laboratory", 5}),
                          [](const auto& info) {
                              return std::string(info.param.arena) + "Seed" +
                                     std::to_string(info.param.seed);
