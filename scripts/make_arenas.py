@@ -216,10 +216,12 @@ def raise_box(zone, inward, rise):
     zone["size"], zone["box_center"] = tuple(size), tuple(center)
 
 
-def edge_drop(name, side, x_range, z_range, depth=12.0, reach=8.0):
+def edge_drop(name, side, x_range, z_range, depth=12.0, reach=8.0, parapet=None):
     """The drop beyond an open edge, `depth` metres deep and `reach` metres
     out; its points are placed from 0.5 m outside the floor, 0.5 m below its
-    top, and its box then grown to the floor's edge and EDGE_ZONE_TOP."""
+    top, and its box then grown to the floor's edge and EDGE_ZONE_TOP. Behind
+    a parapet `parapet` metres high the box rises to the parapet's top, so a
+    fighter hanging on its far side (over it or through it) is in the drop."""
     (x0, x1), (z0, z1) = x_range, z_range
     y = -0.5 - depth / 2
     margin = 2.0
@@ -242,7 +244,8 @@ def edge_drop(name, side, x_range, z_range, depth=12.0, reach=8.0):
     (ax, az), (bx, bz), (dx, dz), _ = rim
     # The box reaches the floor's edge, where its 0.5 m gap would hold a
     # fighter hanging on a ledge above the zone.
-    raise_box(zone, (-0.5 * dx, 0.0, -0.5 * dz), EDGE_ZONE_TOP + 0.5)
+    raise_box(zone, (-0.5 * dx, 0.0, -0.5 * dz),
+              (parapet if parapet is not None else EDGE_ZONE_TOP) + 0.5)
     zone["initiation"] = ((ax + bx) / 2 - EDGE_STANDOFF * dx, (az + bz) / 2 - EDGE_STANDOFF * dz)
     zone["rims"] = [rim]
     return zone
@@ -367,8 +370,9 @@ ARENAS["Rooftop"] = {
     "pits": [],
     "kills": [edge_drop("KillZone_StreetSouth", "South", _roof_x, _roof_z),
               edge_drop("KillZone_StreetEast", "East", _roof_x, _roof_z),
-              edge_drop("KillZone_StreetNorth", "North", _roof_x, _roof_z),
-              edge_drop("KillZone_StreetWest", "West", _roof_x, _roof_z), catch_all()],
+              edge_drop("KillZone_StreetNorth", "North", _roof_x, _roof_z, parapet=0.6),
+              edge_drop("KillZone_StreetWest", "West", _roof_x, _roof_z, parapet=0.6),
+              catch_all()],
     "spawns": ring(6, 4.5, start=90),
     "face": (0, 0),
     "weapons": [(-5.5, 3.5), (5.0, -3.5), (0.0, -6.0), (1.0, 6.0)],

@@ -201,7 +201,9 @@ void Animator::ApplyPose() {
                                value(bone.rotation[2], q.z), value(bone.rotation[3], q.w))
                         .normalized());
             } else if (bone.euler[0] >= 0 || bone.euler[1] >= 0 || bone.euler[2] >= 0) {
-                const Vector3 e = t->localEulerAngles();
+                // Read back only for the axes the clips leave alone.
+                const bool allAxes = bone.euler[0] >= 0 && bone.euler[1] >= 0 && bone.euler[2] >= 0;
+                const Vector3 e = allAxes ? Vector3() : t->localEulerAngles();
                 t->SetLocalRotation(Quaternion::Euler(value(bone.euler[0], e.x),
                                                       value(bone.euler[1], e.y),
                                                       value(bone.euler[2], e.z)));

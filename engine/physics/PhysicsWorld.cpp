@@ -6,9 +6,24 @@
 
 namespace engine {
 
+namespace {
+
+// The world CurrentWorld() found last, with its engine: joints ask for it on
+// every drive change, several times a step for each limb. Cleared as the
+// world goes. Main thread only, as is all of physics.
+struct FoundWorld {
+    const Engine* engine = nullptr;
+    detail::WorldImpl* world = nullptr;
+};
+FoundWorld g_found;
+
+}  // namespace
+
 PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<detail::WorldImpl>(engine)) {}
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+    if (g_found.world == impl_.get()) g_found = {};
+}
 
 PhysicsWorld* PhysicsWorld::Current() {
     Engine* engine = Engine::Current();
@@ -33,8 +48,11 @@ namespace detail {
 WorldImpl* CurrentWorld() {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
+    if (engine == g_found.engine && g_found.world) return g_found.world;
     PhysicsWorld* world = engine->FindService<PhysicsWorld>();
-    return world ? &world->impl() : nullptr;
+    if (!world) return nullptr;
+    g_found = {engine, &world->impl()};
+    return g_found.world;
 }
 
 WorldImpl* RequireWorld(const char* what) {

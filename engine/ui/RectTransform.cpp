@@ -20,7 +20,8 @@ RectTransform* RectTransform::Require(GameObject* go) {
 RectTransform* RectTransform::parentRect() const {
     Transform* t = transform();
     Transform* parent = t ? t->parent() : nullptr;
-    return parent ? Of(parent->gameObject()) : nullptr;
+    const GameObject* go = parent ? parent->gameObject() : nullptr;
+    return go ? parentRect_.Get(*go) : nullptr;
 }
 
 Rect RectTransform::rect() const {
@@ -63,8 +64,12 @@ void RectTransform::ApplySubtree() const {
     Apply();
     Transform* t = transform();
     if (!t) return;
-    for (int i = 0; i < t->childCount(); ++i)
-        if (const RectTransform* child = Of(t->GetChild(i)->gameObject())) child->ApplySubtree();
+    for (int i = 0; i < t->childCount(); ++i) {
+        const GameObject* go = t->GetChild(i)->gameObject();
+        if (childRects_.size() <= static_cast<size_t>(i)) childRects_.resize(i + 1);
+        if (const RectTransform* child = childRects_[static_cast<size_t>(i)].Get(*go))
+            child->ApplySubtree();
+    }
 }
 
 void RectTransform::ForceUpdateRectTransforms() const {

@@ -12,7 +12,9 @@
 // frame refreshes every element of every canvas.
 
 #include <array>
+#include <vector>
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -112,6 +114,10 @@ private:
     // What this component last wrote to the Transform's local x, y.
     mutable Vector2 written_;
     mutable bool wrote_ = false;
+    // The parent's and the children's (by child index) RectTransforms: every
+    // layout pass asks for them along each element's whole ancestry.
+    mutable CachedComponent<RectTransform> parentRect_;
+    mutable std::vector<CachedComponent<RectTransform>> childRects_;
 };
 
 constexpr auto EnumEntries(RectTransform::Axis) {

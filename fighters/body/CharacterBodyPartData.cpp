@@ -44,8 +44,9 @@ ConfigurableJoint* CharacterBodyPartData::ElementJoint() {
 }
 
 AnimatedLimb* CharacterBodyPartData::AnimatedLimb() {
-    if (!animatedLimb && bodyElement)
-        animatedLimb = bodyElement->GetComponent<Characters::AnimatedLimb>();
+    // A part without a limb asks its element again only after the element's
+    // components change.
+    if (!animatedLimb && bodyElement) animatedLimb = limbOnElement.Get(*bodyElement.get());
     return animatedLimb.get();
 }
 

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -86,6 +87,7 @@ private:
     engine::Ref<engine::ConfigurableJoint> elementJoint;
     engine::Ref<engine::Rigidbody> elementRigidbody;
     engine::Ref<Characters::AnimatedLimb> animatedLimb;
+    engine::CachedComponent<Characters::AnimatedLimb> limbOnElement;
     engine::Quaternion bodyPartTarget;
     engine::Tween jointChangeProcessTween;
 };

@@ -25,7 +25,8 @@ void DamageGetterCollision::OnTriggerStay(engine::Collider& other) {
 }
 
 void DamageGetterCollision::TriggerContact(engine::Collider& other) {
-    auto* dealer = other.GetComponent<DamageDealerCollision>();
+    const engine::GameObject* go = other.gameObject();
+    DamageDealerCollision* dealer = go ? dealers_[other.GetInstanceID()].Get(*go) : nullptr;
     if (!dealer) return;
     const ICharacterEntity* own = FighterCharacterControl();
     if (dealer->Fighter() == own) return;

@@ -7,6 +7,9 @@
 //
 // Set up by the fighter's DamageCollisionsControl. Main thread only.
 
+#include <unordered_map>
+
+#include "engine/core/CachedComponent.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -15,6 +18,7 @@
 namespace Brawnex::Characters {
 
 class CharacterControl;
+class DamageDealerCollision;
 class ICharacterEntity;
 
 class DamageGetterCollision final : public engine::MonoBehaviour {
@@ -59,7 +63,9 @@ public:
 
 private:
     void TriggerContact(engine::Collider& other);
-
+    // The damage dealers on the objects of the colliders the volume touched,
+    // by collider instance id: it touches the same ones step after step.
+    std::unordered_map<int, engine::CachedComponent<DamageDealerCollision>> dealers_;
     bool isImmortal = false;
 };
 

@@ -5,13 +5,13 @@
 # its gems are stored. The autopilot carries as a computer fighter does: after
 # its first carry it swings each victim where it caught it and lets go when
 # the victim points at the pit, which lands few of them there, so the
-# tutorial battle runs for minutes of game time (about 220 s, 13700 frames).
+# tutorial battle runs for minutes of game time (about 260 s, 16500 frames).
 set -u
 brawler="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
-"$brawler" --headless --frames 24000 --save "$dir/progress.db" >"$dir/out" 2>"$dir/err"
+"$brawler" --headless --frames 30000 --save "$dir/progress.db" >"$dir/out" 2>"$dir/err"
 rc=$?
 summary=$(grep '^brawler: ' "$dir/out")
 status=0

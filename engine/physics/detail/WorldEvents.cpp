@@ -113,15 +113,24 @@ void Receivers(const Collider& c, Receiver out[2]) {
 
 // Calls `call` on the live behaviours of the receiver that override the
 // `kind` callbacks (on the others it would do nothing).
+// `spare` lends its storage for the copy and gets it back.
 template <class F>
-void ForBehaviours(const Receiver& to, uint8_t kind, F&& call) {
+void ForBehaviours(const Receiver& to, uint8_t kind, std::vector<MonoBehaviour*>& spare, F&& call) {
     GameObject* go = to.go;
     if (!go || !go->IsAlive() || !go->activeInHierarchy()) return;
     // A copy: the callbacks may add or destroy components.
-    const std::vector<MonoBehaviour*> behaviours =
-        to.listener ? to.listener->Listeners(*go, kind) : go->GetComponents<MonoBehaviour>();
+    std::vector<MonoBehaviour*> behaviours;
+    behaviours.swap(spare);
+    if (to.listener) {
+        const std::vector<MonoBehaviour*>& listeners = to.listener->Listeners(*go, kind);
+        behaviours.assign(listeners.begin(), listeners.end());
+    } else {
+        behaviours = go->GetComponents<MonoBehaviour>();
+    }
     for (MonoBehaviour* b : behaviours)
         if (b->IsAlive()) Guarded([&] { call(*b); });
+    behaviours.clear();
+    spare.swap(behaviours);
 }
 
 template <class Pair>
@@ -187,9 +196,9 @@ void WorldImpl::GatherContacts() {
                 ColliderRecord* b = ColliderRecordOfObject(objB, pt.m_index1);
                 if (!a || !b || a == b) continue;
                 if (a->id > b->id) std::swap(a, b);
-                triggers.push_back(
-                    {a->id, b->id, a->component, b->component,
-                     Listens(a, kCallsTriggers) || Listens(b, kCallsTriggers), kEnter});
+                triggers.push_back({a->id, b->id, a->component, b->component,
+                                    Listens(a, kCallsTriggers) || Listens(b, kCallsTriggers),
+                                    kEnter});
             }
             continue;
         }
@@ -305,22 +314,13 @@ void WorldImpl::DeliverCallbacks() {
     eventsReady_ = false;
 
     // Copies of the heard pairs: callbacks may enable, disable or destroy
-    // colliders, which edits the pair lists. References keep destroyed
-    // objects from being called.
-    struct HeardTrigger {
-        Ref<Collider> a, b;
-        int state;
-    };
+    // colliders, which edits the pair lists.
     std::vector<HeardTrigger> triggers;
+    triggers.swap(spareTriggers_);
     for (const TriggerPair& p : triggerPairs_)
         if (p.listened) triggers.push_back({p.a, p.b, p.state});
-    struct HeardCollision {
-        Ref<Collider> collider[2];
-        Ref<Rigidbody> body[2];
-        Collision view[2];
-        int state;
-    };
     std::vector<HeardCollision> collisions;
+    collisions.swap(spareCollisions_);
     for (const CollisionPair& p : collisionPairs_) {
         if (!p.listened) continue;
         Collider* side[2] = {p.ownerColliderA ? p.ownerColliderA : p.firstA,
@@ -365,7 +365,7 @@ void WorldImpl::DeliverCallbacks() {
             Receiver receivers[2];
             Receivers(*self, receivers);
             for (const Receiver& to : receivers) {
-                ForBehaviours(to, kCallsTriggers, [&](MonoBehaviour& mb) {
+                ForBehaviours(to, kCallsTriggers, spareBehaviours_, [&](MonoBehaviour& mb) {
                     Collider* them = (s == 0 ? p.b : p.a).get();
                     if (!them) return;
                     if (p.state == kEnter)
@@ -397,7 +397,7 @@ void WorldImpl::DeliverCallbacks() {
             }
             const Collision& collision = h.view[s];
             for (const Receiver& to : receivers) {
-                ForBehaviours(to, kCallsCollisions, [&](MonoBehaviour& mb) {
+                ForBehaviours(to, kCallsCollisions, spareBehaviours_, [&](MonoBehaviour& mb) {
                     if (h.state == kEnter)
                         mb.OnCollisionEnter(collision);
                     else if (h.state == kStay)
@@ -408,6 +408,11 @@ void WorldImpl::DeliverCallbacks() {
             }
         }
     }
+
+    triggers.clear();
+    spareTriggers_.swap(triggers);
+    collisions.clear();
+    spareCollisions_.swap(collisions);
 
     const auto isExit = [](const auto& p) { return p.state == kExit; };
     triggerPairs_.erase(std::remove_if(triggerPairs_.begin(), triggerPairs_.end(), isExit),

@@ -320,6 +320,20 @@ public:
         int state;
     };
 
+    // The pairs DeliverCallbacks calls for, copied before the calls (which
+    // may edit the pair lists); references keep destroyed objects from
+    // being called.
+    struct HeardTrigger {
+        Ref<Collider> a, b;
+        int state;
+    };
+    struct HeardCollision {
+        Ref<Collider> collider[2];
+        Ref<Rigidbody> body[2];
+        Collision view[2];
+        int state;
+    };
+
 private:
     // ---- 3. State --------------------------------------------------------------
     Engine& engine_;
@@ -352,6 +366,11 @@ private:
     std::vector<Ref<Joint>> brokenToDeliver_;
     std::vector<float> brokenForces_;
     bool eventsReady_ = false;
+    // Spare buffers of DeliverCallbacks, taken while it runs (a nested call
+    // finds them empty and makes its own).
+    std::vector<HeardTrigger> spareTriggers_;
+    std::vector<HeardCollision> spareCollisions_;
+    std::vector<MonoBehaviour*> spareBehaviours_;
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes_;  // freed at the end of Flush
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CachedComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
@@ -59,6 +60,23 @@ TEST_F(CoreComponentLookup, FindsEachKindByItsType) {
     EXPECT_EQ(go->GetComponentsInChildren<Walker>(), (std::vector<Walker*>{walker, childWalker}));
     EXPECT_EQ(go->GetComponent<IHittable>(), nullptr);
     EXPECT_EQ(child->GetComponentInParent<Target>(), nullptr);
+}
+
+TEST_F(CoreComponentLookup, AKeptLookupAnswersForTheObjectAskedAsItIsNow) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    auto* walker = a->AddComponent<Walker>();
+    auto* other = b->AddComponent<Walker>();  // b's list changed as often as a's
+    CachedComponent<Walker> kept;
+    EXPECT_EQ(kept.Get(*a), walker);
+    EXPECT_EQ(kept.Get(*b), other);
+
+    Object::DestroyImmediate(other);
+    EXPECT_EQ(kept.Get(*b), nullptr);
+    auto* runner = b->AddComponent<Runner>();
+    EXPECT_EQ(kept.Get(*b), runner);
+    b->AddComponent<Walker>();  // behind the first one
+    EXPECT_EQ(kept.Get(*b), runner);
 }
 
 }  // namespace

@@ -113,6 +113,37 @@ TEST_F(UiRectTransform, EditsThroughTheTransformAndTheEdgesKeepValuesInStep) {
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(panel, {99, 300}));
 }
 
+TEST_F(UiRectTransform, AStretchedChildFollowsItsParentsRectAsItComesGoesAndChanges) {
+    Canvas* canvas = MakeCanvas("Hud");
+    RectTransform* panel = MakeRect("Panel", canvas, {0, 0}, {0, 0}, {0, 0}, {}, {300, 400});
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform()->SetParent(panel->transform(), false);
+    RectTransform* fill =
+        MakeRect("Fill", holder->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-10, -10});
+    EXPECT_EQ(fill->rect().size(), Vector2(-10, -10)) << "no parent rect: nothing to stretch over";
+
+    RectTransform* box = holder->AddComponent<RectTransform>();
+    box->SetSizeDelta({200, 100});
+    EXPECT_EQ(fill->rect().size(), Vector2(190, 90)) << "the parent got a rect";
+
+    Object::DestroyImmediate(box);
+    EXPECT_EQ(fill->rect().size(), Vector2(-10, -10)) << "the parent's rect is gone";
+
+    fill->transform()->SetParent(panel->transform(), false);
+    EXPECT_EQ(fill->rect().size(), Vector2(290, 390)) << "moved under another parent";
+
+    // A child that becomes an element after its parent was laid out is
+    // laid out with it from then on.
+    panel->SetSizeDelta({300, 400});
+    RectTransform* corner = holder->AddComponent<RectTransform>();
+    corner->SetAnchorMin({1, 1});
+    corner->SetAnchorMax({1, 1});
+    corner->SetSizeDelta({20, 20});
+    panel->SetSizeDelta({500, 600});
+    EXPECT_EQ(corner->transform()->localPosition(), Vector3(500, 600, 0))
+        << "at the grown panel's corner";
+}
+
 TEST_F(UiRectTransform, ScreenSpaceCameraCanvasMapsBackToPixels) {
     GameObject* camGo = GameObject::Create("Camera");
     auto* camera = camGo->AddComponent<Camera>();

@@ -220,6 +220,21 @@ TEST_F(CharacterBodyPartsControlTest, CopyModesFromTheTable) {
     EXPECT_TRUE(limb->IsComponentEnabled());
 }
 
+TEST_F(CharacterBodyPartsControlTest, APartFindsItsAnimatedLimbOnceItIsAddedOrReplaced) {
+    engine::GameObject* tail = engine::GameObject::Create("Tail");
+    CharacterBodyPartData part = Part(BodyPart::Part::Body, tail);
+    EXPECT_EQ(part.AnimatedLimb(), nullptr);
+    EXPECT_EQ(part.AnimatedLimb(), nullptr);
+
+    auto* first = tail->AddComponent<AnimatedLimb>();
+    EXPECT_EQ(part.AnimatedLimb(), first);
+
+    engine::Object::DestroyImmediate(first);
+    EXPECT_EQ(part.AnimatedLimb(), nullptr);
+    auto* second = tail->AddComponent<AnimatedLimb>();
+    EXPECT_EQ(part.AnimatedLimb(), second);
+}
+
 TEST_F(CharacterBodyPartsControlTest, LookUpsOfMissingPartsAreReported) {
     EXPECT_EQ(control->GetBodyPart(BodyPart::Part::Head, control->bodyParts), nullptr);
     EXPECT_EQ(

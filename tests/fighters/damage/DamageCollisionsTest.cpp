@@ -207,6 +207,40 @@ TEST_F(DamageRig, TheGettersVolumeAsksOnlyAnotherFightersDealer) {
     EXPECT_EQ(victim.live->hits.size(), 1u);
 }
 
+TEST_F(DamageRig, TheGettersVolumeSeesDealersAddedToOrRemovedFromATouchedCollider) {
+    // A part that touches the volume step after step, first without a dealer.
+    engine::Rigidbody* elbow = MakePart("Elbow", {0, 1, 2});
+    engine::Collider& part = *elbow->GetComponent<engine::Collider>();
+    getter->OnTriggerStay(part);
+    EXPECT_EQ(attacked, 0);
+
+    auto* added = elbow->gameObject()->AddComponent<DamageDealerCollision>();
+    added->ActivateDamageCollision(attacker.Entity(), false);
+    int addedHits = 0;
+    added->onCharacterAttacked().Subscribe([&] { ++addedHits; });
+    getter->OnTriggerStay(part);
+    EXPECT_EQ(addedHits, 1);
+
+    engine::Object::DestroyImmediate(added);
+    RunFrames(20);  // past any cooldown
+    getter->OnTriggerStay(part);
+    EXPECT_EQ(victim.live->hits.size(), 1u);
+
+    // The fist's own dealer, gone and replaced by a fresh one.
+    engine::Collider& fist = *fistBody->GetComponent<engine::Collider>();
+    getter->OnTriggerStay(fist);
+    EXPECT_EQ(attacked, 1);
+    engine::Object::DestroyImmediate(dealer);
+    auto* fresh = fistBody->gameObject()->AddComponent<DamageDealerCollision>();
+    fresh->ActivateDamageCollision(attacker.Entity(), false);
+    int freshHits = 0;
+    fresh->onCharacterAttacked().Subscribe([&] { ++freshHits; });
+    RunFrames(20);
+    getter->OnTriggerStay(fist);
+    EXPECT_EQ(freshHits, 1);
+    EXPECT_EQ(victim.live->hits.size(), 3u);
+}
+
 // ---- the dealer's cooldown ---------------------------------------------------------
 
 TEST_F(DamageRig, ALandedHitStartsTheCooldown) {

@@ -344,6 +344,22 @@ TEST_F(ArenaScenesTest, ALimbSwitchedOnInsideTheFloorComesOutOnTop) {
                 places.emplace_back(name, p);
             }
         }
+        // A fighter hanging on a parapet's far side, its hips 0.4 m up, is
+        // in the drop beyond it.
+        const auto zones = Children(scene, "KillZones");
+        for (engine::GameObject* solid : Children(scene, "Environment")) {
+            if (solid->name().rfind("Parapet", 0) != 0) continue;
+            const engine::Bounds b = solid->GetComponent<engine::BoxCollider>()->bounds();
+            const bool alongZ = b.size().z > b.size().x;
+            const Vector3 beyond =
+                alongZ ? Vector3(b.center.x > 0 ? b.max().x + 0.15f : b.min().x - 0.15f, 0.4f,
+                                 b.center.z)
+                       : Vector3(b.center.x, 0.4f,
+                                 b.center.z > 0 ? b.max().z + 0.15f : b.min().z - 0.15f);
+            EXPECT_TRUE(std::any_of(zones.begin(), zones.end(), [&](engine::GameObject* zone) {
+                return zone->GetComponent<engine::BoxCollider>()->bounds().Contains(beyond);
+            })) << solid->name();
+        }
         ASSERT_GE(places.size(), 6u);
         std::vector<engine::Rigidbody*> limbs;
         for (const auto& [name, p] : places) {
