@@ -5,7 +5,7 @@
 # its gems are stored. The autopilot carries as a computer fighter does: after
 # its first carry it swings each victim where it caught it and lets go when
 # the victim points at the pit, which lands few of them there, so the
-# tutorial battle runs for minutes of game time (about 260 s, 16500 frames).
+# tutorial battle runs for minutes of game time (about 180 s, 11500 frames).
 set -u
 brawler="$1"
 dir=$(mktemp -d)
