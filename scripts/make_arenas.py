@@ -66,16 +66,15 @@ def box(name, center, size, material="ArenaWall", physic="Physics/ArenaWall",
             "material": material, "physic": physic, "layer": layer, "grip": grip}
 
 
-# Floor slabs are this thick, reach on under the walls, and walls reach as
-# deep and are WALL_THICKNESS thick. A carried fighter's limbs have no colliders and hang into the floor;
-# switched back on inside a slab, a limb is pushed out through the nearer
-# face, so a thin slab (or a wall standing on the floor's edge, with nothing
-# under it, or a seam between two boxes) sent legs and hands out underneath,
-# where the joints held them: the fighter stood in the floor for good. Within
-# half this depth of one solid the way out is back up.
+# Floor slabs are FLOOR_THICKNESS thick and reach on under the walls; walls
+# reach as deep and are WALL_THICKNESS thick. A carried fighter's limbs have
+# no colliders and hang into the floor; switched back on inside a slab, a limb
+# is pushed out through the nearer face, so a thin slab (or a wall standing on
+# the floor's edge, with nothing under it, or a seam between two boxes) sent
+# legs and hands out underneath, where the joints held them: the fighter
+# stood in the floor for good. Within half this depth of one solid the way
+# out is back up.
 FLOOR_THICKNESS = 3.0
-
-
 WALL_THICKNESS = 2.0
 
 
