@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ai/installers/AiCharacterComponentsInstaller.h"
+#include "app/AutopilotCalculatableParams.h"
 #include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "fighters/factory/ICharacterComponentsInstallerSource.h"
@@ -19,13 +20,15 @@ namespace Brawnex::App {
 
 namespace AutopilotRows {
 namespace T = Characters::ComponentsTable;
-/// A computer fighter's row with the player's own presentation and upgrades.
+/// A computer fighter's row with the player's own presentation and upgrades;
+/// its health and damage are the player's, its brain's draws a computer
+/// fighter's of the player's league.
 struct Player : Characters::AiComponentRows::PlayerAi {
     using Skin = T::PlayerCharacterSkinComponent;
     using Nickname = T::PlayerCharacterNicknameComponent;
     using Sound = T::PlayerCharacterSoundComponent;
     using Vibration = T::PlayerCharacterVibrationComponent;
-    using CalculatableParams = T::PlayerCharacterCalculatableParams;
+    using CalculatableParams = AutopilotCalculatableParams;
 };
 }  // namespace AutopilotRows
 
