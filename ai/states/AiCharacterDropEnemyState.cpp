@@ -107,8 +107,8 @@ void AiCharacterDropEnemyState::OnStateBegin() {
 
 ICharacterEntity* AiCharacterDropEnemyState::CarriedFighter() const {
     const ICharacterPickUpComponent* pickUp = characterEntity.CharacterPickUpComponent();
-    const auto* carried =
-        dynamic_cast<const IFighterPickableItemController*>(pickUp ? pickUp->PickedItem() : nullptr);
+    const auto* carried = dynamic_cast<const IFighterPickableItemController*>(
+        pickUp ? pickUp->PickedItem() : nullptr);
     return carried ? carried->PassedOutFighter() : nullptr;
 }
 
@@ -171,7 +171,13 @@ void AiCharacterDropEnemyState::OnStateSyncUpdate() {
 
     if (isRotationAroundTriggerActive.load() && isRotationAroundForDrop.load()) {
         const engine::Vector3 around = RotationAroundDirection();
-        SetMoveDirection(around * aiInputParameters.RotationPlayerAroundMoveMultiplier());
+        // A swing that starts short of the aim point (the release condition
+        // kept from an earlier carry, a hit, a waking victim, enemies near)
+        // walks on towards the trap while it swings: spun on the spot where it
+        // was caught, the victim would be let go nowhere near a hazard.
+        SetMoveDirection(IsWithinDropDistance()
+                             ? around * aiInputParameters.RotationPlayerAroundMoveMultiplier()
+                             : GetMovementDirectionWithNavigation());
         SetRotationDirection(around * aiInputParameters.RotationPlayerAroundRotationMultiplier());
         return;
     }
@@ -186,10 +192,13 @@ void AiCharacterDropEnemyState::WasDropPositionReached() {
         wasDropPositionReached = true;
         return;
     }
-    if (engine::Transform* point = initialPoint.get();
-        point &&
-        (characterEntity.Position() - point->position()).sqrMagnitude() < sqrDistanceToDrop)
-        wasDropPositionReached = true;
+    if (IsWithinDropDistance()) wasDropPositionReached = true;
+}
+
+bool AiCharacterDropEnemyState::IsWithinDropDistance() const {
+    const engine::Transform* point = initialPoint.get();
+    return point &&
+           (characterEntity.Position() - point->position()).sqrMagnitude() < sqrDistanceToDrop;
 }
 
 engine::Vector3 AiCharacterDropEnemyState::RotationAroundDirection() {

@@ -10,7 +10,8 @@
 //
 // Once a carry has reached its release condition (the aim point, a hit, a
 // waking victim) the fighter keeps it for the rest of the battle: every later
-// carry releases as soon as its style allows.
+// carry releases as soon as its style allows. A tail-grab carrier whose swing
+// starts short of the aim point keeps walking there while it swings.
 //
 // An arena without an enabled kill trap (or without a traps manager) has
 // nowhere to carry to: the fighter lets go at once and goes back to target
@@ -102,6 +103,8 @@ private:
     void SetupTargetTrap();
     void SetupDropEnemyMinimalValue();
     void WasDropPositionReached();
+    /// The fighter is within its drawn release distance of the aim point (main thread).
+    bool IsWithinDropDistance() const;
     /// The body's forward turned by the swing speed; counts one swing step.
     engine::Vector3 RotationAroundDirection();
     void DropGrabStyleProcess();

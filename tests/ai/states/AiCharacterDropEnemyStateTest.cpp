@@ -83,6 +83,28 @@ TEST_F(AiDrop, ATailCarrierAtTheTrapSwingsAtLeastItsBoundOf180StepsBeforeItLetsG
     }
 }
 
+// The release condition kept from an earlier carry (or a waking victim, a
+// hit, enemies near) starts the swing wherever the carry is: the carrier walks
+// on to the trap while it swings, and swings on the spot only once there.
+TEST_F(AiDrop, ATailCarrierSwingingShortOfTheTrapWalksOnToItWhileItSwings) {
+    battle.context.SetFightStyleType(FightStyleType::TailGrabStyle);
+    StatesFighter& victim = Enemy("Victim", {0.5f, 0, 0.5f});
+    Ai& ai = Carrying(victim);
+    ASSERT_EQ(ai.drop->TargetTrap()->name(), "Kill trap");  // 30 m ahead
+    victim.conscious.wakeUpProgress = 0.85f;
+    Steps(3);
+    ASSERT_TRUE(ai.drop->WasDropPositionReachedFlag());
+    ASSERT_TRUE(ai.drop->IsRotationAroundTriggerActive());
+    EXPECT_GT(ai.drop->RotationAroundAngle(), 0);                          // swinging...
+    EXPECT_TRUE(Near(ai.fighter->motionFake.lastMove, Vector3(0, 0, 1)));  // ...on the way
+
+    // At the trap the swing turns the carrier on the spot.
+    ai.fighter->Place({0, 0, 29.5f});
+    Steps(2);
+    const Vector3 around = engine::Quaternion::AngleAxis(-6, Vector3::up()) * Vector3(0, 0, 1);
+    EXPECT_TRUE(Near(ai.fighter->motionFake.lastMove, around * 0.5f));
+}
+
 TEST_F(AiDrop, TheReleaseWindowFollowsTheAccuracyDrawnForTheCarry) {
     battle.context.SetFightStyleType(FightStyleType::TailGrabStyle);
     parameters.SetDegreesForDropItem(0, 0);  // no swing needed
