@@ -148,6 +148,7 @@ def pit(name, hole, depth, physic, hazard, rims=("South", "North", "West", "East
         raise_box(zone, (0.0, 0.0, 0.0), EDGE_ZONE_TOP - top)
     zone["initiation"] = (cx, cz)
     zone["rims"] = [pit_rim(hole, side) for side in rims]
+    zone["aim_reach"] = PIT_AIM_REACH
     parts.append(zone)
     return parts
 
@@ -183,6 +184,13 @@ ACID = {"trap": "Brawnex.Traps.WaterTrap", "deathType": "GreenWater", "killSound
 # floor before it). A carrier walks to the trap's initiation point and lets go
 # within its reach of one, so they sit around that point.
 AIM_OFFSETS = {"NearestPoint": -0.8, "MiddlePoint": 0.5, "FarPoint": 1.5}
+
+# A pit's initiation point is over the hole, so a carrier walks on towards it
+# until it is within its release distance of its aiming point: points past a
+# pit's rim sit at most this far out, within the nearest release distance
+# (1.5 m, from hips 0.9 m up) of a carrier standing 0.3 m back from the rim,
+# which would otherwise walk into the pit with its victim.
+PIT_AIM_REACH = 0.8
 
 # An open edge's initiation point stands this far back from the rim's middle:
 # a carrier that waits there for its release, then swings its victim around
@@ -261,12 +269,12 @@ def catch_all():
 def aim_points(zone):
     """The aiming points per TrapPointType: off each rim's middle, at the
     offsets above, at floor height; a point over a pit goes at most to its
-    middle, and points that meet are one. Points further along a long rim
+    middle (and at most PIT_AIM_REACH past its rim), and points that meet are one. Points further along a long rim
     would lie out of reach of a carrier waiting at the initiation point."""
     points = {kind: [] for kind in AIM_OFFSETS}
     for (ax, az), (bx, bz), (nx, nz), width in zone["rims"]:
         for kind, offset in AIM_OFFSETS.items():
-            offset = min(offset, width / 2)
+            offset = min(offset, width / 2, zone.get("aim_reach", offset))
             p = (round((ax + bx) / 2 + nx * offset, 3), round((az + bz) / 2 + nz * offset, 3))
             if p not in points[kind]:
                 points[kind].append(p)

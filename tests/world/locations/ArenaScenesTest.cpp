@@ -163,6 +163,11 @@ protected:
 /// The computer fighters' longest release reach of their aiming point (their
 /// far trap point distance).
 constexpr float kLongestReleaseReach = 3.5f;
+/// Their nearest release reach, measured from a carrier's hips this high over
+/// the floor, and how far back from a pit's rim a carrier stays on its feet.
+constexpr float kNearestReleaseReach = 1.5f;
+constexpr float kHipHeight = 0.9f;
+constexpr float kRimStandoff = 0.3f;
 
 TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
     LocationsDataInstaller::LocationsData& arenas =
@@ -282,19 +287,31 @@ TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
             // within the longest reach of it. An initiation point on the floor
             // leaves room to swing the victim there without stepping over.
             const Vector3 initiation = trap->InitiationPointTransform()->position();
-            for (TrapPointType type : {TrapPointType::NearestPoint, TrapPointType::MiddlePoint,
-                                       TrapPointType::FarPoint}) {
-                std::vector<engine::Ref<engine::Transform>> points;
-                trap->initiationPointsTransform.TryGetValue(type, points);
-                for (const auto& point : points)
-                    EXPECT_LE(Vector3::Distance(point->position(), initiation),
-                              kLongestReleaseReach)
-                        << point->gameObject()->name();
-            }
             const engine::Bounds area = trigger->bounds();
             const float apart = std::hypot(
                 std::max({area.min().x - initiation.x, 0.0f, initiation.x - area.max().x}),
                 std::max({area.min().z - initiation.z, 0.0f, initiation.z - area.max().z}));
+            for (TrapPointType type : {TrapPointType::NearestPoint, TrapPointType::MiddlePoint,
+                                       TrapPointType::FarPoint}) {
+                std::vector<engine::Ref<engine::Transform>> points;
+                trap->initiationPointsTransform.TryGetValue(type, points);
+                for (const auto& point : points) {
+                    const Vector3 p = point->position();
+                    EXPECT_LE(Vector3::Distance(p, initiation), kLongestReleaseReach)
+                        << point->gameObject()->name();
+                    // Over a pit the initiation point leads a carrier on into
+                    // the hole until it is within its release reach: a point
+                    // past the rim lies within the nearest reach of a carrier
+                    // standing back on the floor, or the carrier walks in.
+                    const float pastRim = std::min({p.x - area.min().x, area.max().x - p.x,
+                                                    p.z - area.min().z, area.max().z - p.z});
+                    if (apart == 0 && pastRim > 0) {
+                        EXPECT_LE(std::hypot(pastRim + kRimStandoff, kHipHeight),
+                                  kNearestReleaseReach)
+                            << point->gameObject()->name();
+                    }
+                }
+            }
             if (apart > 0) {
                 EXPECT_GE(apart, 1.0f) << "the initiation point is at the zone's edge";
             }
