@@ -9,19 +9,13 @@
 #include "fighters/parameters/PlayerParametersProgressSaveState.h"
 #include "services/economy/CurrencyService.h"
 #include "tests/services/support/FakePreferenceManager.h"
+#include "tests/services/support/FakeStatisticsService.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Brawnex::App {
 namespace {
 
 using Characters::CharacterAiComplexity;
-
-class FakeStatistics final : public IStatisticsService<StatisticsData> {
-public:
-    Brawnex::StatisticsData StatisticsData() const override { return data; }
-    void SetStatisticsData(const Brawnex::StatisticsData& value) override { data = value; }
-    Brawnex::StatisticsData data;
-};
 
 class AutopilotCalculatableParamsTest : public engine::test::EngineFixture {
 protected:
@@ -64,7 +58,7 @@ protected:
     Currency::CurrencyService currency{prefs};
     League::LeagueProgressInstaller::LeagueProgress progress;
     Characters::AiLeaguePowerTable table;
-    FakeStatistics statistics;
+    Tests::FakeStatisticsService statistics;
 };
 
 TEST_F(AutopilotCalculatableParamsTest, HealthIsThePlayersAndTheBrainsDrawsAComputerFighters) {

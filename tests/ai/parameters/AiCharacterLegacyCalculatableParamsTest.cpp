@@ -19,6 +19,7 @@
 #include "services/economy/CurrencyService.h"
 #include "services/league/LeagueProgressInstaller.h"
 #include "tests/services/support/FakePreferenceManager.h"
+#include "tests/services/support/FakeStatisticsService.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Brawnex::Characters::test {
@@ -29,13 +30,6 @@ using engine::LogLevel;
 using League::LeagueType;
 using Progress = League::LeagueProgressInstaller::LeagueProgress;
 using Params = AiCharacterLegacyCalculatableParams;
-
-class FakeStatistics final : public IStatisticsService<StatisticsData> {
-public:
-    Brawnex::StatisticsData StatisticsData() const override { return data; }
-    void SetStatisticsData(const Brawnex::StatisticsData& value) override { data = value; }
-    Brawnex::StatisticsData data;
-};
 
 AiLeaguePower Row(float weak, float middle, float strong, int minLevel, int maxLevel) {
     AiLeaguePower row;
@@ -97,7 +91,7 @@ protected:
     Currency::CurrencyService currency{prefs};
     Progress progress;
     AiLeaguePowerTable table;
-    FakeStatistics statistics;
+    Tests::FakeStatisticsService statistics;
 };
 
 TEST_F(AiDifficulty, TheRollMakesWeakOrMatchedOpponentsInTheLeaguesBand) {
