@@ -205,6 +205,7 @@ float WorldImpl::DampingFor(float drag, float dt) {
 WorldImpl::WorldImpl(Engine& engine) : engine_(engine), layers_(PhysicsLayers::LoadFromData()) {
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    separatedConvex_ = SeparatedConvexAlgorithm::Register(*configuration_, *dispatcher_);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     filter_ = std::make_unique<PairFilter>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());

@@ -37,6 +37,7 @@
 #include "engine/physics/detail/DriveConstraint.h"
 #include "engine/physics/detail/JointSolver.h"
 #include "engine/physics/detail/ObjectTag.h"
+#include "engine/physics/detail/SeparatedConvexAlgorithm.h"
 
 namespace engine {
 class Collider;
@@ -341,6 +342,7 @@ private:
     PhysicsLayers layers_;
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<SeparatedConvexAlgorithm::CreateFunc> separatedConvex_;  // outlives the dispatcher
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
