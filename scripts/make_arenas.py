@@ -39,6 +39,9 @@ PHYSIC_MATERIALS = {
     "Physics/LaboratoryFloor": {"dynamicFriction": 0.5, "staticFriction": 0.6},
     "Physics/RooftopFloor": {"dynamicFriction": 0.8, "staticFriction": 0.9},
     "Physics/ArenaWall": {"dynamicFriction": 0.3, "staticFriction": 0.3, "bounciness": 0.1},
+    # A liquid pit's sides: nothing grips them.
+    "Physics/PitSide": {"dynamicFriction": 0.0, "staticFriction": 0.0,
+                        "frictionCombine": "Minimum"},
 }
 
 # Render materials (materials/<name>.json) of the boxes.
@@ -140,6 +143,22 @@ def pit(name, hole, depth, physic, hazard, rims=("South", "North", "West", "East
     # below the floor vanishes there rather than waiting out of every
     # fighter's reach. A liquid's zone stops at its surface.
     top = -0.5 if hazard["trap"] == ACID["trap"] else 0.0
+    if top < 0.0:
+        # A fighter can live in a liquid: one walking into a side would be
+        # pressed against the floor's face, its friction holding the fighter
+        # up with its hips over the liquid and its arms over the rim, out of
+        # every reach. The sides are lined with a skin that nothing grips,
+        # from the bottom to just under the floor's top.
+        s, lip = PIT_SIDE_SKIN, PIT_SIDE_SKIN / 2
+        side_h = depth - PIT_SIDE_TOP
+        side_y = -depth + side_h / 2
+        for side, center, size in (
+                ("West", (x0 + lip - s / 2, side_y, cz), (s, side_h, sz)),
+                ("East", (x1 - lip + s / 2, side_y, cz), (s, side_h, sz)),
+                ("South", (cx, side_y, z0 + lip - s / 2), (sx, side_h, s)),
+                ("North", (cx, side_y, z1 - lip + s / 2), (sx, side_h, s))):
+            parts.append(box(name + "Side" + side, center, size, "ArenaHazard", "Physics/PitSide",
+                             LAYER_TRAP))
     zone = kill_zone("KillZone_" + name, (cx, (top - depth) / 2, cz), (sx, depth + top, sz),
                      hazard)
     if top < 0.0:
@@ -151,6 +170,12 @@ def pit(name, hole, depth, physic, hazard, rims=("South", "North", "West", "East
     zone["aim_reach"] = PIT_AIM_REACH
     parts.append(zone)
     return parts
+
+
+# A liquid pit's side skin: this thick, half of it standing into the hole,
+# its top this far under the floor's top.
+PIT_SIDE_SKIN = 0.06
+PIT_SIDE_TOP = 0.01
 
 
 def pit_rim(hole, side):
@@ -172,11 +197,14 @@ SPIKES = {"trap": "Brawnex.Traps.KillTrap", "deathType": "BloodExplosion", "kill
 BLADES = {"trap": "Brawnex.Traps.KillTrap", "deathType": "BloodExplosion", "killSound": "Blades"}
 DROP = {"trap": "Brawnex.Traps.KillTrap", "deathType": "None", "killSound": "FighterCry"}
 # Acid to wade in: an awake fighter slows as it sinks and drowns with its
-# hips 0.9 m under; a knocked-out one thrown in dies at once.
+# hips 0.9 m under; a knocked-out one thrown in dies at once. Even at the
+# surface it wades at half pace: faster, one that has slipped in by a rim and
+# walks back at it keeps itself pressed to the side with its arms over the
+# floor, hanging there out of every reach.
 ACID = {"trap": "Brawnex.Traps.WaterTrap", "deathType": "GreenWater", "killSound": "FallInWater",
         "maxWaterDepth": 0.9,
         "slowdownSpeedCurve": {"keys": [
-            {"time": 0, "value": 0.8, "inTangent": -0.9, "outTangent": -0.9},
+            {"time": 0, "value": 0.5, "inTangent": -0.2, "outTangent": -0.2},
             {"time": 1, "value": 0.3, "inTangent": -0.2, "outTangent": -0.2}]}}
 
 # Where a throw is aimed, by the part of the trap (TrapPointType): from the
