@@ -2,10 +2,10 @@
 # A first headless run from an empty store: the player's fighter (under the
 # autopilot) plays the tutorial battle to its end, the tutorial victory window
 # is continued, the main menu shows, and the fight tutorial's completion and
-# its gems are stored. The autopilot carries as a computer fighter does: after
-# its first carry it swings each victim where it caught it and lets go when
-# the victim points at the pit, which lands few of them there, so the
-# tutorial battle runs for minutes of game time (about 180 s, 11500 frames).
+# its gems are stored. The autopilot carries as a computer fighter does, and
+# not every throw lands in the pit: the tutorial battle runs for about a
+# minute of game time (the menu shows near frame 4300); the frame limit leaves
+# room for longer battles.
 set -u
 brawler="$1"
 dir=$(mktemp -d)
