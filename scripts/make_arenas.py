@@ -297,8 +297,9 @@ def catch_all():
 def aim_points(zone):
     """The aiming points per TrapPointType: off each rim's middle, at the
     offsets above, at floor height; a point over a pit goes at most to its
-    middle (and at most PIT_AIM_REACH past its rim), and points that meet are one. Points further along a long rim
-    would lie out of reach of a carrier waiting at the initiation point."""
+    middle (and at most PIT_AIM_REACH past its rim), and points that meet
+    are one. Points further along a long rim would lie out of reach of a
+    carrier waiting at the initiation point."""
     points = {kind: [] for kind in AIM_OFFSETS}
     for (ax, az), (bx, bz), (nx, nz), width in zone["rims"]:
         for kind, offset in AIM_OFFSETS.items():
