@@ -6,8 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -25,9 +29,11 @@ namespace engine {
 // ---- sections ---------------------------------------------------------------
 //  Space          local rectangle coordinates to screen pixels
 //  Build          canvases, hierarchy order, masks
+//  Programs       a graphic's material to its program and coordinates
 //  Primitives     quads and polygons, command batching
 //  Images         simple, sliced, tiled, filled
-//  Text           rich-text runs and inline sprites
+//  Meshes         graphics drawing their own mesh; particles
+//  Text           rich-text runs and inline sprites, outlines and shadows
 
 namespace {
 
@@ -76,7 +82,9 @@ struct CanvasDrawList::Space {
     const Camera* camera = nullptr;  // null: overlay, world units are pixels
 
     Vector2 Map(Vector2 local) const {
-        const Vector3 world = toWorld->MultiplyPoint3x4({local.x, local.y, 0.0f});
+        return World(toWorld->MultiplyPoint3x4({local.x, local.y, 0.0f}));
+    }
+    Vector2 World(const Vector3& world) const {
         if (!camera) return {world.x, world.y};
         const Vector3 screen = camera->WorldToScreenPoint(world);
         return {screen.x, screen.y};
@@ -169,18 +177,78 @@ void CanvasDrawList::Visit(Transform& t, const Canvas& root, bool clipped, const
             DrawGraphic(*g, space);
         }
     }
+    if (const ParticleSystem* ps = go->GetComponent<ParticleSystem>();
+        ps && ps->isActiveAndEnabled() && ps->particleCount() > 0) {
+        clipped_ = clipped;
+        clip_ = clip;
+        DrawParticles(*ps, root);
+    }
     for (int i = 0; i < t.childCount(); ++i)
         if (Transform* child = t.GetChild(i)) Visit(*child, root, innerClipped, innerClip, deferred);
 }
 
 void CanvasDrawList::DrawGraphic(Graphic& g, const Space& space) {
     if (g.renderColor().a <= 0.0f) return;
+    const std::shared_ptr<Material> material = g.material();
+    CanvasPrograms::Params params{};
+    const CanvasProgramId program = ProgramOf(g, material.get(), params);
+    const Rect rect = g.rectTransform()->rect();
+    mapping_ = {};
+    if (program != CanvasProgramId::Default && program != CanvasProgramId::Font) {
+        mapping_.program = program;
+        mapping_.params = params;
+        mapping_.center = rect.center();
+        mapping_.size = {rect.width, rect.height};
+        mapping_.toWorld = space.toWorld;
+    }
     if (auto* image = dynamic_cast<Image*>(&g))
         DrawImage(*image, space);
     else if (auto* raw = dynamic_cast<RawImage*>(&g))
         DrawRawImage(*raw, space);
     else if (auto* text = dynamic_cast<Text*>(&g))
-        DrawText(*text, space);
+        DrawText(*text, space, program == CanvasProgramId::Font ? &params : nullptr);
+    else
+        DrawMesh(g, space);
+    mapping_ = {};
+}
+
+// ---- Programs ------------------------------------------------------------------
+
+CanvasProgramId CanvasDrawList::ProgramOf(const Graphic& g, const Material* material,
+                                          CanvasPrograms::Params& params) {
+    if (!material) return CanvasProgramId::Default;
+    const Shader* shader = material->shader().get();
+    const CanvasProgramId id = shader->canvasProgram();
+    if (id == CanvasProgramId::Default) return id;
+    const CanvasProgramInfo& info = CanvasPrograms::Info(id);
+    if (!info.onCanvas) {
+        if (std::find(warned_.begin(), warned_.end(), shader) == warned_.end()) {
+            warned_.push_back(shader);
+            Debug::LogWarning(std::string("Shader \"") + info.shader +
+                              "\" draws only into textures (Graphics::Blit); \"" +
+                              g.gameObject()->name() + "\" is drawn without it");
+        }
+        return CanvasProgramId::Default;
+    }
+    // The font program styles texts; on other graphics it changes nothing.
+    if (id == CanvasProgramId::Font && !dynamic_cast<const Text*>(&g))
+        return CanvasProgramId::Default;
+    params = CanvasPrograms::Pack(info, *material);
+    return id;
+}
+
+Vector2 CanvasDrawList::Mapping::Coord(Vector2 local) const {
+    switch (program) {
+        case CanvasProgramId::RadialArc:
+        case CanvasProgramId::RadialProgress:
+            return CanvasPrograms::UnitDisc(local, center, size);
+        case CanvasProgramId::SlicedFill: {
+            const Vector3 world = toWorld->MultiplyPoint3x4({local.x, local.y, 0.0f});
+            return CanvasPrograms::FillFraction(params, {world.x, world.y});
+        }
+        default:
+            return {};
+    }
 }
 
 // ---- Primitives ----------------------------------------------------------------
@@ -193,7 +261,10 @@ void CanvasDrawList::Use(CanvasDrawCommand::Source source, std::shared_ptr<Textu
             last.clipped == clipped_ &&
             (!clipped_ || (last.clip.x == clip_.x && last.clip.y == clip_.y &&
                            last.clip.width == clip_.width && last.clip.height == clip_.height));
-        if (last.source == source && last.texture == texture && sameClip) return;
+        const bool sameProgram = last.program == mapping_.program &&
+                                 (mapping_.program == CanvasProgramId::Default ||
+                                  last.params == mapping_.params);
+        if (last.source == source && last.texture == texture && sameClip && sameProgram) return;
         if (last.indexCount == 0) {
             commands_.pop_back();
             Use(source, std::move(texture));
@@ -203,27 +274,35 @@ void CanvasDrawList::Use(CanvasDrawCommand::Source source, std::shared_ptr<Textu
     CanvasDrawCommand cmd;
     cmd.source = source;
     cmd.texture = std::move(texture);
+    cmd.program = mapping_.program;
+    cmd.params = mapping_.params;
     cmd.clipped = clipped_;
     cmd.clip = clip_;
     cmd.firstIndex = static_cast<uint32_t>(geometry_.indices.size());
     commands_.push_back(std::move(cmd));
 }
 
+DrawVertex CanvasDrawList::Vertex(const Space& space, Vector2 local, Vector2 uv,
+                                  Color32 color) const {
+    DrawVertex dv;
+    const Vector2 s = space.Map(local);
+    dv.position = {s.x, s.y, 0.0f};
+    dv.uv = uv;
+    dv.color = color;
+    if (mapping_.program != CanvasProgramId::Default) {
+        const Vector2 c = mapping_.Coord(local);
+        dv.normal = {c.x, c.y, 0.0f};
+    }
+    return dv;
+}
+
 void CanvasDrawList::Quad(const Space& space, const Rect& r, const Rect& uv, Color32 color) {
     if (r.width <= 0.0f || r.height <= 0.0f) return;
-    auto vertex = [&](float x, float y, float u, float v) {
-        DrawVertex dv;
-        const Vector2 s = space.Map({x, y});
-        dv.position = {s.x, s.y, 0.0f};
-        dv.uv = {u, v};
-        dv.color = color;
-        return dv;
-    };
     // uv.y is the top row of the image.
-    geometry_.AddQuad(vertex(r.xMin(), r.yMin(), uv.xMin(), uv.yMax()),
-                      vertex(r.xMax(), r.yMin(), uv.xMax(), uv.yMax()),
-                      vertex(r.xMax(), r.yMax(), uv.xMax(), uv.yMin()),
-                      vertex(r.xMin(), r.yMax(), uv.xMin(), uv.yMin()));
+    geometry_.AddQuad(Vertex(space, {r.xMin(), r.yMin()}, {uv.xMin(), uv.yMax()}, color),
+                      Vertex(space, {r.xMax(), r.yMin()}, {uv.xMax(), uv.yMax()}, color),
+                      Vertex(space, {r.xMax(), r.yMax()}, {uv.xMax(), uv.yMin()}, color),
+                      Vertex(space, {r.xMin(), r.yMax()}, {uv.xMin(), uv.yMin()}, color));
     commands_.back().indexCount += 6;
 }
 
@@ -231,14 +310,7 @@ void CanvasDrawList::Polygon(const Space& space, const std::vector<Vector2>& poi
                              const Rect& r, const Rect& uv, Color32 color) {
     if (points.size() < 3) return;
     const auto base = static_cast<uint32_t>(geometry_.vertices.size());
-    for (Vector2 p : points) {
-        DrawVertex dv;
-        const Vector2 s = space.Map(p);
-        dv.position = {s.x, s.y, 0.0f};
-        dv.uv = UvAt(r, uv, p);
-        dv.color = color;
-        geometry_.vertices.push_back(dv);
-    }
+    for (Vector2 p : points) geometry_.vertices.push_back(Vertex(space, p, UvAt(r, uv, p), color));
     for (uint32_t i = 1; i + 1 < points.size(); ++i)
         geometry_.indices.insert(geometry_.indices.end(), {base, base + i, base + i + 1});
     commands_.back().indexCount += static_cast<uint32_t>(points.size() - 2) * 3;
@@ -446,7 +518,75 @@ void CanvasDrawList::DrawRawImage(RawImage& image, const Space& space) {
          Color32(image.renderColor()));
 }
 
+// ---- Meshes -------------------------------------------------------------------------
+
+void CanvasDrawList::DrawMesh(Graphic& g, const Space& space) {
+    const Mesh& mesh = g.canvasMesh();
+    const std::vector<Vector3>& vertices = mesh.vertices();
+    const std::vector<int>& triangles = mesh.triangles();
+    if (vertices.empty() || triangles.empty()) return;
+    Use(CanvasDrawCommand::Source::White, nullptr);
+    // The mesh's own colours, under the tint and the groups' alpha.
+    Color k = g.tint();
+    k.a *= CanvasGroup::Resolve(g.gameObject()).alpha;
+    const std::vector<Color32>& colors = mesh.colors32();
+    const std::vector<Vector2>& uvs = mesh.uv();
+    const bool coloured = colors.size() == vertices.size();
+    const bool mapped = uvs.size() == vertices.size();
+    const auto base = static_cast<uint32_t>(geometry_.vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Color c = coloured ? Color(colors[i]) * k : k;
+        geometry_.vertices.push_back(Vertex(space, {vertices[i].x, vertices[i].y},
+                                            mapped ? uvs[i] : Vector2(), Color32(c)));
+    }
+    for (int index : triangles) geometry_.indices.push_back(base + static_cast<uint32_t>(index));
+    commands_.back().indexCount += static_cast<uint32_t>(triangles.size());
+}
+
+void CanvasDrawList::DrawParticles(const ParticleSystem& ps, const Canvas& root) {
+    const Space space{nullptr, root.eventCamera()};
+    // Quads in the canvas's plane; sizes scale with the system's hierarchy
+    // (canvas units), positions are the simulation's world points.
+    const Transform* plane = root.transform();
+    const Vector3 right = plane->right(), up = plane->up();
+    const float scale = std::fabs(ps.transform()->lossyScale().x);
+    const float alpha = CanvasGroup::Resolve(ps.gameObject()).alpha;
+    mapping_ = {};
+    mapping_.program = CanvasProgramId::ParticleDisc;
+    Use(CanvasDrawCommand::Source::White, nullptr);
+    for (const ParticleSystem::Particle& p : ps.particles()) {
+        const float half = 0.5f * p.size * scale;
+        const Vector3 r = right * half, u = up * half;
+        Color c = p.color;
+        c.a *= alpha;
+        const Color32 color(c);
+        auto corner = [&](const Vector3& world, float x, float y) {
+            DrawVertex dv;
+            const Vector2 s = space.World(world);
+            dv.position = {s.x, s.y, 0.0f};
+            dv.uv = {0.5f * (x + 1.0f), 0.5f * (1.0f - y)};
+            dv.normal = {x, y, 0.0f};
+            dv.color = color;
+            return dv;
+        };
+        geometry_.AddQuad(corner(p.position - r - u, -1, -1), corner(p.position + r - u, 1, -1),
+                          corner(p.position + r + u, 1, 1), corner(p.position - r + u, -1, 1));
+        commands_.back().indexCount += 6;
+    }
+    mapping_ = {};
+}
+
 // ---- Text ----------------------------------------------------------------------------
+
+struct CanvasDrawList::Placed {
+    const RichTextSprite* tag = nullptr;  // an inline sprite; else a glyph
+    Rect area;                            // the sprite's
+    Font* font = nullptr;
+    uint32_t cp = 0;
+    float px = 0.0f;  // em size, pixels
+    Vector2 pen;      // on the baseline, local units
+    Color color;
+};
 
 std::shared_ptr<Font> CanvasDrawList::Variant(const std::shared_ptr<Font>& base, bool bold,
                                               bool italic) {
@@ -460,7 +600,8 @@ std::shared_ptr<Font> CanvasDrawList::Variant(const std::shared_ptr<Font>& base,
     return font ? font : base;
 }
 
-void CanvasDrawList::DrawText(Text& text, const Space& space) {
+void CanvasDrawList::DrawText(Text& text, const Space& space,
+                              const CanvasPrograms::Params* font) {
     const std::shared_ptr<Font> baseFont = text.font();
     if (!baseFont || !atlas_.Usable(*baseFont)) return;
     const RichText::Result& parsed = text.parsedText();
@@ -512,6 +653,7 @@ void CanvasDrawList::DrawText(Text& text, const Space& space) {
     float top = row == 0 ? rect.yMax()
                 : row == 1 ? rect.center().y + total * 0.5f
                            : rect.yMin() + total;
+    std::vector<Placed> placed;
 
     for (size_t li = 0; li < visible; ++li) {
         const TextLayout::Line& line = lines[li];
@@ -580,22 +722,58 @@ void CanvasDrawList::DrawText(Text& text, const Space& space) {
 
         for (const Item& it : items) {
             if (it.sprite) {
-                const std::shared_ptr<Sprite> sprite = text.ResolveSprite(*it.tag);
-                const float s = it.advance;
                 // Sprites sit on the baseline and rise one em (times their scale).
-                DrawSprite(sprite.get(), Rect(x, baseline - desc * it.tag->scale, s, s), space,
-                           Color32(Color(1.0f, 1.0f, 1.0f, baseColor.a)));
+                Placed p;
+                p.tag = it.tag;
+                p.area = Rect(x, baseline - desc * it.tag->scale, it.advance, it.advance);
+                placed.push_back(p);
             } else if (it.cp != ' ' && it.cp != '\t') {
-                const FontAtlas::Glyph g = atlas_.GetGlyph(*it.font, it.cp, it.px);
-                if (g.found && g.right > g.left) {
-                    Use(CanvasDrawCommand::Source::FontAtlas, nullptr);
-                    const Rect box = Rect::MinMaxRect(x + g.left / ppu, baseline + g.bottom / ppu,
-                                                      x + g.right / ppu, baseline + g.top / ppu);
-                    Quad(space, box, Rect::MinMaxRect(g.u0, g.v0, g.u1, g.v1),
-                         Color32(it.color));
-                }
+                Placed p;
+                p.font = it.font.get();
+                p.cp = it.cp;
+                p.px = it.px;
+                p.pen = {x, baseline};
+                p.color = it.color;
+                placed.push_back(p);
             }
             x += it.advance;
+        }
+    }
+
+    auto glyph = [&](const Placed& p, const FontAtlas::Glyph& g, Vector2 offset, const Color& c) {
+        if (!g.found || g.right <= g.left) return;
+        Use(CanvasDrawCommand::Source::FontAtlas, nullptr);
+        const float x = p.pen.x + offset.x, y = p.pen.y + offset.y;
+        const Rect box = Rect::MinMaxRect(x + g.left / ppu, y + g.bottom / ppu, x + g.right / ppu,
+                                          y + g.top / ppu);
+        Quad(space, box, Rect::MinMaxRect(g.u0, g.v0, g.u1, g.v1), Color32(c));
+    };
+    Color face = Color::white();
+    if (font) {
+        // Every shadow under every outline under every letter, so a letter's
+        // outline never covers its neighbour.
+        const CanvasPrograms::Params& f = *font;
+        face = Color(f[0], f[1], f[2], f[3]);
+        const Color outline(f[4], f[5], f[6], f[7]), shadow(f[8], f[9], f[10], f[11]);
+        const float width = std::max(f[12], 0.0f) * ppu, soft = std::max(f[15], 0.0f) * ppu;
+        const Vector2 offset(f[13], f[14]);
+        auto layer = [&](const Color& colour, const FontAtlas::Effect& effect, Vector2 at) {
+            for (const Placed& p : placed) {
+                if (p.tag) continue;
+                Color c = colour;
+                c.a *= p.color.a;
+                glyph(p, atlas_.GetGlyph(*p.font, p.cp, p.px, effect), at, c);
+            }
+        };
+        if (shadow.a > 0.0f) layer(shadow, {width, soft}, offset);
+        if (outline.a > 0.0f && width > 0.0f) layer(outline, {width, 0.0f}, {});
+    }
+    for (const Placed& p : placed) {
+        if (p.tag) {
+            const std::shared_ptr<Sprite> sprite = text.ResolveSprite(*p.tag);
+            DrawSprite(sprite.get(), p.area, space, Color32(Color(1.0f, 1.0f, 1.0f, baseColor.a)));
+        } else {
+            glyph(p, atlas_.GetGlyph(*p.font, p.cp, p.px), {}, p.color * face);
         }
     }
 }

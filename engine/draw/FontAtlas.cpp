@@ -61,6 +61,11 @@ float FontAtlas::Kerning(Font& font, uint32_t first, uint32_t second, float pixe
 }
 
 FontAtlas::Glyph FontAtlas::GetGlyph(Font& font, uint32_t codepoint, float pixelSize) {
+    return GetGlyph(font, codepoint, pixelSize, Effect{});
+}
+
+FontAtlas::Glyph FontAtlas::GetGlyph(Font& font, uint32_t codepoint, float pixelSize,
+                                     const Effect& effect) {
     FaceEntry* face = Face(font);
     if (!face->ok || !(pixelSize > 0.0f)) return {};
     const int raster = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kMaxPixelSize);
@@ -73,7 +78,14 @@ FontAtlas::Glyph FontAtlas::GetGlyph(Font& font, uint32_t codepoint, float pixel
         g.advance *= k;
         return g;
     };
-    const auto key = std::make_tuple(static_cast<const Font*>(&font), codepoint, raster);
+    // The effect in raster pixels, in quarters.
+    auto quarters = [k](float px) {
+        if (!(px > 0.0f)) return 0;
+        return static_cast<int>(std::lround(std::min(px / k, kMaxEffect) * 4.0f));
+    };
+    const int dilate = quarters(effect.dilate), soften = quarters(effect.soften);
+    const auto key =
+        std::make_tuple(static_cast<const Font*>(&font), codepoint, raster, dilate, soften);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return scaled(it->second);
 
     Glyph g;
@@ -83,27 +95,68 @@ FontAtlas::Glyph FontAtlas::GetGlyph(Font& font, uint32_t codepoint, float pixel
     stbtt_GetGlyphHMetrics(&face->info, index, &advance, &bearing);
     g.advance = advance * scale;
     g.found = index != 0 || codepoint == 0;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBox(&face->info, index, scale, scale, &x0, &y0, &x1, &y1);
-    const int w = x1 - x0, h = y1 - y0;
-    if (g.found && w > 0 && h > 0) {
-        int px = 0, py = 0;
-        if (!Pack(w, h, px, py)) return scaled(g);  // full: drawn from next frame on
-        stbtt_MakeGlyphBitmap(&face->info, &pixels_[static_cast<size_t>(py) * size_ + px], w, h,
-                              size_, scale, scale, index);
-        ++revision_;
-        const float inv = 1.0f / static_cast<float>(size_);
-        g.left = static_cast<float>(x0);
-        g.right = static_cast<float>(x1);
-        g.top = static_cast<float>(-y0);
-        g.bottom = static_cast<float>(-y1);
-        g.u0 = px * inv;
-        g.v0 = py * inv;
-        g.u1 = (px + w) * inv;
-        g.v1 = (py + h) * inv;
-    }
+    if (g.found && !(dilate == 0 && soften == 0 ? Rasterise(*face, index, scale, g)
+                                                 : RasteriseGrown(*face, index, scale, dilate * 0.25f,
+                                                                  soften * 0.25f, g)))
+        return scaled(g);  // full: drawn from next frame on
     glyphs_.emplace(key, g);
     return scaled(g);
+}
+
+bool FontAtlas::Rasterise(FaceEntry& face, int index, float scale, Glyph& g) {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&face.info, index, scale, scale, &x0, &y0, &x1, &y1);
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return true;  // a space: nothing to draw
+    int px = 0, py = 0;
+    if (!Pack(w, h, px, py)) return false;
+    stbtt_MakeGlyphBitmap(&face.info, &pixels_[static_cast<size_t>(py) * size_ + px], w, h, size_,
+                          scale, scale, index);
+    Place(g, x0, y0, w, h, px, py);
+    return true;
+}
+
+bool FontAtlas::RasteriseGrown(FaceEntry& face, int index, float scale, float dilate,
+                               float soften, Glyph& g) {
+    // A distance field with room for the grown, softened edge, 8 bits over
+    // the padding outside the letter.
+    const int pad = static_cast<int>(std::ceil(dilate + soften)) + 2;
+    const float perPixel = 127.0f / static_cast<float>(pad);
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    unsigned char* field =
+        stbtt_GetGlyphSDF(&face.info, scale, index, pad, 128, perPixel, &w, &h, &xoff, &yoff);
+    if (!field) return true;  // no outline (a space)
+    int px = 0, py = 0;
+    const bool packed = w > 0 && h > 0 && Pack(w, h, px, py);
+    if (packed) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                // Pixels inside the grown edge (positive inside the letter).
+                const float d = (static_cast<float>(field[y * w + x]) - 128.0f) / perPixel + dilate;
+                const float c = soften > 0.0f
+                                    ? std::clamp((d + soften) / (soften + 0.5f), 0.0f, 1.0f)
+                                    : std::clamp(d + 0.5f, 0.0f, 1.0f);
+                const float smooth = soften > 0.0f ? c * c * (3.0f - 2.0f * c) : c;
+                pixels_[static_cast<size_t>(py + y) * size_ + px + x] =
+                    static_cast<uint8_t>(std::lround(smooth * 255.0f));
+            }
+        Place(g, xoff, yoff, w, h, px, py);
+    }
+    stbtt_FreeSDF(field, nullptr);
+    return packed || w <= 0 || h <= 0;
+}
+
+void FontAtlas::Place(Glyph& g, int x0, int y0, int w, int h, int px, int py) {
+    ++revision_;
+    const float inv = 1.0f / static_cast<float>(size_);
+    g.left = static_cast<float>(x0);
+    g.right = static_cast<float>(x0 + w);
+    g.top = static_cast<float>(-y0);
+    g.bottom = static_cast<float>(-(y0 + h));
+    g.u0 = px * inv;
+    g.v0 = py * inv;
+    g.u1 = (px + w) * inv;
+    g.v1 = (py + h) * inv;
 }
 
 bool FontAtlas::Pack(int w, int h, int& x, int& y) {

@@ -25,6 +25,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -342,6 +343,17 @@ void SceneDrawList::AddRenderer(SceneView& view, Renderer& renderer) {
     }
 }
 
+namespace {
+
+// Whether a canvas (switched on or not) is on or above the system's object.
+bool UnderACanvas(const ParticleSystem& ps) {
+    for (const Transform* t = ps.transform(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<Canvas>()) return true;
+    return false;
+}
+
+}  // namespace
+
 void SceneDrawList::AddParticles(SceneView& view) {
     Engine* engine = Engine::Current();
     auto* effects = engine ? engine->FindService<EffectsSystem>() : nullptr;
@@ -350,6 +362,7 @@ void SceneDrawList::AddParticles(SceneView& view) {
     const Vector3 right = ct->right(), up = ct->up();
     for (ParticleSystem* ps : effects->systems()) {
         if (!ps->isActiveAndEnabled() || ps->particleCount() == 0 || !ps->gameObject()) continue;
+        if (UnderACanvas(*ps)) continue;  // the canvas draws it, in its order
         if ((view.camera->cullingMask() & (1 << ps->gameObject()->layer())) == 0) continue;
         auto geometry = std::make_shared<DrawGeometry>();
         for (const auto& p : ps->particles()) {

@@ -214,6 +214,9 @@ void ParticleSystem::Advance(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
     if (state_ == State::Playing && !emissionDone_) {
+        // Bursts may be set while the system plays (a playOnAwake system
+        // configured after it was added): new ones start uncounted.
+        burstCycles_.resize(emission_.bursts.size(), 0);
         float remaining = dt;
         if (delayLeft_ > 0.0f) {
             const float used = std::min(delayLeft_, remaining);

@@ -14,6 +14,7 @@
 #include "engine/gl/GlShaders.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -74,6 +75,8 @@ void GlRenderer::Release() {
     glDeleteTextures(1, &shadowTex_);
     glDeleteTextures(1, &white_);
     for (auto& [name, tex] : textures_) glDeleteTextures(1, &tex);
+    for (auto& [key, entry] : codeTextures_) glDeleteTextures(1, &entry.tex);
+    codeTextures_.clear();
     if (fontTex_) glDeleteTextures(1, &fontTex_);
     lit_.Release();
     depth_.Release();
@@ -222,6 +225,8 @@ void GlRenderer::ForgetDeadMeshes() {
 }
 
 GLuint GlRenderer::TextureFor(const std::shared_ptr<Texture>& texture, TextureImages& images) {
+    if (const auto* pixels = dynamic_cast<const Texture2D*>(texture.get()))
+        return CodeTexture(texture, *pixels);
     if (!texture || texture->name.empty()) return white_;
     if (auto it = textures_.find(texture->name); it != textures_.end()) return it->second;
     const ImageRgba* image = images.Find(*texture);
@@ -229,6 +234,50 @@ GLuint GlRenderer::TextureFor(const std::shared_ptr<Texture>& texture, TextureIm
         image ? MakeTexture(image->width, image->height, image->pixels.data(), true) : white_;
     textures_.emplace(texture->name, tex);
     return tex;
+}
+
+GLuint GlRenderer::CodeTexture(const std::shared_ptr<Texture>& texture, const Texture2D& pixels) {
+    const int w = pixels.width, h = pixels.height;
+    if (w <= 0 || h <= 0) return white_;
+    CodeTextureEntry& entry = codeTextures_[&pixels];
+    if (entry.tex && entry.owner.lock() == texture && entry.updates == pixels.updateCount() &&
+        entry.width == w && entry.height == h)
+        return entry.tex;
+    // Rows go top first, as the image files do, so the canvas's uvs hold.
+    const size_t stride = static_cast<size_t>(w) * 4;
+    upload_.resize(stride * static_cast<size_t>(h));
+    const auto* src = reinterpret_cast<const uint8_t*>(pixels.appliedPixels().data());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&upload_[static_cast<size_t>(h - 1 - y) * stride],
+                    src + static_cast<size_t>(y) * stride, stride);
+    if (!entry.tex) glGenTextures(1, &entry.tex);
+    glBindTexture(GL_TEXTURE_2D, entry.tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (entry.width == w && entry.height == h && entry.owner.lock() == texture) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, upload_.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, upload_.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    entry.owner = texture;
+    entry.updates = pixels.updateCount();
+    entry.width = w;
+    entry.height = h;
+    return entry.tex;
+}
+
+void GlRenderer::ForgetDeadTextures() {
+    for (auto it = codeTextures_.begin(); it != codeTextures_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteTextures(1, &it->second.tex);
+            it = codeTextures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 GLuint GlRenderer::FontTexture(FontAtlas& atlas) {
@@ -265,7 +314,10 @@ void GlRenderer::Render(const SceneDrawList& scene, const CanvasDrawList& canvas
                         FontAtlas& atlas, TextureImages& images, int width, int height) {
     drawCalls_ = 0;
     if (!ready_ || width <= 0 || height <= 0) return;
-    if (++frame_ % 120 == 0) ForgetDeadMeshes();
+    if (++frame_ % 120 == 0) {
+        ForgetDeadMeshes();
+        ForgetDeadTextures();
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -456,6 +508,10 @@ void GlRenderer::RenderCanvas(const CanvasDrawList& canvas, FontAtlas& atlas,
     ui_.Use();
     glUniform2f(ui_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
     glUniform1i(ui_.Uniform("uTex"), 0);
+    const GLint programUniform = ui_.Uniform("uProgram");
+    const GLint paramsUniform = ui_.Uniform("uP");
+    glUniform1i(programUniform, 0);
+    auto program = CanvasProgramId::Default;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(uiBuffers_.vao);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffers_.vbo);
@@ -478,6 +534,11 @@ void GlRenderer::RenderCanvas(const CanvasDrawList& canvas, FontAtlas& atlas,
             glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
         } else {
             glDisable(GL_SCISSOR_TEST);
+        }
+        if (cmd.program != program || cmd.program != CanvasProgramId::Default) {
+            program = cmd.program;
+            glUniform1i(programUniform, static_cast<GLint>(program));
+            if (program != CanvasProgramId::Default) glUniform4fv(paramsUniform, 4, cmd.params.data());
         }
         GLuint tex = white_;
         if (cmd.source == CanvasDrawCommand::Source::FontAtlas)

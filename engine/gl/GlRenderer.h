@@ -20,6 +20,7 @@ namespace engine {
 class CanvasDrawList;
 class FontAtlas;
 class SceneDrawList;
+class Texture2D;
 class TextureImages;
 struct DrawGeometry;
 struct SceneDrawItem;
@@ -80,8 +81,11 @@ private:
     void SetupVertexLayout();
     void BindInstances(size_t first);
     GLuint TextureFor(const std::shared_ptr<Texture>& texture, TextureImages& images);
+    /// A texture made in code (Texture2D), uploaded again after each Apply.
+    GLuint CodeTexture(const std::shared_ptr<Texture>& texture, const Texture2D& pixels);
     GLuint FontTexture(FontAtlas& atlas);
     void ForgetDeadMeshes();
+    void ForgetDeadTextures();
 
     bool ready_ = false;
     GlProgram lit_, depth_, ui_;
@@ -93,6 +97,14 @@ private:
     bool shadowValid_ = false;
     GLuint white_ = 0;
     std::map<std::string, GLuint, std::less<>> textures_;
+    struct CodeTextureEntry {
+        std::weak_ptr<const Texture> owner;
+        GLuint tex = 0;
+        uint64_t updates = 0;
+        int width = 0, height = 0;
+    };
+    std::map<const Texture2D*, CodeTextureEntry> codeTextures_;
+    std::vector<uint8_t> upload_;  // rows flipped for the upload
     GLuint fontTex_ = 0;
     uint64_t fontRevision_ = 0;
     int fontSize_ = 0;

@@ -133,16 +133,23 @@ inline constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
+// The canvas: attribute 1 (the normal) carries the program's coordinate
+// (CanvasDrawList.h); uP holds the program's packed values. Each branch draws
+// what the CPU reference of its program in engine/render/CanvasProgram.cpp
+// gives, which the tests hold it to.
 inline constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aCoord;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+out vec2 vCoord;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vCoord = aCoord.xy;
     gl_Position = vec4(aPos.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -150,10 +157,57 @@ void main() {
 inline constexpr const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+in vec2 vCoord;
 uniform sampler2D uTex;
+uniform int uProgram;
+uniform vec4 uP[4];
 out vec4 fragColor;
+
+float P(int i) { return uP[i / 4][i % 4]; }
+float Edge(float d, float pixel) { return clamp(d / max(pixel, 1e-6) + 0.5, 0.0, 1.0); }
+// One screen pixel in the coordinate's units.
+float Pixel() { return max(length(dFdx(vCoord)), length(dFdy(vCoord))); }
+float Annulus(vec2 p, float thickness, float pixel) {
+    float r = length(p);
+    float c = Edge(1.0 - r, pixel);
+    if (thickness < 1.0) c *= Edge(r - (1.0 - max(thickness, 0.0)), pixel);
+    return c;
+}
+float Arc(vec2 p, float start, float span, float pixel) {
+    if (span >= 360.0) return 1.0;
+    if (span <= 0.0) return 0.0;
+    float a = degrees(atan(p.x, p.y));
+    if (a < 0.0) a += 360.0;
+    float t = mod(a - start, 360.0);
+    float d = t <= span ? min(t, span - t) : -min(t - span, 360.0 - t);
+    return Edge(radians(d) * length(p), pixel);
+}
+
 void main() {
-    fragColor = texture(uTex, vUv) * vColor;
+    vec4 c = texture(uTex, vUv) * vColor;
+    if (uProgram == 1) {  // radial arc
+        float arc1 = clamp(P(0), 0.0, 360.0), arc2 = clamp(P(1), 0.0, 360.0);
+        float pixel = Pixel();
+        c.a *= Annulus(vCoord, P(2), pixel) * Arc(vCoord, arc1, 360.0 - arc1 - arc2, pixel);
+    } else if (uProgram == 2) {  // radial progress
+        float pixel = Pixel();
+        c.a *= Annulus(vCoord, P(2), pixel) * Arc(vCoord, 0.0, 360.0 * P(0), pixel);
+    } else if (uProgram == 3) {  // sliced fill
+        float value = P(0);
+        float f = P(1) > 0.5 ? vCoord.x : vCoord.y;
+        float pixel = P(1) > 0.5 ? length(vec2(dFdx(vCoord.x), dFdy(vCoord.x)))
+                                 : length(vec2(dFdx(vCoord.y), dFdy(vCoord.y)));
+        c.a *= value >= 1.0 ? 1.0 : value <= 0.0 ? 0.0 : Edge(value - f, pixel);
+    } else if (uProgram == 4) {  // screen overlay
+        vec2 q = gl_FragCoord.xy - vec2(P(0), P(1));
+        q.y *= P(5) > 0.0 ? P(5) : 1.0;
+        float d = length(q), radius = P(4), blur = P(7);
+        float k = blur > 0.0 ? smoothstep(radius - blur, radius, d) : Edge(d - radius, 1.0);
+        c.a *= k * clamp(P(6), 0.0, 1.0);
+    } else if (uProgram == 7) {  // particle disc
+        c.a *= clamp(1.0 - dot(vCoord, vCoord), 0.0, 1.0);
+    }
+    fragColor = c;
 }
 )";
 

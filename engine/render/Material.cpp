@@ -109,10 +109,11 @@ void Material::SetShader(std::shared_ptr<Shader> shader) {
 }
 
 void Material::SetFloat(std::string_view n, float value) {
-    properties_.SetFloat(Shader::PropertyToID(n), n, value);
+    const int id = Shader::PropertyToID(n);
+    if (shader_->AcceptsProperty(id, n)) properties_.SetFloat(id, n, value);
 }
 void Material::SetFloat(int id, float value) {
-    properties_.SetFloat(id, {}, value);
+    if (shader_->AcceptsProperty(id, {})) properties_.SetFloat(id, {}, value);
 }
 float Material::GetFloat(std::string_view n) const {
     return GetFloat(Shader::PropertyToID(n));
@@ -121,10 +122,11 @@ float Material::GetFloat(int id) const {
     return properties_.GetFloat(id);
 }
 void Material::SetInt(std::string_view n, int value) {
-    properties_.SetInt(Shader::PropertyToID(n), n, value);
+    const int id = Shader::PropertyToID(n);
+    if (shader_->AcceptsProperty(id, n)) properties_.SetInt(id, n, value);
 }
 void Material::SetInt(int id, int value) {
-    properties_.SetInt(id, {}, value);
+    if (shader_->AcceptsProperty(id, {})) properties_.SetInt(id, {}, value);
 }
 int Material::GetInt(std::string_view n) const {
     return GetInt(Shader::PropertyToID(n));
@@ -133,10 +135,11 @@ int Material::GetInt(int id) const {
     return properties_.GetInt(id);
 }
 void Material::SetColor(std::string_view n, const Color& value) {
-    properties_.SetColor(Shader::PropertyToID(n), n, value);
+    const int id = Shader::PropertyToID(n);
+    if (shader_->AcceptsProperty(id, n)) properties_.SetColor(id, n, value);
 }
 void Material::SetColor(int id, const Color& value) {
-    properties_.SetColor(id, {}, value);
+    if (shader_->AcceptsProperty(id, {})) properties_.SetColor(id, {}, value);
 }
 Color Material::GetColor(std::string_view n) const {
     return GetColor(Shader::PropertyToID(n));
@@ -145,10 +148,11 @@ Color Material::GetColor(int id) const {
     return properties_.GetColor(id);
 }
 void Material::SetVector(std::string_view n, const Vector4& value) {
-    properties_.SetVector(Shader::PropertyToID(n), n, value);
+    const int id = Shader::PropertyToID(n);
+    if (shader_->AcceptsProperty(id, n)) properties_.SetVector(id, n, value);
 }
 void Material::SetVector(int id, const Vector4& value) {
-    properties_.SetVector(id, {}, value);
+    if (shader_->AcceptsProperty(id, {})) properties_.SetVector(id, {}, value);
 }
 Vector4 Material::GetVector(std::string_view n) const {
     return GetVector(Shader::PropertyToID(n));
@@ -157,16 +161,30 @@ Vector4 Material::GetVector(int id) const {
     return properties_.GetVector(id);
 }
 void Material::SetTexture(std::string_view n, std::shared_ptr<Texture> value) {
-    properties_.SetTexture(Shader::PropertyToID(n), n, std::move(value));
+    const int id = Shader::PropertyToID(n);
+    if (shader_->AcceptsProperty(id, n)) properties_.SetTexture(id, n, std::move(value));
 }
 void Material::SetTexture(int id, std::shared_ptr<Texture> value) {
-    properties_.SetTexture(id, {}, std::move(value));
+    if (shader_->AcceptsProperty(id, {})) properties_.SetTexture(id, {}, std::move(value));
 }
 std::shared_ptr<Texture> Material::GetTexture(std::string_view n) const {
     return GetTexture(Shader::PropertyToID(n));
 }
 std::shared_ptr<Texture> Material::GetTexture(int id) const {
     return properties_.GetTexture(id);
+}
+void Material::SetFloatArray(std::string_view n, std::vector<float> values) {
+    const int id = Shader::PropertyToID(n);
+    if (shader_->AcceptsProperty(id, n)) properties_.SetFloatArray(id, n, std::move(values));
+}
+void Material::SetFloatArray(int id, std::vector<float> values) {
+    if (shader_->AcceptsProperty(id, {})) properties_.SetFloatArray(id, {}, std::move(values));
+}
+const std::vector<float>& Material::GetFloatArray(std::string_view n) const {
+    return GetFloatArray(Shader::PropertyToID(n));
+}
+const std::vector<float>& Material::GetFloatArray(int id) const {
+    return properties_.GetFloatArray(id);
 }
 
 bool Material::HasProperty(std::string_view n) const {
@@ -177,7 +195,8 @@ bool Material::HasProperty(int id) const {
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
-    if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
+    if (!IsKeywordEnabled(keyword) && shader_->AcceptsKeyword(keyword))
+        keywords_.emplace_back(keyword);
 }
 
 void Material::DisableKeyword(std::string_view keyword) {

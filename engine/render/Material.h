@@ -2,7 +2,9 @@
 // A material: a shader plus property values and keywords. Renderers share
 // material assets (sharedMaterial); Renderer::material() hands each renderer
 // its own copy on first access, so tinting one fighter leaves the asset and
-// every other fighter as they were. Loaded by name from materials/<name>.json:
+// every other fighter as they were. A canvas program's shader (CanvasProgram.h)
+// takes only its declared parameters and keywords; setting any other logs once
+// and changes nothing. Loaded by name from materials/<name>.json:
 //
 //   {"shader": "Standard", "renderQueue": 2000, "keywords": ["_EMISSION"],
 //    "floats": {"_Glossiness": 0.5}, "ints": {"_Mode": 0},
@@ -75,6 +77,11 @@ public:
     void SetTexture(int id, std::shared_ptr<Texture> value);
     std::shared_ptr<Texture> GetTexture(std::string_view name) const;
     std::shared_ptr<Texture> GetTexture(int id) const;
+    void SetFloatArray(std::string_view name, std::vector<float> values);
+    void SetFloatArray(int id, std::vector<float> values);
+    /// Empty when unset.
+    const std::vector<float>& GetFloatArray(std::string_view name) const;
+    const std::vector<float>& GetFloatArray(int id) const;
     /// Declared by the shader or set on this material.
     bool HasProperty(std::string_view name) const;
     bool HasProperty(int id) const;

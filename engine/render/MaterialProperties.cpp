@@ -41,6 +41,10 @@ void MaterialProperties::SetTexture(int id, std::string_view name, std::shared_p
     Slot(id, name, Kind::Texture).texture = std::move(value);
 }
 
+void MaterialProperties::SetFloatArray(int id, std::string_view name, std::vector<float> values) {
+    Slot(id, name, Kind::FloatArray).floats = std::move(values);
+}
+
 const MaterialProperties::Value* MaterialProperties::Find(int id) const {
     for (const auto& v : values_)
         if (v.id == id) return &v;
@@ -70,6 +74,12 @@ Color MaterialProperties::GetColor(int id) const {
 std::shared_ptr<Texture> MaterialProperties::GetTexture(int id) const {
     const Value* v = Find(id);
     return v ? v->texture : nullptr;
+}
+
+const std::vector<float>& MaterialProperties::GetFloatArray(int id) const {
+    static const std::vector<float> kNone;
+    const Value* v = Find(id);
+    return v ? v->floats : kNone;
 }
 
 }  // namespace engine

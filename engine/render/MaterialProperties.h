@@ -1,5 +1,6 @@
 #pragma once
-// Named shader property values (floats, ints, vectors, colours, textures) by
+// Named shader property values (floats, ints, vectors, colours, textures,
+// float arrays) by
 // property id, as held by a Material and a MaterialPropertyBlock. Ints and
 // floats read back as each other, colours and vectors likewise, as the common
 // engines allow.
@@ -17,7 +18,7 @@ namespace engine {
 
 class MaterialProperties {
 public:
-    enum class Kind { Float, Int, Vector, Color, Texture };
+    enum class Kind { Float, Int, Vector, Color, Texture, FloatArray };
 
     struct Value {
         int id = 0;
@@ -27,6 +28,7 @@ public:
         int i = 0;
         Vector4 v;
         std::shared_ptr<Texture> texture;
+        std::vector<float> floats;
     };
 
     void SetFloat(int id, std::string_view name, float value);
@@ -34,6 +36,7 @@ public:
     void SetVector(int id, std::string_view name, const Vector4& value);
     void SetColor(int id, std::string_view name, const Color& value);
     void SetTexture(int id, std::string_view name, std::shared_ptr<Texture> value);
+    void SetFloatArray(int id, std::string_view name, std::vector<float> values);
 
     /// Null when the property was never set.
     const Value* Find(int id) const;
@@ -44,6 +47,8 @@ public:
     Vector4 GetVector(int id) const;
     Color GetColor(int id) const;
     std::shared_ptr<Texture> GetTexture(int id) const;
+    /// Empty when unset.
+    const std::vector<float>& GetFloatArray(int id) const;
 
     const std::vector<Value>& values() const { return values_; }
     bool empty() const { return values_.empty(); }

@@ -128,6 +128,7 @@ void Mesh::Clear() {
     vertices_.clear();
     normals_.clear();
     uv_.clear();
+    colors32_.clear();
     triangles_.clear();
     boneWeights_.clear();
     bindposes_.clear();

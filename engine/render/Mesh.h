@@ -1,9 +1,9 @@
 #pragma once
-// Triangle mesh data: vertices, normals, uvs, triangles, local bounds and, for
-// skinned meshes, bone weights and bind poses. Mesh filters and skinned
-// renderers share meshes; particle shapes emit from them; physics builds
-// convex colliders from their vertices. Primitives come from Mesh::Primitive;
-// data meshes from meshes/<name>.json:
+// Triangle mesh data: vertices, normals, uvs, 8-bit colours (UI meshes),
+// triangles, local bounds and, for skinned meshes, bone weights and bind
+// poses. Mesh filters and skinned renderers share meshes; particle shapes
+// emit from them; physics builds convex colliders from their vertices.
+// Primitives come from Mesh::Primitive; data meshes from meshes/<name>.json:
 //   {"vertices": [[x, y, z], ...], "triangles": [0, 1, 2, ...],
 //    "normals": [[x, y, z], ...], "uv": [[u, v], ...]}
 // (normals are computed when absent).
@@ -17,6 +17,7 @@
 
 #include "engine/json/JsonFwd.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -80,6 +81,12 @@ public:
         uv_ = std::move(uv);
         ++revision_;
     }
+    /// 8-bit vertex colours (UI meshes); empty, or one per vertex.
+    const std::vector<Color32>& colors32() const { return colors32_; }
+    void SetColors(std::vector<Color32> colors) {
+        colors32_ = std::move(colors);
+        ++revision_;
+    }
     /// Index triples into vertices(); indices out of range are refused (logged).
     const std::vector<int>& triangles() const { return triangles_; }
     void SetTriangles(std::vector<int> triangles);
@@ -104,6 +111,7 @@ private:
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
+    std::vector<Color32> colors32_;
     std::vector<int> triangles_;
     std::vector<BoneWeight> boneWeights_;
     std::vector<Matrix4x4> bindposes_;

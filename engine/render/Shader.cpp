@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimatorHash.h"
 #include "engine/core/Engine.h"
+#include "engine/render/CanvasProgram.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -46,6 +47,35 @@ Shader::Shader(std::string name) : name_(std::move(name)) {
     for (const char* p : {"_Color", "_MainTex", "_Cutoff", "_Glossiness", "_Metallic", "_BumpMap",
                           "_EmissionColor", "_TintColor"})
         DeclareProperty(p);
+    if (const CanvasProgramInfo* program = CanvasPrograms::Find(name_)) {
+        program_ = program->id;
+        strict_ = true;
+        for (const auto& param : program->params) DeclareProperty(param.name);
+        for (const auto& keyword : program->keywords) keywords_.emplace_back(keyword.name);
+    }
+}
+
+bool Shader::AcceptsProperty(int id, std::string_view name) const {
+    if (!strict_ || HasProperty(id)) return true;
+    if (std::find(refused_.begin(), refused_.end(), id) == refused_.end()) {
+        refused_.push_back(id);
+        const std::string what =
+            name.empty() ? "with id " + std::to_string(id) : "\"" + std::string(name) + "\"";
+        Debug::LogWarning("Shader \"" + name_ + "\" has no parameter " + what + "; it is ignored");
+    }
+    return false;
+}
+
+bool Shader::AcceptsKeyword(std::string_view keyword) const {
+    if (!strict_ || std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end())
+        return true;
+    if (std::find(refusedKeywords_.begin(), refusedKeywords_.end(), keyword) ==
+        refusedKeywords_.end()) {
+        refusedKeywords_.emplace_back(keyword);
+        Debug::LogWarning("Shader \"" + name_ + "\" has no keyword \"" + std::string(keyword) +
+                          "\"; it is ignored");
+    }
+    return false;
 }
 
 bool Shader::HasProperty(int id) const {

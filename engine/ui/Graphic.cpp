@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -11,6 +12,10 @@
 #include "engine/ui/UiAssets.h"
 
 namespace engine {
+
+Graphic::Graphic() = default;
+
+Graphic::~Graphic() = default;
 
 std::shared_ptr<Material> Graphic::defaultGraphicMaterial() {
     UiAssets* assets = UiAssets::Instance();
@@ -68,6 +73,36 @@ void Graphic::CrossFadeColor(const Color& target, float, bool, bool useAlpha) {
 
 void Graphic::CrossFadeAlpha(float alpha, float, bool) {
     tint_.a = alpha;
+}
+
+const Mesh& Graphic::canvasMesh() {
+    const RectTransform* rt = rectTransform();
+    const Rect r = rt ? rt->rect() : Rect();
+    const bool moved = r.x != meshRect_.x || r.y != meshRect_.y || r.width != meshRect_.width ||
+                       r.height != meshRect_.height;
+    const bool recoloured = color_.r != meshColor_.r || color_.g != meshColor_.g ||
+                            color_.b != meshColor_.b || color_.a != meshColor_.a;
+    if (!mesh_) mesh_ = std::make_unique<Mesh>();
+    if (verticesDirty_ || moved || recoloured) {
+        verticesDirty_ = false;
+        meshRect_ = r;
+        meshColor_ = color_;
+        mesh_->Clear();
+        OnPopulateMesh(*mesh_);
+    }
+    return *mesh_;
+}
+
+void Graphic::OnPopulateMesh(Mesh& mesh) {
+    const Rect r = meshRect_;
+    if (r.width <= 0.0f || r.height <= 0.0f) return;
+    mesh.SetVertices({{r.xMin(), r.yMin(), 0.0f},
+                      {r.xMin(), r.yMax(), 0.0f},
+                      {r.xMax(), r.yMax(), 0.0f},
+                      {r.xMax(), r.yMin(), 0.0f}});
+    const Color32 c(color_);
+    mesh.SetColors({c, c, c, c});
+    mesh.SetTriangles({0, 1, 2, 2, 3, 0});
 }
 
 Color Graphic::renderColor() const {

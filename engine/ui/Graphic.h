@@ -4,10 +4,18 @@
 // raycastTarget is set. Draw order is hierarchy order inside a canvas
 // (later siblings on top). Selectables tint it through CrossFadeColor,
 // which leaves `color` alone.
+//
+// A graphic of its own kind (neither image, raw image nor text) draws the
+// mesh its OnPopulateMesh makes, in local units of its rectangle: positions,
+// 8-bit colours, optional uvs and triangles. The canvas rebuilds the mesh
+// when SetVerticesDirty was called, or the rectangle or colour changed, at
+// most once per drawing; the tint and the canvas groups' alpha multiply the
+// vertex colours.
 
 #include <memory>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Material.h"
@@ -17,9 +25,12 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Mesh;
 
 class Graphic : public UIBehaviour {
 public:
+    ~Graphic() override;
+
     const Color& color() const { return color_; }
     virtual void SetColor(const Color& color) { color_ = color; }
     bool raycastTarget() const { return raycastTarget_; }
@@ -56,10 +67,14 @@ public:
     virtual void SetNativeSize() {}
     /// Marks the graphic for redrawing; layout and visuals are refreshed at
     /// the canvas update.
-    virtual void SetAllDirty() {}
-    virtual void SetVerticesDirty() {}
+    virtual void SetAllDirty() { SetVerticesDirty(); }
+    virtual void SetVerticesDirty() { verticesDirty_ = true; }
     virtual void SetLayoutDirty() {}
     virtual void SetMaterialDirty() {}
+
+    /// The mesh the canvas draws for this graphic, rebuilt first when it is
+    /// out of date (see the header comment).
+    const Mesh& canvasMesh();
 
     template <class V>
     void Fields(V& v) {
@@ -71,10 +86,18 @@ public:
     }
 
 protected:
-    Graphic() = default;
+    Graphic();
+    /// Fills `mesh` (given cleared) in local units; the base fills its
+    /// rectangle in `color`.
+    virtual void OnPopulateMesh(Mesh& mesh);
+
     std::shared_ptr<Material> material_;
 
 private:
+    std::unique_ptr<Mesh> mesh_;
+    bool verticesDirty_ = true;
+    Rect meshRect_;
+    Color meshColor_;
     Color color_ = Color::white();
     bool raycastTarget_ = true;
     Vector4 raycastPadding_;

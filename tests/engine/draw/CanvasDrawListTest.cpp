@@ -1,15 +1,24 @@
 // The canvas draw list: drawing order and batching, image fills and slices,
-// masks as scissor rectangles, canvas-group alpha, and texts laid out with
-// the real font (rich-text colours, inline sprites, alignment, truncation).
+// masks as scissor rectangles, canvas-group alpha, texts laid out with the
+// real font (rich-text colours, inline sprites, alignment, truncation), the
+// material programs with their values and coordinates, outlined text, mesh
+// graphics, code-made textures and particles in canvas order.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/draw/CanvasDrawList.h"
+#include "engine/draw/SceneDrawList.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -18,6 +27,22 @@ namespace engine {
 namespace {
 
 using Source = CanvasDrawCommand::Source;
+using Program = CanvasProgramId;
+
+// A graphic of its own mesh: one triangle with a red, a green and a blue
+// corner; counts its rebuilds.
+class TriangleGraphic : public Graphic {
+public:
+    int rebuilds = 0;
+
+protected:
+    void OnPopulateMesh(Mesh& mesh) override {
+        ++rebuilds;
+        mesh.SetVertices({{-10, -10, 0}, {0, 10, 0}, {10, -10, 0}});
+        mesh.SetColors({{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 128}});
+        mesh.SetTriangles({0, 1, 2});
+    }
+};
 
 class CanvasDrawListTest : public test::UiFixture {
 protected:
@@ -59,6 +84,31 @@ protected:
         RectTransform* rt = MakeRect("Image", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                                      {}, {200, 100});
         return rt->gameObject()->AddComponent<Image>();
+    }
+
+    /// A 100 x 100 element centred at `at` (pixels from the screen's centre).
+    template <class T>
+    T* At(const std::string& name, Canvas* canvas, Vector2 at = {}) {
+        RectTransform* rt = MakeRect(name, canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                     {100, 100});
+        return rt->gameObject()->AddComponent<T>();
+    }
+    static std::shared_ptr<Material> Ring(float arc1) {
+        auto m = Material::Create("UI/RadialArc");
+        m->SetFloat("_Arc1", arc1);
+        return m;
+    }
+    /// Box of the vertices [first, first + count).
+    Rect Box(size_t first, size_t count) const {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (size_t i = first; i < first + count; ++i) {
+            const Vector3 p = list_.geometry().vertices[i].position;
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        return Rect::MinMaxRect(x0, y0, x1, y1);
     }
 
     FontAtlas atlas_;
@@ -264,6 +314,204 @@ TEST_F(CanvasDrawListTest, TruncatedTextDropsLinesThatDoNotFit) {
     text->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
     Build();
     EXPECT_EQ(list_.geometry().vertices.size(), 11u * 4u);
+}
+
+TEST_F(CanvasDrawListTest, MaterialProgramsDrawInCommandsOfTheirOwnWithTheirValues) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto ring = Ring(270.0f);
+    At<Image>("Plain", canvas);
+    Image* a = At<Image>("RingA", canvas, {-200, 0});
+    a->SetMaterial(ring);
+    At<Image>("RingB", canvas, {200, 0})->SetMaterial(ring);  // the same material: one batch
+    At<Image>("RingC", canvas, {0, 200})->SetMaterial(Ring(90.0f));
+    Build();
+
+    const auto& cmds = list_.commands();
+    ASSERT_EQ(cmds.size(), 3u);
+    EXPECT_EQ(cmds[0].program, Program::Default);
+    EXPECT_EQ(cmds[1].program, Program::RadialArc);
+    EXPECT_EQ(cmds[1].indexCount, 12u);
+    EXPECT_EQ(cmds[1].params[0], 270.0f);
+    EXPECT_EQ(cmds[1].params[2], 0.25f);  // the thickness's fallback
+    EXPECT_EQ(cmds[2].params[0], 90.0f);
+    // Ring vertices carry the unit disc of their rectangle; plain ones nothing.
+    const auto& v = list_.geometry().vertices;
+    EXPECT_EQ(v[0].normal, Vector3(0, 0, -1));
+    EXPECT_EQ(v[4].normal, Vector3(-1, -1, 0));
+    EXPECT_EQ(v[6].normal, Vector3(1, 1, 0));
+
+    // A change of the material's values shows at the next build.
+    ring->SetFloat("_Arc1", 0.0f);
+    Build();
+    EXPECT_EQ(list_.commands()[1].params[0], 0.0f);
+
+    // The sliced fill's vertices carry their fraction of the world rectangle
+    // the slider gives (here the image's own: 490..590 x 910..1010).
+    auto fill = Material::Create("UI/SlicedFill");
+    fill->SetVector("_Pivot", Vector4(490, 910, 0, 0));
+    fill->SetVector("_Size", Vector4(200, 100, 0, 0));
+    a->SetMaterial(fill);
+    Build();
+    ASSERT_EQ(list_.commands()[1].program, Program::SlicedFill);
+    const Rect box = Box(4, 4);  // RingA's quad, now filled
+    EXPECT_FLOAT_EQ(box.xMin(), 290.0f);
+    EXPECT_NEAR(v[4].normal.x, (290.0f - 490.0f) / 200.0f, 1e-5f);
+    EXPECT_NEAR(v[4].normal.y, 0.0f, 1e-5f);
+}
+
+TEST_F(CanvasDrawListTest, AChartMaterialOnAGraphicIsDrawnWithoutItAndReportedOnce) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto chart = Material::Create("UI/Chart");
+    At<Image>("A", canvas)->SetMaterial(chart);
+    At<Image>("B", canvas)->SetMaterial(chart);
+    Build();
+    Build();
+    ASSERT_EQ(list_.commands().size(), 1u);
+    EXPECT_EQ(list_.commands()[0].program, Program::Default);
+    EXPECT_EQ(log().Texts(LogLevel::Warning),
+              std::vector<std::string>{"Shader \"UI/Chart\" draws only into textures "
+                                       "(Graphics::Blit); \"A\" is drawn without it"});
+}
+
+TEST_F(CanvasDrawListTest, FontMaterialsDrawShadowsThenOutlinesThenLetters) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* rt = MakeRect("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                 {600, 100});
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->SetFontSize(40);
+    text->SetText("ab");
+    text->SetColor({1, 1, 1, 0.5f});
+    auto enemy = Material::Create("UI/Font");
+    enemy->SetColor("_OutlineColor", Color::black());
+    enemy->SetFloat("_OutlineWidth", 3.0f);
+    enemy->SetColor("_ShadowColor", {0, 0, 1, 1});
+    enemy->SetVector("_ShadowOffset", Vector4(5, -5, 0, 0));
+    enemy->SetColor("_FaceColor", {1, 1, 0, 1});
+    auto player = Material::Create("UI/Font");
+    player->SetColor("_OutlineColor", Color::red());
+    player->SetFloat("_OutlineWidth", 3.0f);
+    text->SetFontSharedMaterial(enemy);
+    Build();
+    if (!atlas_.Usable(*text->font())) GTEST_SKIP() << "the DejaVu font is not installed";
+
+    // One batch of the atlas: two shadows, two outlines, two letters.
+    ASSERT_EQ(list_.commands().size(), 1u);
+    EXPECT_EQ(list_.commands()[0].source, Source::FontAtlas);
+    EXPECT_EQ(list_.commands()[0].program, Program::Default);
+    ASSERT_EQ(list_.geometry().vertices.size(), 6u * 4u);
+    const auto& v = list_.geometry().vertices;
+    EXPECT_EQ(v[0].color, Color32(0, 0, 255, 128));   // shadow, the text's alpha
+    EXPECT_EQ(v[8].color, Color32(0, 0, 0, 128));     // outline
+    EXPECT_EQ(v[16].color, Color32(255, 255, 0, 128));  // letter, face-tinted
+    // An outline is its letter grown by its width (at least); the shadow is
+    // the outline moved by the offset.
+    const Rect letter = Box(16, 4), outline = Box(8, 4), shadow = Box(0, 4);
+    EXPECT_LE(outline.xMin(), letter.xMin() - 3.0f);
+    EXPECT_GE(outline.xMax(), letter.xMax() + 3.0f);
+    EXPECT_NEAR(shadow.xMin() - outline.xMin(), 5.0f, 1e-3f);
+    EXPECT_NEAR(shadow.yMax() - outline.yMax(), -5.0f, 1e-3f);
+
+    // Swapped at run time, as damage numbers do by victim: no shadow, a red outline.
+    text->SetFontSharedMaterial(player);
+    Build();
+    ASSERT_EQ(list_.geometry().vertices.size(), 4u * 4u);
+    EXPECT_EQ(list_.geometry().vertices[0].color, Color32(255, 0, 0, 128));
+    EXPECT_EQ(list_.geometry().vertices[8].color, Color32(255, 255, 255, 128));
+    text->SetFontSharedMaterial(nullptr);
+    Build();
+    EXPECT_EQ(list_.geometry().vertices.size(), 2u * 4u);
+}
+
+TEST_F(CanvasDrawListTest, MeshGraphicsAndCodeTexturesDrawInCanvasOrder) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
+    At<Image>("Under", canvas);
+    auto* mesh = At<TriangleGraphic>("Mesh", canvas, {50, 50});
+    auto* raw = At<RawImage>("Over", canvas);
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    raw->SetTexture(texture);
+    group->SetAlpha(0.5f);
+    mesh->CrossFadeColor({1, 1, 1, 0.5f}, 0.0f, false, true);
+    Build();
+
+    const auto& cmds = list_.commands();
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_EQ(cmds[0].source, Source::White);  // the image and the mesh
+    EXPECT_EQ(cmds[0].indexCount, 6u + 3u);
+    EXPECT_EQ(cmds[1].source, Source::Texture);
+    EXPECT_EQ(cmds[1].texture, texture);
+    // The mesh in local units around its rectangle's centre (590, 1010);
+    // its colours under the tint and the group's alpha.
+    const auto& v = list_.geometry().vertices;
+    EXPECT_EQ(v[4].position, Vector3(580, 1000, 0));
+    EXPECT_EQ(v[5].position, Vector3(590, 1020, 0));
+    EXPECT_EQ(v[4].color, Color32(255, 0, 0, 64));
+    EXPECT_EQ(v[6].color, Color32(0, 0, 255, 32));
+    EXPECT_EQ(list_.geometry().indices[6], 4u);
+
+    // Rebuilt when marked dirty or resized, not otherwise.
+    const int rebuilds = mesh->rebuilds;
+    Build();
+    EXPECT_EQ(mesh->rebuilds, rebuilds);
+    mesh->SetVerticesDirty();
+    Build();
+    EXPECT_EQ(mesh->rebuilds, rebuilds + 1);
+    mesh->rectTransform()->SetSizeDelta({50, 50});
+    Build();
+    EXPECT_EQ(mesh->rebuilds, rebuilds + 2);
+}
+
+TEST_F(CanvasDrawListTest, ParticlesUnderACanvasDrawInItsOrderAndNotInTheScene) {
+    GameObject* eye = GameObject::Create("Camera");
+    eye->transform()->SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>();
+    auto emit = [](GameObject* go, int count) {
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->main().startSpeed = 0.0f;
+        ps->main().startSize = 20.0f;
+        ps->main().startColor = Color::yellow();
+        ps->shape().enabled = false;
+        ps->Emit(count);
+        return ps;
+    };
+    // A result window (sorting 10) with confetti over its opaque panel; a
+    // window below it (sorting 5) drawn after it in the hierarchy.
+    Canvas* root = MakeCanvas("Root");
+    RectTransform* result = MakeRect("Result", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    auto* window = result->gameObject()->AddComponent<Canvas>();
+    window->SetOverrideSorting(true);
+    window->SetSortingOrder(10);
+    Make<Image>("Panel", result);
+    RectTransform* confetti = MakeRect("Confetti", result, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                       {0.5f, 0.5f}, {100, 0}, {10, 10});
+    emit(confetti->gameObject(), 3);
+    RectTransform* below = MakeRect("Below", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    auto* belowCanvas = below->gameObject()->AddComponent<Canvas>();
+    belowCanvas->SetOverrideSorting(true);
+    belowCanvas->SetSortingOrder(5);
+    Make<Image>("BelowPanel", below);
+    emit(GameObject::Create("Sparks"), 2);  // in the world
+    Build();
+
+    const auto& cmds = list_.commands();
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_EQ(cmds[0].program, Program::Default);  // both panels, the lower window first
+    EXPECT_EQ(cmds[0].indexCount, 12u);
+    EXPECT_EQ(cmds[1].program, Program::ParticleDisc);
+    EXPECT_EQ(cmds[1].indexCount, 3u * 6u);
+    // Each piece a 20-pixel square around its point, in the canvas's pixels
+    // (the screen's centre is 540, 960).
+    const Rect piece = Box(8, 4);
+    EXPECT_FLOAT_EQ(piece.width, 20.0f);
+    EXPECT_FLOAT_EQ(piece.center().x, 640.0f);
+    EXPECT_FLOAT_EQ(piece.center().y, 960.0f);
+    EXPECT_EQ(list_.geometry().vertices[8].normal, Vector3(-1, -1, 0));
+
+    SceneDrawList scene;
+    scene.Build();
+    ASSERT_EQ(scene.views().size(), 1u);
+    ASSERT_EQ(scene.views()[0].transparent.size(), 1u) << "only the world's sparks";
+    EXPECT_EQ(scene.views()[0].transparent[0].geometry->vertices.size(), 2u * 4u);
 }
 
 }  // namespace
