@@ -77,6 +77,12 @@ bool LoadDemo() {
     return true;
 }
 
+// A fixed 1280 x 720 window without vsync; false without a display.
+bool OpenWindow(FrontEnd& front) {
+    return Window::DisplayAvailable() &&
+           front.Open({.width = kWidth, .height = kHeight, .vsync = false, .resizable = false});
+}
+
 void BM_HeadlessFrame(benchmark::State& state) {
     Engine engine;
     if (!LoadDemo()) {
@@ -95,12 +101,7 @@ void BM_WindowedFrame(benchmark::State& state) {
         return;
     }
     FrontEnd front;
-    WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.vsync = false;
-    settings.resizable = false;
-    if (!Window::DisplayAvailable() || !front.Open(settings)) {
+    if (!OpenWindow(front)) {
         state.SkipWithError("no display: run under xvfb-run for the windowed figure");
         return;
     }
@@ -191,12 +192,7 @@ void BM_CanvasMaterials(benchmark::State& state) {
     }
     FullCanvas canvas;
     FrontEnd front;
-    WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.vsync = false;
-    settings.resizable = false;
-    if (!Window::DisplayAvailable() || !front.Open(settings)) {
+    if (!OpenWindow(front)) {
         state.SkipWithError("no display: run under xvfb-run for the windowed figure");
         return;
     }

@@ -41,7 +41,9 @@
 //                        units) in "_OutlineColor" and a shadow or glow in
 //                        "_ShadowColor", offset by "_ShadowOffset" (text units,
 //                        y up) and fading over "_ShadowSoftness" (text units);
-//                        "_FaceColor" tints the letters (default white)
+//                        "_FaceColor" tints the letters (default white). The
+//                        width and the softness are each at most 16 pixels
+//                        of the glyphs' raster (FontAtlas::kMaxEffect)
 //
 // Every program also takes the common "_Color" and "_MainTex" (unused).
 

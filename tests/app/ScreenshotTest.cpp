@@ -48,6 +48,7 @@
 #include "services/battle/IBattleService.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
+#include "tests/support/VirtualDisplay.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraStateGameplay.h"
 
@@ -69,15 +70,6 @@ constexpr const char* kFloor = "Floor";
 // lets the fighters move; the app's default seed.
 constexpr int kBattleFrames = 150;
 constexpr unsigned kAppSeed = 1;
-
-bool OnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    std::string dir;
-    while (std::getline(dirs, dir, ':'))
-        if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
-    return false;
-}
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file);
@@ -133,7 +125,7 @@ protected:
     /// when no X server can be started.
     void Shoot(const std::string& options, int frames, engine::ImageRgba& image) {
         const bool haveDisplay = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
-        const bool haveXvfb = OnPath("xvfb-run") && OnPath("Xvfb");
+        const bool haveXvfb = engine::test::CanStartVirtualDisplay();
         if (!haveXvfb && !haveDisplay)
             GTEST_SKIP() << "No X server can be started: xvfb-run/Xvfb are not installed and "
                             "DISPLAY is unset (scripts/setup.sh installs xvfb)";

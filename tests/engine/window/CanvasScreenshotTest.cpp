@@ -37,6 +37,7 @@
 #include "engine/window/FrontEnd.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace engine {
 namespace {
@@ -48,15 +49,6 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 constexpr const char* kInnerRun = "BRAWLER_CANVAS_SCREENSHOT_INNER";
 const Color kPanel(0.1f, 0.15f, 0.4f, 1.0f);
-
-bool OnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    std::string dir;
-    while (std::getline(dirs, dir, ':'))
-        if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
-    return false;
-}
 
 // A graphic of its own mesh: two quads side by side, cyan and orange.
 class TwoToneGraphic : public Graphic {
@@ -136,7 +128,7 @@ std::string Describe(const Color& c) {
 TEST_F(CanvasScreenshotTest, TheCanvasDrawsRingsFillsOutlinesCodeTexturesMeshesAndConfetti) {
     if (!Window::DisplayAvailable()) {
         if (std::getenv(kInnerRun)) FAIL() << "no display under the virtual X server";
-        if (!OnPath("xvfb-run") || !OnPath("Xvfb"))
+        if (!test::CanStartVirtualDisplay())
             GTEST_SKIP() << "No X server can be started: xvfb-run/Xvfb are not installed and "
                             "DISPLAY is unset (scripts/setup.sh installs xvfb)";
         const fs::path log =
@@ -160,12 +152,8 @@ TEST_F(CanvasScreenshotTest, TheCanvasDrawsRingsFillsOutlinesCodeTexturesMeshesA
     }
 
     FrontEnd front;
-    WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.vsync = false;
-    settings.resizable = false;
-    ASSERT_TRUE(front.Open(settings)) << "no window with OpenGL 3.3";
+    ASSERT_TRUE(front.Open({.width = kWidth, .height = kHeight, .vsync = false, .resizable = false}))
+        << "no window with OpenGL 3.3";
 
     // The canvas: one pixel per unit, an opaque panel under everything.
     GameObject* root = GameObject::Create("Canvas");
