@@ -11,7 +11,7 @@ namespace Brawnex::Services::Analytics {
 
 enum class GAProgressionStatus : uint8_t { Undefined = 0, Start = 1, Complete = 2, Fail = 3 };
 
-class GameAnalyticsTutorialAnalyticsController : public IAnalyticsController {
+class GameAnalyticsTutorialAnalyticsController : public virtual IAnalyticsController {
 public:
     /// "start_tutor".
     virtual void SendEventTutorialStartTutor(GAProgressionStatus status) = 0;
