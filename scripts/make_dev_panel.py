@@ -249,7 +249,8 @@ def slider_widget(kind):
                                             layout(pref_w=110, min_w=110)])
     s = slider(p, ctl)
     hi = p.add("MaxValue", ctl, components=[text("1"), layout(pref_w=110, min_w=110)])
-    value = p.add("SliderValue", ctl, components=[text("0", align="MiddleCenter"),
+    shown = "0.00" if kind == "SliderWidget" else "0"
+    value = p.add("SliderValue", ctl, components=[text(shown, align="MiddleCenter"),
                                                   layout(pref_w=140, min_w=140)])
     set_fields(p, wid, slider=s, minValue=lo, maxValue=hi, sliderValue=value)
     return p.data()
