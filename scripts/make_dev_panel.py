@@ -431,7 +431,8 @@ def tab_button():
     root = p.add("TabButton", components=[layout(pref_w=260, min_w=200), image(GROUP)])
     marker = p.add("Selected", root, rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 8)),
                    [image(ACCENT, False)], active=False)
-    caption = p.add("Caption", root, stretch(left=8, right=8), [text(align="MiddleCenter")])
+    caption = p.add("Caption", root, stretch(left=8, right=8),
+                    [text(size=FONT - 6, align="MiddleCenter")])
     p.objects[0]["components"].append(comp("Orvello.DevPanel.TabButton", {
         "targetGraphic": root, "selectedObject": marker, "caption": caption}))
     return p.data()

@@ -27,9 +27,11 @@ void AnchorResizeHandle::Awake() {
     }
     engine::Transform* parent = rectTransform ? rectTransform->transform()->parent() : nullptr;
     copy->transform()->SetParent(parent, false);
-    const engine::Rect own = ownRectTransform->rect();
+    // Anchored as the handle is, so the copy keeps its size when the screen's changes.
+    target->SetAnchorMin(ownRectTransform->anchorMin());
+    target->SetAnchorMax(ownRectTransform->anchorMax());
     target->SetPivot(ownRectTransform->pivot());
-    target->SetSizeDelta({own.width, own.height});
+    target->SetSizeDelta(ownRectTransform->sizeDelta());
     copy->transform()->SetLocalPosition(transform()->localPosition());
     FollowHandle();
 }
