@@ -33,7 +33,7 @@ DisplayRun RunUnderVirtualDisplay(const std::string& program, int width, int hei
     const std::string command =
         (haveXvfb ? "timeout 240 xvfb-run -a -s '-screen 0 " + screen + " -nolisten tcp' "
                   : std::string("timeout 240 ")) +
-        "env LIBGL_ALWAYS_SOFTWARE=1 " + program;
+        "env SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 " + program;
     run.status = std::system((command + " > '" + log.string() + "' 2>&1").c_str());
     std::ifstream in(log);
     std::stringstream text;

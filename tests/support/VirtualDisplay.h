@@ -1,7 +1,7 @@
 #pragma once
 // Runs a windowed program as a player would see it: under a virtual X server
-// (xvfb-run) with Mesa's software GL, or on the display DISPLAY names when no
-// virtual server is installed, with a time limit. Used by the screenshot tests.
+// (xvfb-run) with Mesa's software GL and no sound card, or on the display
+// DISPLAY names when no virtual server is installed, with a time limit. Used by the screenshot tests.
 
 #include <filesystem>
 #include <string>

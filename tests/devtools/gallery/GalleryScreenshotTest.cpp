@@ -11,8 +11,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,7 +86,7 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         const fs::path first = dir_ / "closed.png", second = dir_ / "open.png";
-        const std::string program = std::string("env SDL_AUDIODRIVER=dummy BRAWLER_DATA='") +
+        const std::string program = std::string("env BRAWLER_DATA='") +
                                     engine::test::DataDir().string() + "' '" +
                                     BRAWLER_GALLERY_PATH + "' '" + first.string() + "' '" +
                                     second.string() + "'";

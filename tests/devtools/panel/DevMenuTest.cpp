@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "devtools/panel/AnchorResizeHandle.h"
 #include "devtools/panel/TabControl.h"
 #include "devtools/panel/widgets/ButtonWidget.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "tests/devtools/DevPanelFixture.h"
 
 namespace Orvello::DevPanel::test {
@@ -199,6 +202,34 @@ TEST_F(DevMenuPanel, WithoutSectionsNoWidgetIsMade) {
     EXPECT_FALSE(menu->TryAddWidget(button, "Nowhere"));
     EXPECT_EQ(button, nullptr);
     EXPECT_EQ(ButtonWidget::Create(*menu, "Nowhere"), nullptr);
+}
+
+TEST_F(DevMenuPanel, TheResizeHandleMovesThePanelsLowerEdgeWithThePointer) {
+    DevMenu* menu = Launch();
+    menu->SwitchMenuState(true);
+    auto* handle = menu->GetComponentInChildren<AnchorResizeHandle>(true);
+    ASSERT_NE(handle, nullptr);
+    engine::RectTransform* panel = handle->rectTransform.get();
+    ASSERT_EQ(panel, menu->tabControl->GetComponent<engine::RectTransform>());
+    // The handle takes the drags unseen; its copy beside the panel shows it.
+    engine::RectTransform* shown = handle->targetGraphicsRectTransform.get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(handle->GetComponent<engine::Image>()->color(), engine::Color::clear());
+    EXPECT_FALSE(shown->GetComponent<engine::Image>()->raycastTarget());
+    EXPECT_EQ(shown->transform()->parent(), menu->menuVisualRoot->transform());
+
+    engine::PointerEventData drag;
+    for (const auto& [pointerY, anchorY] : {std::pair{360.0f, 0.5f}, std::pair{710.0f, 0.95f},
+                                           std::pair{-20.0f, 0.0f}, std::pair{72.0f, 0.1f}}) {
+        drag.position = {640.0f, pointerY};
+        handle->OnDrag(drag);
+        EXPECT_FLOAT_EQ(panel->anchorMin().y, anchorY) << "pointer at " << pointerY;
+        EXPECT_FLOAT_EQ(panel->anchorMin().x, 0.0f);
+        EXPECT_FLOAT_EQ(panel->anchorMax().y, 1.0f);
+    }
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(shown->transform()->position().y, handle->transform()->position().y);
+    EXPECT_FLOAT_EQ(shown->rect().width, handle->GetComponent<engine::RectTransform>()->rect().width);
 }
 
 }  // namespace
