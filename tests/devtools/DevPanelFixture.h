@@ -3,6 +3,10 @@
 // with a 1280 x 720 screen, the panel's types registered, and helpers that
 // launch the panel from its template as the bootstrap does, press keys and
 // put fingers on the screen.
+//
+// The panel launched gets a section of the tests' own, "Tests", before the
+// data's sections (so its tab is the one shown), which no registered section
+// behaviour fills.
 
 #include <filesystem>
 #include <string>
@@ -11,6 +15,8 @@
 #include "devtools/DevToolsTypes.h"
 #include "devtools/panel/DevMenu.h"
 #include "devtools/panel/DevMenuSettings.h"
+#include "devtools/panel/SectionsCollection.h"
+#include "engine/assets/Assets.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/Object.h"
@@ -42,11 +48,23 @@ protected:
         engine::DataPath::SetRoot(savedRoot_);
     }
 
+    static constexpr const char* kTests = "Tests";
+
     static DevMenuSettings& Settings() { return *DevMenuSettings::Instance(); }
+
+    /// Puts a section of that name first in the panel's list (before Launch).
+    static void AddFirstSection(const std::string& name) {
+        auto sections = engine::Assets::Load<SectionsCollection>("DevPanel/Sections");
+        ASSERT_NE(sections, nullptr);
+        Section section;
+        section.name = name;
+        sections->items.insert(sections->items.begin(), section);
+    }
 
     /// The panel made from its template and launched by the bootstrap (the
     /// launch comes one frame after it; a second frame lays it out).
-    DevMenu* Launch() {
+    DevMenu* Launch(bool testSection = true) {
+        if (testSection) AddFirstSection(kTests);
         Brawnex::DevMenu::PlaceDevMenu();
         Module::General::SelfInstancingMono::CreateInstances();
         RunFrames(2);

@@ -3,6 +3,8 @@
 #include "devtools/DevToolsTypes.h"
 #include "devtools/panel/DevMenu.h"
 #include "devtools/panel/RegisterDevMenuBehaviour.h"
+#include "devtools/panel/SectionsCollection.h"
+#include "engine/assets/Assets.h"
 #include "engine/EngineTypes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -30,9 +32,11 @@ WidgetGallery* WidgetGallery::Last() {
 }
 
 void WidgetGallery::SetWidgets() {
-    LastGallery() = this;
     DevPanel::DevMenu& menu = *DevMenu();
-    menu.BeginGroup("Common");
+    // Only in the gallery's run, which gives the panel the gallery's section.
+    if (!menu.FindSection(kSection)) return;
+    LastGallery() = this;
+    menu.BeginGroup(kSection);
     header = HeaderWidget::Create(menu, "Every widget");
     separator = SeparatorWidget::Create(menu, "Controls");
     button = ButtonWidget::Create(menu, "Button", std::string("Press"));
@@ -58,6 +62,13 @@ void GalleryRun::Prepare() {
     Module::General::RegisterLibraryTypes();
     Brawnex::DevMenu::RegisterDevToolsTypes();
     RegisterDevMenuBehaviour<WidgetGallery>("Tests.DevPanel.WidgetGallery");
+    LastGallery() = nullptr;
+    // The gallery's section comes first, so its page is the one shown.
+    if (auto sections = engine::Assets::Load<SectionsCollection>("DevPanel/Sections")) {
+        Section section;
+        section.name = WidgetGallery::kSection;
+        sections->items.insert(sections->items.begin(), section);
+    }
     Brawnex::DevMenu::PlaceDevMenu();
     Module::General::SelfInstancingMono::CreateInstances();
 }

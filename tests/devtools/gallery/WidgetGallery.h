@@ -3,7 +3,8 @@
 // it: the gallery program draws it in a window for the screenshot test, which
 // replays the same frames headless to know where each widget is.
 //
-// The run: the panel is placed and launched as in the game; four fingers
+// The run: the panel is placed and launched as in the game, with the
+// gallery's section first (other behaviours fill the others); four fingers
 // open it at kOpenFrame; at kClosedShot the page is shown with the dropdown
 // closed; a tap at kTapFrame opens the dropdown's list, shown at kOpenShot.
 
@@ -25,6 +26,9 @@ namespace Orvello::DevPanel::test {
 
 class WidgetGallery : public DevMenuBehaviour {
 public:
+    /// The gallery's own section, the first tab of its run.
+    static constexpr const char* kSection = "Widgets";
+
     /// The gallery the panel made last, or null.
     static WidgetGallery* Last();
 

@@ -30,7 +30,7 @@ std::vector<std::string> SectionNames(const DevMenu& menu) {
 }
 
 TEST_F(DevMenuPanel, LaunchRegistersTheSectionsAndLeavesThePanelClosed) {
-    DevMenu* menu = Launch();
+    DevMenu* menu = Launch(/*testSection=*/false);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(SectionNames(*menu),
               (std::vector<std::string>{"Common", "Gameplay", "GameSettings", "Roulette", "Skins",
@@ -155,13 +155,13 @@ TEST_F(DevMenuPanel, TheCloseButtonAndSwitchMenuStateClose) {
 
 TEST_F(DevMenuPanel, GroupsNameRegisteredSectionsOnly) {
     DevMenu* menu = Launch();
-    menu->BeginGroup("Gameplay");
+    menu->BeginGroup(kTests);
     // An unknown name after an unfinished group leaves the earlier section.
     menu->BeginGroup("Cheats");
     EXPECT_TRUE(log().Contains(Error, "Section with name <b>Cheats</b> does not exists!"));
     ButtonWidget* button = ButtonWidget::Create(*menu, "Win");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->RootSection(), menu->FindSection("Gameplay"));
+    EXPECT_EQ(button->RootSection(), menu->FindSection(kTests));
     menu->EndGroup();
     EXPECT_EQ(menu->CurrentSection(), nullptr);
     menu->EndGroup();
@@ -172,7 +172,7 @@ TEST_F(DevMenuPanel, GroupsNameRegisteredSectionsOnly) {
     twin->name = "Skins";
     menu->AddSection(twin);
     EXPECT_TRUE(log().Contains(Error, "View with name <b>Skins</b> already exists!"));
-    EXPECT_EQ(menu->sectionsMap.size(), 7u);
+    EXPECT_EQ(menu->sectionsMap.size(), 8u);
     Section* skins = menu->FindSection("Skins");
     engine::ScrollRect* page = skins->Container.get();
     skins->SetSectionContainer(menu->FindSection("Logs")->Container.get());
@@ -187,10 +187,10 @@ TEST_F(DevMenuPanel, AWidgetWithoutSectionLandsInTheFirstSectionEachTime) {
         ButtonWidget* button = nullptr;
         EXPECT_TRUE(menu->TryAddWidget(button, "Stray"));
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->RootSection(), menu->FindSection("Common"));
+        EXPECT_EQ(button->RootSection(), menu->FindSection(kTests));
         EXPECT_EQ(button->IndexInSection(), i);
         EXPECT_TRUE(log().Contains(Error, "Attempt to create ButtonWidget without section!"));
-        EXPECT_TRUE(log().Contains(Warning, "New widget was placed in the \"Common\" section."));
+        EXPECT_TRUE(log().Contains(Warning, "New widget was placed in the \"Tests\" section."));
         EXPECT_EQ(menu->CurrentSection(), nullptr);
     }
 }

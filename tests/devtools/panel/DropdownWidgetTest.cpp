@@ -22,7 +22,7 @@ protected:
     PanelDropdown() {
         menu_ = Launch();
         menu_->SwitchMenuState(true);
-        menu_->BeginGroup("Common");
+        menu_->BeginGroup(kTests);
     }
 
     DropdownWidget* Make(const std::vector<std::string>& options) {

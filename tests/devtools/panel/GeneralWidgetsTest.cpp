@@ -27,7 +27,7 @@ class GeneralWidgets : public DevPanelFixture {
 protected:
     GeneralWidgets() {
         menu_ = Launch();
-        menu_->BeginGroup("Common");
+        menu_->BeginGroup(kTests);
     }
     DevMenu& Menu() { return *menu_; }
 
@@ -178,7 +178,7 @@ TEST_F(GeneralWidgets, AColourFieldStartsWhiteAndItsAlphaSliderSetsTheAlpha) {
     EXPECT_EQ(field->alphaSlider->Label(), "Alpha");
     EXPECT_FLOAT_EQ(field->alphaSlider->Value(), 1.0f);
     // The alpha slider is not one of the section's widgets.
-    EXPECT_EQ(Menu().FindSection("Common")->Widgets.size(), 1u);
+    EXPECT_EQ(Menu().FindSection(kTests)->Widgets.size(), 1u);
 
     field->alphaSlider->slider->SetValue(0.5f);
     ASSERT_EQ(changes.size(), 1u);

@@ -59,37 +59,39 @@ protected:
 
 TEST_F(PanelWidgets, IdsNameTheSectionTheClassAndThePlaceAndFoldingKeepsThem) {
     DevMenu* menu = Launch();
-    menu->BeginGroup("Common");
+    menu->BeginGroup(kTests);
     ButtonWidget* first = ButtonWidget::Create(*menu, "First", "Go");
     GroupWidget* group = GroupWidget::Create(*menu, "Group");
     SliderWidget* third = SliderWidget::Create(*menu, "Third");
     HeaderWidget* fourth = HeaderWidget::Create(*menu, "Fourth", group);
     menu->EndGroup();
     ASSERT_TRUE(first && group && third && fourth);
-    EXPECT_EQ(first->ID(), "Common_Orvello.DevPanel.ButtonWidget_0");
-    EXPECT_EQ(group->ID(), "Common_Orvello.DevPanel.GroupWidget_1");
-    EXPECT_EQ(third->ID(), "Common_Orvello.DevPanel.SliderWidget_2");
-    EXPECT_EQ(fourth->ID(), "Common_Orvello.DevPanel.HeaderWidget_3");
+    EXPECT_EQ(first->ID(), "Tests_Orvello.DevPanel.ButtonWidget_0");
+    EXPECT_EQ(group->ID(), "Tests_Orvello.DevPanel.GroupWidget_1");
+    EXPECT_EQ(third->ID(), "Tests_Orvello.DevPanel.SliderWidget_2");
+    EXPECT_EQ(fourth->ID(), "Tests_Orvello.DevPanel.HeaderWidget_3");
 
     group->AddNestedWidget({first, third});
-    const Section& common = *menu->FindSection("Common");
+    const Section& common = *menu->FindSection(kTests);
     ASSERT_EQ(common.Widgets.size(), 4u);
     EXPECT_EQ(common.Widgets[0].get(), first);
     EXPECT_EQ(common.Widgets[2].get(), third);
-    EXPECT_EQ(first->ID(), "Common_Orvello.DevPanel.ButtonWidget_0");
+    EXPECT_EQ(first->ID(), "Tests_Orvello.DevPanel.ButtonWidget_0");
     EXPECT_EQ(third->IndexInSection(), 2);
     EXPECT_EQ(first->transform()->parent(), group->container.get());
     EXPECT_EQ(group->NestedWidgets().size(), 3u);  // the header, then the two folded later
 
     // Another section counts from zero.
-    menu->BeginGroup("Gameplay");
-    EXPECT_EQ(ButtonWidget::Create(*menu)->ID(), "Gameplay_Orvello.DevPanel.ButtonWidget_0");
+    menu->BeginGroup("Roulette");
+    const size_t before = menu->FindSection("Roulette")->Widgets.size();
+    EXPECT_EQ(ButtonWidget::Create(*menu)->ID(),
+              "Roulette_Orvello.DevPanel.ButtonWidget_" + std::to_string(before));
     menu->EndGroup();
 }
 
 TEST_F(PanelWidgets, AGroupStartsCollapsedAndItsHeadingFoldsIt) {
     DevMenu* menu = Launch();
-    menu->BeginGroup("Common");
+    menu->BeginGroup(kTests);
     ButtonWidget* inside = ButtonWidget::Create(*menu, "Inside");
     GroupWidget* open = GroupWidget::Create(*menu, "Open", false, nullptr, {inside});
     GroupWidget* shut = GroupWidget::Create(*menu, "Shut");
@@ -110,7 +112,7 @@ TEST_F(PanelWidgets, AGroupStartsCollapsedAndItsHeadingFoldsIt) {
 TEST_F(PanelWidgets, LabelsTakeTheSettingsColourAndHideWhenEmpty) {
     Settings().textColor = engine::Color(1.0f, 0.5f, 0.0f, 1.0f);
     DevMenu* menu = Launch();
-    menu->BeginGroup("Common");
+    menu->BeginGroup(kTests);
     ButtonWidget* named = ButtonWidget::Create(*menu, "Named");
     ButtonWidget* unnamed = ButtonWidget::Create(*menu);
     menu->EndGroup();
@@ -126,9 +128,9 @@ TEST_F(PanelWidgets, LabelsTakeTheSettingsColourAndHideWhenEmpty) {
 TEST_F(PanelWidgets, DataIsReadAndWrittenAsPlainJsonUnderTheId) {
     DevMenu* menu = Launch();
     AddTemplate<ClickCounterWidget>(*menu);
-    engine::PlayerPrefs::SetString("Analytics_Tests.DevPanel.ClickCounterWidget_1",
+    engine::PlayerPrefs::SetString("Tests_Tests.DevPanel.ClickCounterWidget_1",
                                    R"({"clicks": 5, "name": "kept"})");
-    menu->BeginGroup("Analytics");
+    menu->BeginGroup(kTests);
     auto* fresh = menu->AddWidget<ClickCounterWidget>();
     auto* stored = menu->AddWidget<ClickCounterWidget>();
     menu->EndGroup();
@@ -142,7 +144,7 @@ TEST_F(PanelWidgets, DataIsReadAndWrittenAsPlainJsonUnderTheId) {
     fresh->data->clicks = 2;
     fresh->data->name = "new";
     fresh->SaveData();
-    EXPECT_EQ(engine::PlayerPrefs::GetString("Analytics_Tests.DevPanel.ClickCounterWidget_0"),
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Tests_Tests.DevPanel.ClickCounterWidget_0"),
               R"({"clicks":2,"name":"new"})");
 }
 
