@@ -2,10 +2,7 @@
 // The canvas's material programs by number (CanvasProgram.h describes them);
 // the number is what the front end's UI shader switches on.
 
-#include <array>
 #include <cstdint>
-
-#include "engine/reflect/EnumNames.h"
 
 namespace engine {
 
@@ -20,16 +17,5 @@ enum class CanvasProgramId : uint8_t {
     // Built in, chosen by the canvas, not by materials.
     ParticleDisc = 7,
 };
-constexpr auto EnumEntries(CanvasProgramId) {
-    using P = CanvasProgramId;
-    return std::array{EnumEntry{P::Default, "Default"},
-                      EnumEntry{P::RadialArc, "RadialArc"},
-                      EnumEntry{P::RadialProgress, "RadialProgress"},
-                      EnumEntry{P::SlicedFill, "SlicedFill"},
-                      EnumEntry{P::ScreenOverlay, "ScreenOverlay"},
-                      EnumEntry{P::Chart, "Chart"},
-                      EnumEntry{P::Font, "Font"},
-                      EnumEntry{P::ParticleDisc, "ParticleDisc"}};
-}
 
 }  // namespace engine

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,26 +127,14 @@ std::string Describe(const Color& c) {
 TEST_F(CanvasScreenshotTest, TheCanvasDrawsRingsFillsOutlinesCodeTexturesMeshesAndConfetti) {
     if (!Window::DisplayAvailable()) {
         if (std::getenv(kInnerRun)) FAIL() << "no display under the virtual X server";
-        if (!test::CanStartVirtualDisplay())
-            GTEST_SKIP() << "No X server can be started: xvfb-run/Xvfb are not installed and "
-                            "DISPLAY is unset (scripts/setup.sh installs xvfb)";
-        const fs::path log =
-            fs::temp_directory_path() / ("brawler-canvas-shot-" + std::to_string(::getpid()));
-        const std::string command =
-            std::string("timeout 240 xvfb-run -a -s '-screen 0 1280x720x24 -nolisten tcp' env ") +
-            kInnerRun + "=1 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 /proc/" +
-            std::to_string(::getpid()) + "/exe --gtest_filter=" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + " > '" +
-            log.string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        std::ifstream in(log);
-        std::stringstream output;
-        output << in.rdbuf();
-        fs::remove(log);
-        if (status != 0 && output.str().find("Xvfb failed to start") != std::string::npos)
-            GTEST_SKIP() << "No X server can be started: " << output.str();
-        EXPECT_EQ(status, 0) << "The run under the virtual X server failed:\n" << output.str();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const test::DisplayRun run = test::RunUnderVirtualDisplay(
+            std::string("env ") + kInnerRun + "=1 /proc/" + std::to_string(::getpid()) +
+                "/exe --gtest_filter=" + info->test_suite_name() + "." + info->name(),
+            1280, 720,
+            fs::temp_directory_path() / ("brawler-canvas-shot-" + std::to_string(::getpid())));
+        if (run.skipped) GTEST_SKIP() << run.reason;
+        EXPECT_EQ(run.status, 0) << "The run under the virtual X server failed:\n" << run.output;
         return;
     }
 
