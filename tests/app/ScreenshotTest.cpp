@@ -15,15 +15,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/GameStart.h"
 #include "app/GameTypes.h"
@@ -46,7 +41,9 @@
 #include "fighters/ICameraTarget.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "services/battle/IBattleService.h"
+#include "tests/app/AppRunner.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScreenBoxes.h"
 #include "tests/support/TestData.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraStateGameplay.h"
@@ -54,6 +51,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using engine::test::HueSat;
 using engine::Color;
 using engine::Color32;
 
@@ -69,40 +67,6 @@ constexpr const char* kFloor = "Floor";
 // lets the fighters move; the app's default seed.
 constexpr int kBattleFrames = 150;
 constexpr unsigned kAppSeed = 1;
-
-bool OnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    std::string dir;
-    while (std::getline(dirs, dir, ':'))
-        if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Hue in degrees and saturation (HSV) of a colour.
-void HueSat(float r, float g, float b, float& hue, float& sat) {
-    const float mx = std::max({r, g, b}), mn = std::min({r, g, b});
-    const float d = mx - mn;
-    sat = mx > 0.0f ? d / mx : 0.0f;
-    if (d <= 1e-6f) {
-        hue = 0.0f;
-        return;
-    }
-    if (mx == r)
-        hue = 60.0f * std::fmod((g - b) / d, 6.0f);
-    else if (mx == g)
-        hue = 60.0f * ((b - r) / d + 2.0f);
-    else
-        hue = 60.0f * ((r - g) / d + 4.0f);
-    if (hue < 0.0f) hue += 360.0f;
-}
 
 // Whether a pixel near (x, y) has the hue of `albedo` (lighting changes its
 // brightness, not its hue).
@@ -123,43 +87,22 @@ bool ShowsColour(const engine::ImageRgba& image, int x, int y, const Color& albe
 
 class ScreenshotTest : public engine::test::EngineFixture {
 protected:
-    ~ScreenshotTest() override {
-        std::error_code ec;
-        if (!dir_.empty()) fs::remove_all(dir_, ec);
-    }
-
     /// Runs the app in a window of kWidth x kHeight for `frames` frames with
     /// `options`, on an empty save, and reads its screenshot. Skips the test
     /// when no X server can be started.
     void Shoot(const std::string& options, int frames, engine::ImageRgba& image) {
-        const bool haveDisplay = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
-        const bool haveXvfb = OnPath("xvfb-run") && OnPath("Xvfb");
-        if (!haveXvfb && !haveDisplay)
-            GTEST_SKIP() << "No X server can be started: xvfb-run/Xvfb are not installed and "
-                            "DISPLAY is unset (scripts/setup.sh installs xvfb)";
-
-        dir_ = fs::temp_directory_path() / ("brawler-screenshot-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        const fs::path shot = dir_ / "shot.png";
-        const fs::path log = dir_ / "app.log";
-        // A fixed resolution, software GL, no sound card, and a time limit.
-        std::string app = std::string("env SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 '") +
-                          BRAWLER_APP_PATH + "' --windowed " + std::to_string(kWidth) + "x" +
-                          std::to_string(kHeight) + " --frames " + std::to_string(frames) + " " +
-                          options + " --screenshot '" + shot.string() + "' --save '" +
-                          (dir_ / "prefs.db").string() + "' --data '" +
-                          engine::test::DataDir().string() + "'";
-        const std::string command =
-            haveXvfb ? "timeout 240 xvfb-run -a -s '-screen 0 1280x720x24 -nolisten tcp' " + app
-                     : "timeout 240 " + app;
-        const int status = std::system((command + " > '" + log.string() + "' 2>&1").c_str());
-        const std::string output = ReadFile(log);
-        if (status != 0 && output.find("Xvfb failed to start") != std::string::npos)
-            GTEST_SKIP() << "No X server can be started: " << output;
-        ASSERT_EQ(status, 0) << "The app failed under the virtual X server:\n" << output;
-
-        ASSERT_TRUE(engine::ImageFile::Read(shot, image)) << output;
+        if (const std::string why = Brawnex::App::test::AppRunner::NoDisplayReason(); !why.empty())
+            GTEST_SKIP() << why;
+        const fs::path shot = runner_.dir() / "shot.png";
+        const Brawnex::App::test::AppRun run =
+            runner_.Run("--windowed " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                            " --frames " + std::to_string(frames) + " " + options +
+                            " --screenshot '" + shot.string() + "'",
+                        true);
+        if (Brawnex::App::test::AppRunner::XvfbFailed(run))
+            GTEST_SKIP() << "No X server can be started: " << run.output;
+        ASSERT_EQ(run.status, 0) << "The app failed under the virtual X server:\n" << run.output;
+        ASSERT_TRUE(engine::ImageFile::Read(shot, image)) << run.output;
         ASSERT_EQ(image.width, kWidth);
         ASSERT_EQ(image.height, kHeight);
     }
@@ -201,7 +144,7 @@ protected:
     }
 
 private:
-    fs::path dir_;
+    Brawnex::App::test::AppRunner runner_;
 };
 
 TEST_F(ScreenshotTest, WindowShowsTheFloorTheFighterTheirShadowAndTheTitle) {

@@ -26,6 +26,14 @@ struct PixelBox {
 /// picture; false when no active object of that name has a rectangle.
 bool FindPixelBox(std::string_view name, int width, int height, PixelBox& box);
 
+/// Hue in degrees and saturation (HSV) of a colour (0..1 channels).
+void HueSat(float r, float g, float b, float& hue, float& sat);
+
+/// Whether a pixel's hue lies within `tolerance` degrees of `hue` and it is
+/// at least `minSat` saturated (lighting and shading change brightness, not
+/// hue).
+bool HasHue(Color32 pixel, float hue, float tolerance = 25.0f, float minSat = 0.35f);
+
 /// Share (0..1) of the box's pixels for which `test` holds.
 template <class F>
 float ShareOf(const ImageRgba& image, const PixelBox& box, F test) {
