@@ -1,6 +1,8 @@
 #include "app/GameTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "ai/AiTypes.h"
+#include "analytics/AnalyticsTypes.h"
 #include "engine/EngineTypes.h"
 #include "fighters/FighterTypes.h"
 #include "library/LibraryTypes.h"
@@ -83,6 +85,8 @@ void RegisterGameTypes() {
     Traps::RegisterTrapsTypes();
     Characters::RegisterAiTypes();
     UI::RegisterUiTypes();
+    Services::Analytics::RegisterAnalyticsTypes();
+    Services::Ads::RegisterAdsTypes();
 }
 
 }  // namespace Brawnex

@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
         }
         localization.SetCurrentLanguage(language);
     }
-    Brawnex::App::Bootstrap();
+    Brawnex::App::Bootstrap(/*devPanel=*/true);
     if (!bakeScene.empty()) return BakeNavMeshes(bakeScene);
     // The game scene: its context composes the game's services and its entry
     // point opens the main menu. A window may start on another scene instead.

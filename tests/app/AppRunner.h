@@ -1,21 +1,15 @@
 #pragma once
 // Runs the brawler executable as a player or a caller starts it, headless or
-// in a real window under a virtual X server (Mesa's software GL, no sound
-// card, a time limit), on a save of its own in a temporary folder, and reads
-// what it printed and the screenshot it took.
+// in a real window under a virtual X server (tests/support/VirtualDisplay.h),
+// in a temporary folder of its own that also holds its save, and reads what
+// it printed.
 
 #include <filesystem>
 #include <string>
 
-#include "engine/draw/ImageFile.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace Brawnex::App::test {
-
-struct AppRun {
-    int status = -1;
-    /// What it printed, stdout and stderr together.
-    std::string output;
-};
 
 class AppRunner {
 public:
@@ -28,23 +22,15 @@ public:
     /// The runs' save file (dir/prefs.db).
     std::filesystem::path save() const { return dir_ / "prefs.db"; }
 
-    /// Why no window can be opened here (no Xvfb and no display); empty
-    /// when one can.
-    static std::string NoDisplayReason();
-    /// Whether a program is on the PATH.
-    static bool OnPath(const std::string& program);
-
     /// Runs the app with `options` (plus --data, and --save unless not
-    /// `withSave`), headless or under xvfb-run (a display of 1280 x 720), and
-    /// waits for it.
-    AppRun Run(const std::string& options, bool windowed, bool withSave = true) const;
-    /// A shell command under xvfb-run with the app's environment; `app`
-    /// stands for the app's path quoted. For tests that drive the window
+    /// `withSave`), headless or in a window on a 1280 x 720 screen, and waits
+    /// for it. A windowed run is `skipped` when no X server can be started.
+    engine::test::DisplayRun Run(const std::string& options, bool windowed,
+                                 bool withSave = true) const;
+    /// A shell script run on the screen, with `$app` (the app's path) and
+    /// `$data` (the data folder) set, in dir(): tests that drive the window
     /// from outside.
-    AppRun RunScript(const std::string& script) const;
-
-    /// Whether the output says that no X server could be started.
-    static bool XvfbFailed(const AppRun& run);
+    engine::test::DisplayRun RunScript(const std::string& script) const;
 
 private:
     std::filesystem::path dir_;

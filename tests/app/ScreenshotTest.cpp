@@ -15,10 +15,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/GameStart.h"
 #include "app/GameTypes.h"
@@ -41,10 +44,10 @@
 #include "fighters/ICameraTarget.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "services/battle/IBattleService.h"
-#include "tests/app/AppRunner.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScreenBoxes.h"
 #include "tests/support/TestData.h"
+#include "tests/support/VirtualDisplay.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraStateGameplay.h"
 
@@ -87,22 +90,32 @@ bool ShowsColour(const engine::ImageRgba& image, int x, int y, const Color& albe
 
 class ScreenshotTest : public engine::test::EngineFixture {
 protected:
+    ~ScreenshotTest() override {
+        std::error_code ec;
+        if (!dir_.empty()) fs::remove_all(dir_, ec);
+    }
+
     /// Runs the app in a window of kWidth x kHeight for `frames` frames with
     /// `options`, on an empty save, and reads its screenshot. Skips the test
     /// when no X server can be started.
     void Shoot(const std::string& options, int frames, engine::ImageRgba& image) {
-        if (const std::string why = Brawnex::App::test::AppRunner::NoDisplayReason(); !why.empty())
-            GTEST_SKIP() << why;
-        const fs::path shot = runner_.dir() / "shot.png";
-        const Brawnex::App::test::AppRun run =
-            runner_.Run("--windowed " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                            " --frames " + std::to_string(frames) + " " + options +
-                            " --screenshot '" + shot.string() + "'",
-                        true);
-        if (Brawnex::App::test::AppRunner::XvfbFailed(run))
-            GTEST_SKIP() << "No X server can be started: " << run.output;
-        ASSERT_EQ(run.status, 0) << "The app failed under the virtual X server:\n" << run.output;
-        ASSERT_TRUE(engine::ImageFile::Read(shot, image)) << run.output;
+        dir_ = fs::temp_directory_path() / ("brawler-screenshot-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        const fs::path shot = dir_ / "shot.png";
+        const std::string app = std::string("'") + BRAWLER_APP_PATH + "' --windowed " +
+                                std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                                " --frames " + std::to_string(frames) + " " + options +
+                                " --screenshot '" + shot.string() + "' --save '" +
+                                (dir_ / "prefs.db").string() + "' --data '" +
+                                engine::test::DataDir().string() + "'";
+        const engine::test::DisplayRun run =
+            engine::test::RunUnderVirtualDisplay(app, 1280, 720, dir_ / "app.log");
+        if (run.skipped) GTEST_SKIP() << run.reason;
+        const std::string& output = run.output;
+        ASSERT_EQ(run.status, 0) << "The app failed under the virtual X server:\n" << output;
+
+        ASSERT_TRUE(engine::ImageFile::Read(shot, image)) << output;
         ASSERT_EQ(image.width, kWidth);
         ASSERT_EQ(image.height, kHeight);
     }
@@ -144,7 +157,7 @@ protected:
     }
 
 private:
-    Brawnex::App::test::AppRunner runner_;
+    fs::path dir_;
 };
 
 TEST_F(ScreenshotTest, WindowShowsTheFloorTheFighterTheirShadowAndTheTitle) {

@@ -29,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Color32;
+using engine::test::DisplayRun;
 using engine::test::FindPixelBox;
 using engine::test::HasHue;
 using engine::test::PixelBox;
@@ -90,13 +91,12 @@ protected:
 };
 
 TEST_F(WindowScreenTest, TheWardrobeShowsItsTemplateInTheArtsColours) {
-    if (const std::string why = AppRunner::NoDisplayReason(); !why.empty()) GTEST_SKIP() << why;
     constexpr int kWidth = 540, kHeight = 960, kFrames = 30;
     const fs::path shot = runner_.dir() / "wardrobe.png";
-    const AppRun run = runner_.Run("--windowed 540x960 --window WardrobeCanvasWindow --frames 30 "
-                                   "--screenshot '" + shot.string() + "'",
-                                   true, false);
-    if (AppRunner::XvfbFailed(run)) GTEST_SKIP() << run.output;
+    const DisplayRun run = runner_.Run("--windowed 540x960 --window WardrobeCanvasWindow --frames 30 "
+                                       "--screenshot '" + shot.string() + "'",
+                                       true, false);
+    if (run.skipped) GTEST_SKIP() << run.reason;
     ASSERT_EQ(run.status, 0) << run.output;
     engine::ImageRgba image;
     ASSERT_TRUE(engine::ImageFile::Read(shot, image)) << run.output;
@@ -140,11 +140,11 @@ TEST_F(WindowScreenTest, AScriptedTapOnTheVictoryTapAreaContinuesToTheMenu) {
     const PixelBox message = Box("TapMessage", kWidth, kHeight);
     const std::string window = "--window VictoryTutorialCanvasWindow --frames 120 ";
 
-    const AppRun idle = runner_.Run("--headless " + window, false, false);
+    const DisplayRun idle = runner_.Run("--headless " + window, false, false);
     ASSERT_EQ(idle.status, 0) << idle.output;
     EXPECT_EQ(MenuFrame(idle.output), -1) << idle.output;
 
-    const AppRun tapped =
+    const DisplayRun tapped =
         runner_.Run("--headless " + window + "--tap " + Point(message) + "@20", false, false);
     ASSERT_EQ(tapped.status, 0) << tapped.output;
     // The message lets taps through to the tap area under it.
@@ -157,10 +157,9 @@ TEST_F(WindowScreenTest, AScriptedTapOnTheVictoryTapAreaContinuesToTheMenu) {
     EXPECT_NE(tapped.output.find("headless (1 scripted tap)"), std::string::npos);
 
     // The same tap in a real window.
-    if (const std::string why = AppRunner::NoDisplayReason(); !why.empty()) GTEST_SKIP() << why;
-    const AppRun windowed =
+    const DisplayRun windowed =
         runner_.Run("--windowed 540x960 " + window + "--tap 270,800@20", true, false);
-    if (AppRunner::XvfbFailed(windowed)) GTEST_SKIP() << windowed.output;
+    if (windowed.skipped) GTEST_SKIP() << windowed.reason;
     ASSERT_EQ(windowed.status, 0) << windowed.output;
     EXPECT_GT(MenuFrame(windowed.output), 20) << windowed.output;
 }
@@ -171,10 +170,9 @@ TEST_F(WindowScreenTest, AScriptedTapOnTheVictoryTapAreaContinuesToTheMenu) {
 // another picture than a run without keys at the same frame. Then a click on
 // the tutorial victory window reaches its tap area and the menu shows.
 TEST_F(WindowScreenTest, KeysAndAClickFromXdotoolReachTheGame) {
-    if (const std::string why = AppRunner::NoDisplayReason(); !why.empty()) GTEST_SKIP() << why;
-    if (!AppRunner::OnPath("xdotool"))
+    if (!engine::test::OnPath("xdotool"))
         GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it)";
-    const AppRun run = runner_.RunScript(R"(
+    const DisplayRun run = runner_.RunScript(R"(
 battle="--windowed 640x360 --frames 480 --data $data"
 "$app" $battle --save still.db --screenshot still.png > still.log 2>&1 || { cat still.log; exit 10; }
 "$app" $battle --save keys.db --screenshot keys.png > keys.log 2>&1 &
@@ -202,7 +200,7 @@ xdotool mousemove --window "$win" 270 700 click 1
 wait $pid || { cat click.log; exit 13; }
 cat click.log
 )");
-    if (AppRunner::XvfbFailed(run)) GTEST_SKIP() << run.output;
+    if (run.skipped) GTEST_SKIP() << run.reason;
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_GT(MenuFrame(run.output), 0) << "the click did not continue:\n" << run.output;
 }
