@@ -50,6 +50,8 @@ import sys
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
+from generated_files import write_or_check
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 DATA = os.path.join(ROOT, "data")
 UI_DIR = os.path.join(DATA, "ui")
@@ -1418,31 +1420,8 @@ def contact_sheet():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
     build()
-    files = sheet_files()
-    stale = []
-    for path, data in sorted(files.items()):
-        old = None
-        if os.path.exists(path):
-            with open(path, "rb") as f:
-                old = f.read()
-        if old == data:
-            continue
-        stale.append(os.path.relpath(path, ROOT))
-        if not check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(data)
-    if check and stale:
-        print("The UI art differs from what scripts/make_ui_art.py draws; run it again:")
-        for p in stale:
-            print("  " + p)
-        return 1
-    if not check:
-        for p in stale:
-            print("wrote " + p)
-    return 0
+    return write_or_check(sheet_files(), ROOT, "scripts/make_ui_art.py", "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

@@ -27,6 +27,8 @@ import json
 import os
 import sys
 
+from generated_files import write_or_check
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 DATA = os.path.join(ROOT, "data")
 UI_LAYER = 5
@@ -739,28 +741,7 @@ def outputs():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for path, data in sorted(outputs().items()):
-        old = None
-        if os.path.exists(path):
-            with open(path, "rb") as f:
-                old = f.read()
-        if old == data:
-            continue
-        stale.append(os.path.relpath(path, ROOT))
-        if not check:
-            with open(path, "wb") as f:
-                f.write(data)
-    if check and stale:
-        print("The window templates differ from what scripts/make_windows.py writes; run it "
-              "again:")
-        for s in stale:
-            print("  " + s)
-        return 1
-    for s in ([] if check else stale):
-        print("wrote " + s)
-    return 0
+    return write_or_check(outputs(), ROOT, "scripts/make_windows.py", "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":
