@@ -31,7 +31,7 @@
 #include "services/battle/IBattleContext.h"
 #include "services/battle/IBattleService.h"
 #include "world/contracts/locations/ILocationsService.h"
-#include "world/contracts/locations/LocationsDataInstaller.h"
+#include "services/locations/LocationsDataInstaller.h"
 
 namespace Brawnex::App {
 

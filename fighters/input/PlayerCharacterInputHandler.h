@@ -27,7 +27,7 @@
 #include "engine/math/Vector3.h"
 #include "fighters/contracts/components/ICharacterInputHandler.h"
 #include "services/battle/IBattleService.h"
-#include "world/contracts/input/PlayerInputControl.h"
+#include "fighters/input/PlayerInputControl.h"
 
 namespace Brawnex::Characters {
 
