@@ -4,11 +4,19 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "library/singletons/SelfInstancingMono.h"
+#ifdef BRAWLER_DEVTOOLS
+#include "devtools/DevToolsTypes.h"
+#endif
 
 namespace Brawnex::App {
 
-void Bootstrap() {
+void Bootstrap(bool devPanel) {
     RegisterGameTypes();
+#ifdef BRAWLER_DEVTOOLS
+    if (devPanel) DevMenu::PlaceDevMenu();
+#else
+    (void)devPanel;
+#endif
     Module::General::SelfInstancingMono::CreateInstances();
 }
 

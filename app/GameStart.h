@@ -11,8 +11,10 @@ namespace Brawnex::App {
 /// The scene the game starts in.
 inline constexpr std::string_view kGameScene = "Game";
 
-/// Registers the game's types and makes the self-instancing services.
-void Bootstrap();
+/// Registers the game's types and makes the self-instancing services. With
+/// `devPanel`, in builds with the developer tools, the developer panel's
+/// object is placed first, so that the bootstrap launches it.
+void Bootstrap(bool devPanel = false);
 
 /// Loads the first scene of the build list; false (logged) when it is empty.
 bool LoadGameScene();

@@ -1,6 +1,8 @@
 #include "app/GameTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "ai/AiTypes.h"
+#include "analytics/AnalyticsTypes.h"
 #include "engine/EngineTypes.h"
 #include "fighters/FighterTypes.h"
 #include "library/LibraryTypes.h"
@@ -85,6 +87,8 @@ void RegisterGameTypes() {
     World::RegisterMechanismsTypes();
     Characters::RegisterAiTypes();
     UI::RegisterUiTypes();
+    Services::Analytics::RegisterAnalyticsTypes();
+    Services::Ads::RegisterAdsTypes();
 }
 
 }  // namespace Brawnex

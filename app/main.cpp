@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
                                                : std::filesystem::path(savePath));
     engine::Engine engine;
     engine::Random::InitState(seed);
-    Brawnex::App::Bootstrap();
+    Brawnex::App::Bootstrap(/*devPanel=*/true);
     if (!bakeScene.empty()) return BakeNavMeshes(bakeScene);
     // The game scene: its context composes the game's services and its entry
     // point opens the main menu. A window may start on another scene instead.

@@ -1,13 +1,37 @@
 #include "devtools/DevToolsTypes.h"
 
-#include "devtools/DevMenu.h"
+#include "devtools/panel/DevMenu.h"
+#include "devtools/panel/PanelTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/Resources.h"
 #include "library/singletons/RegisterSelfInstancing.h"
 
 namespace Brawnex::DevMenu {
 
+namespace {
+constexpr const char* kPanelTemplate = "DevPanel/DevMenu";
+}  // namespace
+
 void RegisterDevToolsTypes() {
+    using Orvello::DevPanel::DevMenu;
     Module::General::RegisterSelfInstancing<DevMenu, Module::General::SelfInstancingMono>(
-        "Brawnex.DevMenu.DevMenu");
+        "Orvello.DevPanel.DevMenu");
+    Orvello::DevPanel::RegisterPanelTypes();
+}
+
+bool PlaceDevMenu() {
+    const engine::GameObject* panelTemplate = engine::Resources::Load<engine::GameObject>(kPanelTemplate);
+    if (!panelTemplate || !panelTemplate->GetComponent<Orvello::DevPanel::DevMenu>()) {
+        engine::Debug::LogError(std::string("The developer panel template ") + kPanelTemplate +
+                                " was not found");
+        return false;
+    }
+    engine::GameObject* panel = engine::Object::Instantiate(panelTemplate);
+    if (!panel) return false;
+    engine::Object::DontDestroyOnLoad(panel);
+    return true;
 }
 
 }  // namespace Brawnex::DevMenu

@@ -8,7 +8,7 @@
 
 namespace Brawnex::Services::Analytics {
 
-class GameAnalyticsResourceAnalyticsController : public IAnalyticsController {
+class GameAnalyticsResourceAnalyticsController : public virtual IAnalyticsController {
 public:
     static constexpr const char* WIN_IN_BATTLE_ITEM_TYPE = "winInBattle";
     static constexpr const char* MULTIPLIED_ITEM_ID = "rewGetCoinX3";

@@ -18,7 +18,7 @@ constexpr auto EnumEntries(GAProgressionStatus) {
                       engine::EnumEntry{GAProgressionStatus::Fail, "Fail"}};
 }
 
-class GameAnalyticsTutorialAnalyticsController : public IAnalyticsController {
+class GameAnalyticsTutorialAnalyticsController : public virtual IAnalyticsController {
 public:
     /// "start_tutor".
     virtual void SendEventTutorialStartTutor(GAProgressionStatus status) = 0;

@@ -13,7 +13,7 @@
 
 namespace Brawnex::Services::Analytics {
 
-class MobileNotificationAnalyticsController : public IAnalyticsController {
+class MobileNotificationAnalyticsController : public virtual IAnalyticsController {
 public:
     /// Counts a sent notification (and an opened one when `opened`), sends
     /// the event with the opening parameter set to `title` and saves.

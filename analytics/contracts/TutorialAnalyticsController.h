@@ -7,7 +7,7 @@
 
 namespace Brawnex::Services::Analytics {
 
-class TutorialAnalyticsController : public IAnalyticsController {
+class TutorialAnalyticsController : public virtual IAnalyticsController {
 public:
     /// "tutor_step_arena2_start"; also restarts the report of the seconds played.
     virtual void SendEventTutorialStart() = 0;

@@ -45,19 +45,25 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     r = Rect::MinMaxRect(r.xMin() + raycastPadding_.x, r.yMin() + raycastPadding_.y,
                          r.xMax() - raycastPadding_.z, r.yMax() - raycastPadding_.w);
     if (!r.Contains(local)) return false;
-    // What a mask above hides cannot be hit either.
-    for (const Transform* t = transform()->parent(); t; t = t->parent()) {
+    // What a mask above hides cannot be hit either, up to a canvas that sorts
+    // on its own: it draws unclipped by the masks above it (a dropdown's list).
+    for (const Transform* t = transform(); t; t = t->parent()) {
         const GameObject* go = t->gameObject();
-        const Mask* mask = go->GetComponent<Mask>();
-        const RectMask2D* rectMask = go->GetComponent<RectMask2D>();
-        if (!(mask && mask->MaskEnabled()) && !(rectMask && rectMask->IsActive())) continue;
-        const RectTransform* clip = go->GetComponent<RectTransform>();
-        Vector2 inClip;
-        if (!clip ||
-            !RectTransformUtility::ScreenPointToLocalPointInRectangle(clip, screenPoint,
-                                                                      eventCamera, inClip) ||
-            !clip->rect().Contains(inClip))
-            return false;
+        if (t != transform()) {
+            const Mask* mask = go->GetComponent<Mask>();
+            const RectMask2D* rectMask = go->GetComponent<RectMask2D>();
+            if ((mask && mask->MaskEnabled()) || (rectMask && rectMask->IsActive())) {
+                const RectTransform* clip = go->GetComponent<RectTransform>();
+                Vector2 inClip;
+                if (!clip ||
+                    !RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                        clip, screenPoint, eventCamera, inClip) ||
+                    !clip->rect().Contains(inClip))
+                    return false;
+            }
+        }
+        const Canvas* own = go->GetComponent<Canvas>();
+        if (own && own->enabled() && own->overrideSorting()) break;
     }
     return CanvasGroup::Resolve(gameObject()).blocksRaycasts;
 }

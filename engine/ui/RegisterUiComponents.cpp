@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/DropdownItem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -61,6 +62,7 @@ void RegisterUiComponents() {
     RegisterComponent<ScrollRect, UIBehaviour>("Engine.UI.ScrollRect");
     RegisterComponent<InputField, Selectable>("Engine.UI.InputField");
     RegisterComponent<Dropdown, Selectable>("Engine.UI.Dropdown");
+    RegisterComponent<DropdownItem, UIBehaviour>("Engine.UI.DropdownItem");
     RegisterComponent<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>(
         "Engine.UI.HorizontalLayoutGroup");
     RegisterComponent<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>(

@@ -7,7 +7,6 @@
 #include "services/installers/GameVersionParserInstaller.h"
 #include "services/installers/MobileNotificationsInstaller.h"
 #include "services/installers/NicknameDatabaseServiceInstaller.h"
-#include "services/installers/NoAnalyticsServiceInstaller.h"
 #include "services/installers/OptionsSystemServiceInstaller.h"
 #include "services/installers/PreferenceInstaller.h"
 #include "services/installers/SettingsAssetContext.h"
@@ -38,8 +37,6 @@ void RegisterInstallersTypes() {
         "Brawnex.Services.GameVersionParserInstaller");
     RegisterComponent<BattleStatisticServiceInstaller, MonoInstaller>(
         "Brawnex.Services.BattleStatisticServiceInstaller");
-    RegisterComponent<NoAnalyticsServiceInstaller, MonoInstaller>(
-        "Brawnex.Services.NoAnalyticsServiceInstaller");
     engine::RegisterInjectableComponent<SettingsAssetContext, engine::MonoBehaviour>(
         "Brawnex.Services.SettingsAssetContext");
 }

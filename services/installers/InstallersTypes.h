@@ -12,9 +12,9 @@
 //   - the fighter settings installer's GameplayRuntimeUiElements (the battle
 //     HUD's templates: fighter and giant-power info panels, enemy and weapon
 //     markers, the enemies-alive indicator and its death fly), which come with
-//     the battle HUD's screens;
-//   - the analytics service: NoAnalyticsServiceInstaller stands in (no event
-//     controllers) until the analytics layer binds its own.
+//     the battle HUD's screens.
+// The analytics and ads installers belong to their layers (RegisterAnalyticsTypes,
+// RegisterAdsTypes).
 
 namespace Brawnex::Services {
 

@@ -54,6 +54,7 @@
 #include "world/traps/KillTrap.h"
 #include "world/traps/TrapsManager.h"
 #include "world/traps/TrapsManagerInstaller.h"
+#include "tests/support/GameErrors.h"
 
 namespace Brawnex::App {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleToItsResultThenTheMenuShows
     EXPECT_TRUE(hint->IsOpened());
     EXPECT_EQ(hint->Message(), "Open the league to see your rank");
     EXPECT_EQ(hint->messageText->text(), "Open the league to see your rank");
-    EXPECT_EQ(log().Texts(engine::LogLevel::Error), std::vector<std::string>{});
+    EXPECT_EQ(::engine::test::GameErrors(log()), std::vector<std::string>{});
 }
 
 // A battle of the match search ends: the result window of its outcome counts
@@ -244,7 +245,7 @@ TEST_F(GameSceneTest, AFinishedBattleOpensItsResultWindowWhoseButtonReturnsToThe
     }
     // The weapons' glows went with the weapons at the first battle's end; the
     // effects pool reports each as it makes it anew for the second battle.
-    for (const std::string& error : log().Texts(engine::LogLevel::Error))
+    for (const std::string& error : ::engine::test::GameErrors(log()))
         EXPECT_EQ(error, "Particle will be destroyed earlier. Create new!");
 }
 
@@ -311,7 +312,7 @@ TEST_F(GameSceneTest, BootsToTheMainMenuOnceTheFightTutorialIsDoneAndSavesTheDef
               0);
     EXPECT_FALSE(
         Game().Resolve<Services::Wardrobe::AdRewardSkinData>()->AccessibleSkinGroups().empty());
-    EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
+    EXPECT_TRUE(::engine::test::GameErrors(log()).empty());
     EXPECT_TRUE(log().Texts(engine::LogLevel::Exception).empty());
 }
 
@@ -335,7 +336,7 @@ TEST_F(GameSceneTest, TheBattleControllersAreInjectedAtTheSchedulersNextUpdate) 
     // Until then it has none of its dependencies and makes no context.
     EXPECT_EQ(creator->GenerateBattleContext(4, LocationTypes::None, GameMode::DeathMatch),
               nullptr);
-    EXPECT_EQ(log().Texts(engine::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(::engine::test::GameErrors(log()).size(), 1u);
     RunFrames(1);
     EXPECT_NE(creator->GenerateBattleContext(4, LocationTypes::None, GameMode::DeathMatch),
               nullptr);
@@ -382,7 +383,7 @@ TEST_F(GameSceneTest, ABattleFillsItsArenaWithThePlayerAndTheComputerFighters) {
     ASSERT_EQ(battle.OtherFighters().size(), 5u);
     for (const auto& fighter : battle.OtherFighters())
         EXPECT_EQ(fighter->CharacterType(), Characters::CharacterType::PlayerAI);
-    EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
+    EXPECT_TRUE(::engine::test::GameErrors(log()).empty());
 }
 
 TEST_F(GameSceneTest, ABrokenSettingsFileIsLoggedAndTheGameStillReachesTheMenu) {
@@ -397,7 +398,7 @@ TEST_F(GameSceneTest, ABrokenSettingsFileIsLoggedAndTheGameStillReachesTheMenu) 
     ASSERT_TRUE(LoadGameScene());
     RunFrames(kPastTheMenuDelay);
     EXPECT_TRUE(MenuShown());
-    const auto errors = log().Texts(engine::LogLevel::Error);
+    const auto errors = ::engine::test::GameErrors(log());
     EXPECT_EQ(errors.size(), 2u);
     bool named = false;
     for (const auto& e : errors)

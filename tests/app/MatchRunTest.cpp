@@ -24,6 +24,7 @@
 #include "fighters/contracts/ICharacterEntity.h"
 #include "services/battle/IBattleService.h"
 #include "tests/support/TestData.h"
+#include "tests/support/GameErrors.h"
 
 namespace Brawnex::App {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(MatchRunTest, TheBattleBeginsWithThePlayersFighterUnderABrain) {
     EXPECT_EQ(typeid(*player->CharacterBaseLogicComponent()),
               typeid(Characters::AiCharacterBaseLogicComponent));
     EXPECT_EQ(Battle().OtherFighters().size(), 3u);
-    for (const auto& line : capture_.sink().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
+    for (const auto& line : ::engine::test::GameErrors(capture_.sink())) ADD_FAILURE() << line;
 
     // Without an end the game-time limit stops it, and the result says so.
     options.gameTimeLimit = 1.0f;
@@ -163,7 +164,7 @@ TEST_P(MatchRunSeeds, ASeededMatchEndsTheSameOnEveryRun) {
             EXPECT_EQ(again.fighters[i].alive, first.fighters[i].alive);
         }
     }
-    for (const auto& line : capture_.sink().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
+    for (const auto& line : ::engine::test::GameErrors(capture_.sink())) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,7 +208,7 @@ TEST_P(MatchRunWinners, ASeededBattleRunsToAWinnerThroughTheHazards) {
     }
     // Deaths come from knock-outs that a fighter dealt or carried to the trap.
     EXPECT_GE(kills, 1);
-    for (const auto& line : capture_.sink().Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
+    for (const auto& line : ::engine::test::GameErrors(capture_.sink())) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, MatchRunWinners,

@@ -17,9 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,6 +46,7 @@
 #include "services/battle/IBattleService.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
+#include "tests/support/VirtualDisplay.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraStateGameplay.h"
 
@@ -69,22 +68,6 @@ constexpr const char* kFloor = "Floor";
 // lets the fighters move; the app's default seed.
 constexpr int kBattleFrames = 150;
 constexpr unsigned kAppSeed = 1;
-
-bool OnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    std::string dir;
-    while (std::getline(dirs, dir, ':'))
-        if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Hue in degrees and saturation (HSV) of a colour.
 void HueSat(float r, float g, float b, float& hue, float& sat) {
@@ -132,32 +115,21 @@ protected:
     /// `options`, on an empty save, and reads its screenshot. Skips the test
     /// when no X server can be started.
     void Shoot(const std::string& options, int frames, engine::ImageRgba& image) {
-        const bool haveDisplay = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
-        const bool haveXvfb = OnPath("xvfb-run") && OnPath("Xvfb");
-        if (!haveXvfb && !haveDisplay)
-            GTEST_SKIP() << "No X server can be started: xvfb-run/Xvfb are not installed and "
-                            "DISPLAY is unset (scripts/setup.sh installs xvfb)";
-
         dir_ = fs::temp_directory_path() / ("brawler-screenshot-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         const fs::path shot = dir_ / "shot.png";
-        const fs::path log = dir_ / "app.log";
-        // A fixed resolution, software GL, no sound card, and a time limit.
-        std::string app = std::string("env SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 '") +
-                          BRAWLER_APP_PATH + "' --windowed " + std::to_string(kWidth) + "x" +
-                          std::to_string(kHeight) + " --frames " + std::to_string(frames) + " " +
-                          options + " --screenshot '" + shot.string() + "' --save '" +
-                          (dir_ / "prefs.db").string() + "' --data '" +
-                          engine::test::DataDir().string() + "'";
-        const std::string command =
-            haveXvfb ? "timeout 240 xvfb-run -a -s '-screen 0 1280x720x24 -nolisten tcp' " + app
-                     : "timeout 240 " + app;
-        const int status = std::system((command + " > '" + log.string() + "' 2>&1").c_str());
-        const std::string output = ReadFile(log);
-        if (status != 0 && output.find("Xvfb failed to start") != std::string::npos)
-            GTEST_SKIP() << "No X server can be started: " << output;
-        ASSERT_EQ(status, 0) << "The app failed under the virtual X server:\n" << output;
+        const std::string app = std::string("'") + BRAWLER_APP_PATH + "' --windowed " +
+                                std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                                " --frames " + std::to_string(frames) + " " + options +
+                                " --screenshot '" + shot.string() + "' --save '" +
+                                (dir_ / "prefs.db").string() + "' --data '" +
+                                engine::test::DataDir().string() + "'";
+        const engine::test::DisplayRun run =
+            engine::test::RunUnderVirtualDisplay(app, 1280, 720, dir_ / "app.log");
+        if (run.skipped) GTEST_SKIP() << run.reason;
+        const std::string& output = run.output;
+        ASSERT_EQ(run.status, 0) << "The app failed under the virtual X server:\n" << output;
 
         ASSERT_TRUE(engine::ImageFile::Read(shot, image)) << output;
         ASSERT_EQ(image.width, kWidth);

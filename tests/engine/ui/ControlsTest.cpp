@@ -2,9 +2,12 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/DropdownItem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -215,6 +218,59 @@ TEST_F(UiControls, DropdownShowsAndReportsTheChoice) {
     dropdown->ClearOptions();
     EXPECT_EQ(dropdown->value(), 0);
     EXPECT_EQ(caption->text(), "");
+}
+
+TEST_F(UiControls, ADropdownListOpensOverItsMaskAndABlockerThatClosesIt) {
+    RegisterUiComponents();  // the list is a copy of its template
+    // The dropdown fills a masked strip; its list hangs below the strip.
+    RectTransform* strip = MakeRect("Strip", canvas_, {0, 0}, {0, 0}, {0, 0}, {100, 1000}, {400, 100});
+    strip->gameObject()->AddComponent<Image>();
+    strip->gameObject()->AddComponent<Mask>();
+    auto* dropdown = Make<Dropdown>("Arena", strip);
+    dropdown->gameObject()->AddComponent<Image>();
+    dropdown->SetTargetGraphic(dropdown->GetComponent<Image>());
+    RectTransform* list = MakeRect("Template", dropdown, {0, 0}, {1, 0}, {0.5f, 1}, {}, {0, 300});
+    list->gameObject()->AddComponent<Image>();
+    RectTransform* content = MakeRect("Content", list, {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 100});
+    RectTransform* itemRect = MakeRect("Item", content, {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 100});
+    itemRect->gameObject()->AddComponent<Image>();
+    auto* toggle = itemRect->gameObject()->AddComponent<Toggle>();
+    auto* item = itemRect->gameObject()->AddComponent<DropdownItem>();
+    item->SetToggle(toggle);
+    item->SetText(Make<Text>("Label", itemRect));
+    list->gameObject()->SetActive(false);
+    dropdown->SetTemplate(list);
+    dropdown->AddOptions(std::vector<std::string>{"Factory", "Laboratory", "Rooftop"});
+    std::vector<int> values;
+    dropdown->onValueChanged.AddListener([&](int v) { values.push_back(v); });
+
+    Tap({300, 1050});
+    GameObject* shown = dropdown->dropdownList();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->transform()->parent(), dropdown->transform());
+    const auto items = shown->GetComponentsInChildren<DropdownItem>();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[2]->text()->text(), "Rooftop");
+    EXPECT_TRUE(items[0]->toggle()->isOn());
+    EXPECT_FALSE(items[1]->toggle()->isOn());
+    // The list sorts on its own canvas, above the blocker that covers the screen.
+    EXPECT_TRUE(shown->GetComponent<Canvas>()->overrideSorting());
+    GameObject* blocker = canvas_->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(blocker->name(), "Blocker");
+
+    // Outside the strip's mask, the list still takes the tap.
+    Tap({300, 750});
+    EXPECT_EQ(values, (std::vector<int>{2}));
+    EXPECT_FALSE(dropdown->IsExpanded());
+    Frame();
+    EXPECT_EQ(dropdown->transform()->childCount(), 1);  // the template only
+
+    // A tap beside the list hits the blocker, which closes it.
+    Tap({300, 1050});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    Tap({900, 300});
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(values, (std::vector<int>{2}));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "fighters/parameters/PlayerParametersProgressSaveState.h"
 #include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameErrors.h"
 
 namespace Brawnex::Characters::test {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(FighterSettingsTest, SavedLevelsGiveThePlayersHealthAndDamage) {
 TEST_F(FighterSettingsTest, TheShippedSettingsLoadAndBindTheirRecords) {
     auto settings = engine::Assets::Load<GameSettingsInstaller>("GameSettingsInstaller");
     ASSERT_NE(settings, nullptr);
-    EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
+    EXPECT_TRUE(::engine::test::GameErrors(log()).empty());
     const PlayerInstaller::Settings& player = settings->PlayerSettings;
     ASSERT_NE(player.FighterTemplate(), nullptr);
     EXPECT_EQ(player.FighterTemplate()->gameObject()->name(), "Fighter");
@@ -189,7 +190,7 @@ TEST_F(FighterSettingsTest, TheGameSceneBindsTheFighterSettings) {
     ASSERT_NE(settings, nullptr);
     EXPECT_NE(settings->FighterTemplate(), nullptr);
     EXPECT_NE(context->Container()->TryResolve<ColliderParameters>(), nullptr);
-    EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
+    EXPECT_TRUE(::engine::test::GameErrors(log()).empty());
 }
 
 }  // namespace

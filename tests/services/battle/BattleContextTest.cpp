@@ -14,17 +14,12 @@
 #include "services/battle/BattleService.h"
 #include "tests/services/battle/BattleFakes.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/analytics/AnalyticsStubs.h"
 
 namespace Brawnex::test {
 namespace {
 
-class NoAnalytics final : public Services::Analytics::IAnalyticsService {
-protected:
-    Services::Analytics::IAnalyticsController* GetAnalyticsControllerByType(
-        std::type_index) override {
-        return nullptr;
-    }
-};
+class NoAnalytics final : public ::Brawnex::test::AnalyticsServiceStub {};
 
 struct DerivedData : BattleIntermediateData {
     int extra = 0;

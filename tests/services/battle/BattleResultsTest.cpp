@@ -21,6 +21,7 @@
 #include "services/economy/CurrencyService.h"
 #include "tests/services/battle/BattleFakes.h"
 #include "tests/services/save/SaveFixture.h"
+#include "tests/support/analytics/AnalyticsStubs.h"
 
 namespace Brawnex::test {
 namespace {
@@ -30,9 +31,10 @@ using Currency::CurrencyType;
 using League::LeagueType;
 namespace Analytics = Services::Analytics;
 
-class RecordingAnalytics final : public Analytics::IAnalyticsService {
+class RecordingAnalytics final : public ::Brawnex::test::AnalyticsServiceStub {
 public:
-    struct Resource final : Analytics::GameAnalyticsResourceAnalyticsController {
+    struct Resource final
+        : ::Brawnex::test::ControllerStub<Analytics::GameAnalyticsResourceAnalyticsController> {
         void SendEventWinInBattlePurchase(bool isMultiply, int amount) override {
             events.emplace_back(isMultiply, amount);
         }

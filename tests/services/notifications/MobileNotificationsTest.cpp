@@ -44,6 +44,7 @@
 #include "services/time/RealtimeTimersInstaller.h"
 #include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/analytics/AnalyticsStubs.h"
 
 namespace Brawnex::MobileNotifications {
 namespace {
@@ -62,8 +63,9 @@ public:
     int count = 0;
 };
 
-class RecordingAnalytics final : public Services::Analytics::MobileNotificationAnalyticsController,
-                                 public Services::Analytics::IAnalyticsService {
+class RecordingAnalytics final
+    : public ::Brawnex::test::ControllerStub<Services::Analytics::MobileNotificationAnalyticsController>,
+      public ::Brawnex::test::AnalyticsServiceStub {
 public:
     void SendMessageOpeningNotification(const std::string& title, bool opened) override {
         events.push_back((opened ? "opened " : "not opened ") + title);

@@ -26,6 +26,7 @@
 #include "ui/screens/windows/MainMenuCanvasWindow.h"
 #include "ui/screens/windows/TutorialCanvasWindow.h"
 #include "world/contracts/camera/ICameraController.h"
+#include "tests/support/analytics/AnalyticsStubs.h"
 
 namespace Brawnex::Tutorial::test {
 
@@ -188,12 +189,12 @@ private:
 
 /// Both tutorial analytics controllers, writing "step <name>" and
 /// "progress <name> <status>" lines.
-class FakeTutorialAnalytics final : public Services::Analytics::IAnalyticsService {
+class FakeTutorialAnalytics final : public ::Brawnex::test::AnalyticsServiceStub {
 public:
     using Status = Services::Analytics::GAProgressionStatus;
     explicit FakeTutorialAnalytics(Trace& trace) : steps(trace), progression(trace) {}
 
-    struct Steps final : Services::Analytics::TutorialAnalyticsController {
+    struct Steps final : ::Brawnex::test::ControllerStub<Services::Analytics::TutorialAnalyticsController> {
         explicit Steps(Trace& t) : trace(t) {}
         void SendEventTutorialStart() override { trace.push_back("step start"); }
         void SendEventVictoryInArena() override { trace.push_back("step victoryinarena"); }
@@ -203,7 +204,8 @@ public:
         void SendEventBeginSecondBattle() override { trace.push_back("step second_battle"); }
         Trace& trace;
     };
-    struct Progression final : Services::Analytics::GameAnalyticsTutorialAnalyticsController {
+    struct Progression final
+        : ::Brawnex::test::ControllerStub<Services::Analytics::GameAnalyticsTutorialAnalyticsController> {
         explicit Progression(Trace& t) : trace(t) {}
         void Send(const char* step, Status status) {
             trace.push_back(std::string("progress ") + step + " " + engine::EnumName(status));

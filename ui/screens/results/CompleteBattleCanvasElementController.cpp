@@ -24,7 +24,9 @@ void CompleteBattleCanvasElementController::Construct(
     engine::Optional<Audio::IUiSoundManager<SoundType>> uiSoundManager,
     engine::Optional<Currency::ICurrencyService> currencyService,
     engine::Optional<ILocationsService> locationService,
-    engine::Optional<IStatisticsService<StatisticsData>> statisticsService) {
+    engine::Optional<IStatisticsService<StatisticsData>> statisticsService,
+    engine::Optional<Services::Ads::IAdsService> adsService,
+    engine::Optional<Services::Ads::AdsPlacementsSettings> adsPlacementsSettings) {
     this->canvasService = &canvasService;
     this->battleService = std::move(battleService);
     this->cameraController = std::move(cameraController);
@@ -32,6 +34,8 @@ void CompleteBattleCanvasElementController::Construct(
     this->currencyService = std::move(currencyService);
     this->locationService = std::move(locationService);
     this->statisticsService = std::move(statisticsService);
+    this->adsService = std::move(adsService);
+    this->adsPlacementsSettings = std::move(adsPlacementsSettings);
 }
 
 void CompleteBattleCanvasElementController::Initialize() {
@@ -53,6 +57,7 @@ void CompleteBattleCanvasElementController::OnGetBattleContext(IBattleContext& c
         statisticsService->SetStatisticsData(data);
     }
     hasBattleContext = true;
+    gameMode = context.GameMode();
     isLevelCompleted = false;
     // The battle service counts the stage off right after this event.
     stagesCountRemaining = context.StagesCountRemaining() - 1;
@@ -90,20 +95,53 @@ int CompleteBattleCanvasElementController::BattleCount() const {
 void CompleteBattleCanvasElementController::OnReturnToMainMenuButton(Callback callback,
                                                                      int rewardMultiplier) {
     if (isLevelCompleted) return;
-    if (rewardMultiplier == DEFAULT_REWARD_MULTIPLIER) {
-        // No interstitial can be shown: the return goes on at once.
-        CompleteLevelWithCallback(DEFAULT_REWARD_MULTIPLIER, std::move(callback));
+    if (rewardMultiplier == DEFAULT_REWARD_MULTIPLIER)
+        ReturnWithPossibleInterstitial(std::move(callback));
+    else
+        ReturnWithRewardedPrice(std::move(callback), rewardMultiplier);
+}
+
+std::string CompleteBattleCanvasElementController::Placement(
+    const std::string& (Services::Ads::AdsPlacementsSettings::*key)() const) const {
+    return adsPlacementsSettings ? ((*adsPlacementsSettings).*key)() : std::string();
+}
+
+void CompleteBattleCanvasElementController::ReturnWithPossibleInterstitial(Callback callback) {
+    using Services::Ads::AdType;
+    const bool tutorial =
+        gameMode == GameMode::TutorialMatch || gameMode == GameMode::TutorialDeathMatch;
+    if (adsService && !tutorial && BattleCount() > MINIMUM_BATTLES_WITHOUT_AD) {
+        // With no ad ready the service calls back (false) and also answers
+        // false: the guard in CompleteLevelWithCallback keeps it to one return.
+        const bool shown = adsService->TryShowAd(
+            AdType::Interstitial,
+            [this, callback](bool) { CompleteLevelWithCallback(DEFAULT_REWARD_MULTIPLIER, callback); },
+            Placement(&Services::Ads::AdsPlacementsSettings::ReturnInMainMenuPlacementKey));
+        if (shown) return;
+    }
+    CompleteLevelWithCallback(DEFAULT_REWARD_MULTIPLIER, std::move(callback));
+}
+
+void CompleteBattleCanvasElementController::ReturnWithRewardedPrice(Callback callback,
+                                                                    int rewardMultiplier) {
+    if (IsTicketsEnough()) {
+        currencyService->SubtractCurrencyValue({{Currency::CurrencyType::Tickets, 1.0f}});
+        CompleteLevelWithCallback(rewardMultiplier, std::move(callback));
         return;
     }
-    // The multiplied reward costs a ticket; a rewarded ad would stand in for
-    // a missing one, and without one the window stays.
-    if (!IsTicketsEnough()) return;
-    currencyService->SubtractCurrencyValue({{Currency::CurrencyType::Tickets, 1.0f}});
-    CompleteLevelWithCallback(rewardMultiplier, std::move(callback));
+    // Without a ticket only a watched ad pays; otherwise the window stays.
+    if (!adsService) return;
+    adsService->TryShowAd(
+        Services::Ads::AdType::Rewarded,
+        [this, callback, rewardMultiplier](bool watched) {
+            if (watched) CompleteLevelWithCallback(rewardMultiplier, callback);
+        },
+        Placement(&Services::Ads::AdsPlacementsSettings::VictoryRewardPlacementKey));
 }
 
 void CompleteBattleCanvasElementController::CompleteLevelWithCallback(int rewardMultiplier,
                                                                       Callback callback) {
+    if (isLevelCompleted) return;
     CompleteLevel(rewardMultiplier);
     if (callback) callback();
 }

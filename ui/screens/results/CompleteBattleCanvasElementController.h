@@ -8,9 +8,11 @@
 // to the menus, the arena unloads and an overlay transition shows the main
 // menu.
 //
-// No advertising layer exists: the return with the plain reward shows no
-// interstitial, and a multiplied reward without a ticket is refused (the
-// window stays, nothing is charged).
+// The return with the plain reward tries an interstitial (outside the
+// tutorial modes, after at least one counted battle) and completes the level
+// when the ad ends, or at once when none is shown; a multiplied reward costs a
+// ticket, or without one a rewarded ad, and only a watched ad completes it.
+// The level is completed once, however the ad's callback and result arrive.
 //
 // Made by the canvas service; every service is optional so that a scene
 // composed without a battle still builds its windows. Main thread only.
@@ -21,6 +23,9 @@
 #include "engine/core/Event.h"
 #include "engine/di/Optional.h"
 #include "engine/tween/Tween.h"
+#include "ads/contracts/AdsPlacementsSettings.h"
+#include "ads/contracts/IAdsService.h"
+#include "services/battle/GameMode.h"
 #include "services/battle/BattleEndReason.h"
 #include "services/battle/BattleResult.h"
 #include "services/battle/IBattleService.h"
@@ -53,7 +58,9 @@ public:
                    engine::Optional<Audio::IUiSoundManager<SoundType>> uiSoundManager,
                    engine::Optional<Currency::ICurrencyService> currencyService,
                    engine::Optional<ILocationsService> locationService,
-                   engine::Optional<IStatisticsService<StatisticsData>> statisticsService);
+                   engine::Optional<IStatisticsService<StatisticsData>> statisticsService,
+                   engine::Optional<Services::Ads::IAdsService> adsService,
+                   engine::Optional<Services::Ads::AdsPlacementsSettings> adsPlacementsSettings);
 
     /// Follows the battle's ends; called by the result part (once is enough).
     virtual void Initialize();
@@ -104,9 +111,17 @@ protected:
     engine::Optional<Currency::ICurrencyService> currencyService;
     engine::Optional<ILocationsService> locationService;
     engine::Optional<IStatisticsService<StatisticsData>> statisticsService;
+    engine::Optional<Services::Ads::IAdsService> adsService;
+    engine::Optional<Services::Ads::AdsPlacementsSettings> adsPlacementsSettings;
 
 private:
     void CompleteLevel(int rewardMultiplier);
+    /// Multiplier 1: an interstitial when one may be tried, then the return.
+    void ReturnWithPossibleInterstitial(Callback callback);
+    /// Above 1: a ticket, or a rewarded ad that must be watched.
+    void ReturnWithRewardedPrice(Callback callback, int rewardMultiplier);
+    /// The placement of `key`, empty without settings.
+    std::string Placement(const std::string& (Services::Ads::AdsPlacementsSettings::*key)() const) const;
     void OpenWindow();
 
     engine::Tween delayOpenWindowTween;
@@ -118,6 +133,7 @@ private:
     /// context itself goes with the battle).
     bool hasBattleContext = false;
     int stagesCountRemaining = 0;
+    GameMode gameMode = GameMode::DeathMatch;
 };
 
 }  // namespace Brawnex::UI
