@@ -22,14 +22,6 @@ public:
         Mrec = 4,
         Other = 5,
     };
-    friend constexpr auto EnumEntries(AdTypeEnum) {
-        return std::array{engine::EnumEntry{AdTypeEnum::Native, "Native"},
-                          engine::EnumEntry{AdTypeEnum::Banner, "Banner"},
-                          engine::EnumEntry{AdTypeEnum::Rewarded, "Rewarded"},
-                          engine::EnumEntry{AdTypeEnum::Interstitial, "Interstitial"},
-                          engine::EnumEntry{AdTypeEnum::Mrec, "Mrec"},
-                          engine::EnumEntry{AdTypeEnum::Other, "Other"}};
-    }
 
     /// The amount as given; `AdType` Other, every other field empty.
     AdRevenueData(Decimal adRevenue, std::string currency);

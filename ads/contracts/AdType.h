@@ -1,7 +1,6 @@
 #pragma once
 // The kinds of ad the ads service gates and the providers show.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -21,13 +20,5 @@ enum class AdType : uint8_t {
     /// Banner form of a rewarded unit; providers handle it like the banner.
     RewardedBanner = 5,
 };
-constexpr auto EnumEntries(AdType) {
-    return std::array{engine::EnumEntry{AdType::None, "None"},
-                      engine::EnumEntry{AdType::Interstitial, "Interstitial"},
-                      engine::EnumEntry{AdType::Rewarded, "Rewarded"},
-                      engine::EnumEntry{AdType::InterstitialBanner, "InterstitialBanner"},
-                      engine::EnumEntry{AdType::AppOpen, "AppOpen"},
-                      engine::EnumEntry{AdType::RewardedBanner, "RewardedBanner"}};
-}
 
 }  // namespace Brawnex::Services::Ads

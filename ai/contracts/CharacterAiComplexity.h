@@ -1,7 +1,6 @@
 #pragma once
 // How strong a computer opponent is meant to be; keys the difficulty tables.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -13,12 +12,5 @@ enum class CharacterAiComplexity : std::int32_t {
     MiddleAi = 1,
     StrongAi = 2,
 };
-
-constexpr auto EnumEntries(CharacterAiComplexity) {
-    using C = CharacterAiComplexity;
-    using engine::EnumEntry;
-    return std::array{EnumEntry{C::WeakAi, "WeakAi"}, EnumEntry{C::MiddleAi, "MiddleAi"},
-                      EnumEntry{C::StrongAi, "StrongAi"}};
-}
 
 }  // namespace Brawnex::Characters

@@ -3,7 +3,6 @@
 // them: an event controller keeps one and the analytics service hands the
 // event to every provider whose key lies inside it.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -20,17 +19,6 @@ enum class AnalyticsProviderType : int32_t {
     Adjust = 32,
     GameAnalytics = 64,
 };
-constexpr auto EnumEntries(AnalyticsProviderType) {
-    using T = AnalyticsProviderType;
-    return std::array{engine::EnumEntry{T::None, "None"},
-                      engine::EnumEntry{T::AppMetrica, "AppMetrica"},
-                      engine::EnumEntry{T::AppsFlyer, "AppsFlyer"},
-                      engine::EnumEntry{T::Tenjin, "Tenjin"},
-                      engine::EnumEntry{T::ByteBrew, "ByteBrew"},
-                      engine::EnumEntry{T::Firebase, "Firebase"},
-                      engine::EnumEntry{T::Adjust, "Adjust"},
-                      engine::EnumEntry{T::GameAnalytics, "GameAnalytics"}};
-}
 constexpr bool EnumIsFlags(AnalyticsProviderType) { return true; }
 
 constexpr AnalyticsProviderType operator|(AnalyticsProviderType a, AnalyticsProviderType b) {

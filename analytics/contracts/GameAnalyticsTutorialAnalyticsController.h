@@ -2,7 +2,6 @@
 // The tutorial progression reports: each operation sends a progression event
 // of type "tutor" with its step name and the given status.
 
-#include <array>
 #include <cstdint>
 
 #include "analytics/contracts/IAnalyticsService.h"
@@ -11,12 +10,6 @@
 namespace Brawnex::Services::Analytics {
 
 enum class GAProgressionStatus : uint8_t { Undefined = 0, Start = 1, Complete = 2, Fail = 3 };
-constexpr auto EnumEntries(GAProgressionStatus) {
-    return std::array{engine::EnumEntry{GAProgressionStatus::Undefined, "Undefined"},
-                      engine::EnumEntry{GAProgressionStatus::Start, "Start"},
-                      engine::EnumEntry{GAProgressionStatus::Complete, "Complete"},
-                      engine::EnumEntry{GAProgressionStatus::Fail, "Fail"}};
-}
 
 class GameAnalyticsTutorialAnalyticsController : public virtual IAnalyticsController {
 public:

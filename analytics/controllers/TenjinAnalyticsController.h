@@ -12,11 +12,6 @@
 namespace Brawnex::Services::Analytics {
 
 enum class ConversationType : uint8_t { Low = 0, Medium = 1, High = 2 };
-constexpr auto EnumEntries(ConversationType) {
-    return std::array{engine::EnumEntry{ConversationType::Low, "Low"},
-                      engine::EnumEntry{ConversationType::Medium, "Medium"},
-                      engine::EnumEntry{ConversationType::High, "High"}};
-}
 
 class TenjinAnalyticsController : public AnalyticsController {
 public:

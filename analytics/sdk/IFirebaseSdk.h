@@ -3,7 +3,6 @@
 // later, on a worker thread of the platform's task pool.
 
 #include <functional>
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -12,11 +11,6 @@
 namespace Brawnex::Services::Analytics {
 
 enum class FirebaseDependencyStatus : int32_t { Available = 0, UnavailableOther = 1 };
-constexpr auto EnumEntries(FirebaseDependencyStatus) {
-    return std::array{engine::EnumEntry{FirebaseDependencyStatus::Available, "Available"},
-                      engine::EnumEntry{FirebaseDependencyStatus::UnavailableOther,
-                                        "UnavailableOther"}};
-}
 
 class IFirebaseSdk {
 public:

@@ -41,24 +41,12 @@ namespace engine {
 class Transform;
 
 enum class AnimatorUpdateMode : int { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
-constexpr auto EnumEntries(AnimatorUpdateMode) {
-    using M = AnimatorUpdateMode;
-    return std::array{EnumEntry{M::Normal, "Normal"},
-                      EnumEntry{M::AnimatePhysics, "AnimatePhysics"},
-                      EnumEntry{M::UnscaledTime, "UnscaledTime"}};
-}
 
 enum class AnimatorCullingMode : int {
     AlwaysAnimate = 0,
     CullUpdateTransforms = 1,
     CullCompletely = 2
 };
-constexpr auto EnumEntries(AnimatorCullingMode) {
-    using M = AnimatorCullingMode;
-    return std::array{EnumEntry{M::AlwaysAnimate, "AlwaysAnimate"},
-                      EnumEntry{M::CullUpdateTransforms, "CullUpdateTransforms"},
-                      EnumEntry{M::CullCompletely, "CullCompletely"}};
-}
 
 class Animator final : public Behaviour, private IAnimatorListener {
 public:

@@ -2,7 +2,6 @@
 // One test of a transition on a parameter. If / IfNot test bools and triggers;
 // Greater / Less floats and ints; Equals / NotEqual ints.
 
-#include <array>
 #include <string>
 
 #include "engine/reflect/EnumNames.h"
@@ -17,13 +16,6 @@ enum class AnimatorConditionMode : int {
     Equals = 6,
     NotEqual = 7,
 };
-
-constexpr auto EnumEntries(AnimatorConditionMode) {
-    using M = AnimatorConditionMode;
-    return std::array{EnumEntry{M::If, "If"},           EnumEntry{M::IfNot, "IfNot"},
-                      EnumEntry{M::Greater, "Greater"}, EnumEntry{M::Less, "Less"},
-                      EnumEntry{M::Equals, "Equals"},   EnumEntry{M::NotEqual, "NotEqual"}};
-}
 
 struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;

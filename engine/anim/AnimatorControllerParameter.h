@@ -2,7 +2,6 @@
 // A parameter of an animator controller: the values game code sets (walking,
 // punch trigger, movement speed) and transitions test.
 
-#include <array>
 #include <string>
 
 #include "engine/reflect/EnumNames.h"
@@ -10,12 +9,6 @@
 namespace engine {
 
 enum class AnimatorControllerParameterType : int { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
-
-constexpr auto EnumEntries(AnimatorControllerParameterType) {
-    using T = AnimatorControllerParameterType;
-    return std::array{EnumEntry{T::Float, "Float"}, EnumEntry{T::Int, "Int"},
-                      EnumEntry{T::Bool, "Bool"}, EnumEntry{T::Trigger, "Trigger"}};
-}
 
 struct AnimatorControllerParameter {
     std::string name;

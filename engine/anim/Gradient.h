@@ -3,7 +3,6 @@
 // separately and combined. Health bars colour their fill by fraction with one;
 // particle start colours and trails use them too. Loadable through Fields.
 
-#include <array>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -36,11 +35,6 @@ struct GradientAlphaKey {
 /// Blend interpolates between neighbouring keys; Fixed holds each key's
 /// value from the previous key up to its own time.
 enum class GradientMode : int { Blend = 0, Fixed = 1 };
-
-constexpr auto EnumEntries(GradientMode) {
-    return std::array{EnumEntry{GradientMode::Blend, "Blend"},
-                      EnumEntry{GradientMode::Fixed, "Fixed"}};
-}
 
 class Gradient {
 public:

@@ -4,7 +4,6 @@
 // compare equal when they name the same scene; an unloaded scene keeps its
 // name, path and build index but has no objects.
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,10 +18,6 @@ struct SceneData;
 }
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };
-constexpr auto EnumEntries(LoadSceneMode) {
-    return std::array{EnumEntry{LoadSceneMode::Single, "Single"},
-                      EnumEntry{LoadSceneMode::Additive, "Additive"}};
-}
 
 class Scene {
 public:

@@ -27,9 +27,6 @@
 namespace engine {
 
 enum class Space { World = 0, Self = 1 };
-constexpr auto EnumEntries(Space) {
-    return std::array{EnumEntry{Space::World, "World"}, EnumEntry{Space::Self, "Self"}};
-}
 
 class Transform final : public Component {
 public:

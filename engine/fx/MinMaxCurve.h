@@ -3,7 +3,6 @@
 // or a curve over the system's normalised time (times a multiplier). Made
 // implicitly from a float, as game code assigns `main.startLifetime = 2`.
 
-#include <array>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/reflect/EnumNames.h"
@@ -16,12 +15,6 @@ enum class ParticleSystemCurveMode : int {
     TwoCurves = 2,
     TwoConstants = 3
 };
-constexpr auto EnumEntries(ParticleSystemCurveMode) {
-    using M = ParticleSystemCurveMode;
-    return std::array{EnumEntry{M::Constant, "Constant"}, EnumEntry{M::Curve, "Curve"},
-                      EnumEntry{M::TwoCurves, "TwoCurves"},
-                      EnumEntry{M::TwoConstants, "TwoConstants"}};
-}
 
 struct MinMaxCurve {
     ParticleSystemCurveMode mode = ParticleSystemCurveMode::Constant;

@@ -2,7 +2,6 @@
 // A particle colour given as one colour, a random pick between two, or a
 // gradient. Made implicitly from a Color (`main.startColor = Color::red()`).
 
-#include <array>
 
 #include "engine/anim/Gradient.h"
 #include "engine/math/Color.h"
@@ -17,13 +16,6 @@ enum class ParticleSystemGradientMode : int {
     TwoGradients = 3,
     RandomColor = 4
 };
-constexpr auto EnumEntries(ParticleSystemGradientMode) {
-    using M = ParticleSystemGradientMode;
-    return std::array{EnumEntry{M::Color, "Color"}, EnumEntry{M::Gradient, "Gradient"},
-                      EnumEntry{M::TwoColors, "TwoColors"},
-                      EnumEntry{M::TwoGradients, "TwoGradients"},
-                      EnumEntry{M::RandomColor, "RandomColor"}};
-}
 
 struct MinMaxGradient {
     ParticleSystemGradientMode mode = ParticleSystemGradientMode::Color;

@@ -11,7 +11,6 @@
 // (or unscaled with main().useUnscaledTime) times main().simulationSpeed.
 // Play/Stop/Pause/Clear act on child systems too unless withChildren is false.
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -27,18 +26,8 @@
 namespace engine {
 
 enum class ParticleSystemStopBehavior : int { StopEmittingAndClear = 0, StopEmitting = 1 };
-constexpr auto EnumEntries(ParticleSystemStopBehavior) {
-    using B = ParticleSystemStopBehavior;
-    return std::array{EnumEntry{B::StopEmittingAndClear, "StopEmittingAndClear"},
-                      EnumEntry{B::StopEmitting, "StopEmitting"}};
-}
 
 enum class ParticleSystemStopAction : int { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
-constexpr auto EnumEntries(ParticleSystemStopAction) {
-    using A = ParticleSystemStopAction;
-    return std::array{EnumEntry{A::None, "None"}, EnumEntry{A::Disable, "Disable"},
-                      EnumEntry{A::Destroy, "Destroy"}, EnumEntry{A::Callback, "Callback"}};
-}
 
 enum class ParticleSystemShapeType : int {
     Sphere = 0,
@@ -52,19 +41,6 @@ enum class ParticleSystemShapeType : int {
     SkinnedMeshRenderer = 14,
     Rectangle = 18
 };
-constexpr auto EnumEntries(ParticleSystemShapeType) {
-    using S = ParticleSystemShapeType;
-    return std::array{EnumEntry{S::Sphere, "Sphere"},
-                      EnumEntry{S::Hemisphere, "Hemisphere"},
-                      EnumEntry{S::Cone, "Cone"},
-                      EnumEntry{S::Box, "Box"},
-                      EnumEntry{S::Mesh, "Mesh"},
-                      EnumEntry{S::Circle, "Circle"},
-                      EnumEntry{S::Edge, "Edge"},
-                      EnumEntry{S::MeshRenderer, "MeshRenderer"},
-                      EnumEntry{S::SkinnedMeshRenderer, "SkinnedMeshRenderer"},
-                      EnumEntry{S::Rectangle, "Rectangle"}};
-}
 
 class ParticleSystem final : public Behaviour {
 public:

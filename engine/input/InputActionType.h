@@ -3,17 +3,11 @@
 // by actuation, initial state checked on enable), Button (press and release),
 // PassThrough (every change of any bound control is performed).
 
-#include <array>
 
 #include "engine/reflect/EnumNames.h"
 
 namespace engine {
 
 enum class InputActionType { Value = 0, Button = 1, PassThrough = 2 };
-constexpr auto EnumEntries(InputActionType) {
-    return std::array{EnumEntry{InputActionType::Value, "Value"},
-                      EnumEntry{InputActionType::Button, "Button"},
-                      EnumEntry{InputActionType::PassThrough, "PassThrough"}};
-}
 
 }  // namespace engine

@@ -13,11 +13,6 @@
 namespace engine {
 
 enum class InputValueType : uint8_t { Button = 0, Axis = 1, Vector2 = 2, Touch = 3 };
-constexpr auto EnumEntries(InputValueType) {
-    return std::array{
-        EnumEntry{InputValueType::Button, "Button"}, EnumEntry{InputValueType::Axis, "Axis"},
-        EnumEntry{InputValueType::Vector2, "Vector2"}, EnumEntry{InputValueType::Touch, "Touch"}};
-}
 
 struct InputValue {
     InputValueType type = InputValueType::Axis;

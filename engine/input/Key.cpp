@@ -1,5 +1,6 @@
 #include "engine/input/Key.h"
 
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -48,9 +49,10 @@ bool TryParseKey(std::string_view name, Key& out) {
                              : static_cast<Key>(static_cast<int>(Key::Digit1) + (name[0] - '1'));
         return true;
     }
-    for (int i = 1; i < kKeyCount; ++i) {
-        if (detail::InputNameEquals(name, detail::kKeyNames[i])) {
-            out = static_cast<Key>(i);
+    for (const auto& entry : EnumValues<Key>()) {
+        if (entry.value != Key::None && entry.value != Key::Count &&
+            detail::InputNameEquals(name, entry.name)) {
+            out = entry.value;
             return true;
         }
     }
@@ -69,7 +71,7 @@ std::string_view KeyControlName(Key key) {
     static const auto names = [] {
         std::array<std::string, kKeyCount> out;
         for (int i = 0; i < kKeyCount; ++i) {
-            std::string n(detail::kKeyNames[i]);
+            std::string n = EnumName(static_cast<Key>(i));
             if (n.size() == 6 && n.starts_with("Digit")) n = n.substr(5);
             n[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(n[0])));
             out[i] = std::move(n);

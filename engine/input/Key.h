@@ -4,7 +4,6 @@
 // Key names are the control names used in binding paths ("w", "upArrow",
 // "space", "1", "leftShift").
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -112,29 +111,6 @@ enum class Key : uint16_t {
 };
 
 constexpr int kKeyCount = static_cast<int>(Key::Count);
-
-namespace detail {
-/// Member names in declaration order; index = enum value.
-// clang-format off
-inline constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
-    "None", "Space", "Enter", "Tab", "Backquote", "Quote", "Semicolon", "Comma", "Period",
-    "Slash", "Backslash", "LeftBracket", "RightBracket", "Minus", "Equals", "A", "B", "C", "D",
-    "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V",
-    "W", "X", "Y", "Z", "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "Digit6", "Digit7",
-    "Digit8", "Digit9", "Digit0", "LeftShift", "RightShift", "LeftAlt", "RightAlt", "LeftCtrl",
-    "RightCtrl", "LeftMeta", "RightMeta", "Escape", "LeftArrow", "RightArrow", "UpArrow",
-    "DownArrow", "Backspace", "PageDown", "PageUp", "Home", "End", "Insert", "Delete",
-    "CapsLock", "NumpadEnter", "Numpad0", "Numpad1", "Numpad2", "Numpad3", "Numpad4",
-    "Numpad5", "Numpad6", "Numpad7", "Numpad8", "Numpad9", "F1", "F2", "F3", "F4", "F5", "F6",
-    "F7", "F8", "F9", "F10", "F11", "F12"};
-// clang-format on
-}  // namespace detail
-
-constexpr auto EnumEntries(Key) {
-    std::array<EnumEntry<Key>, kKeyCount> out{};
-    for (int i = 0; i < kKeyCount; ++i) out[i] = {static_cast<Key>(i), detail::kKeyNames[i]};
-    return out;
-}
 
 /// Parses a key control name or member name, case-insensitive ("w", "W",
 /// "upArrow", "space", "1", "Digit1") and a few aliases ("return", "esc",

@@ -52,12 +52,4 @@ private:
     bool dragging_ = false;
 };
 
-constexpr auto EnumEntries(VirtualStick::Behaviour) {
-    using B = VirtualStick::Behaviour;
-    return std::array{
-        EnumEntry{B::RelativePositionWithStaticOrigin, "RelativePositionWithStaticOrigin"},
-        EnumEntry{B::ExactPositionWithStaticOrigin, "ExactPositionWithStaticOrigin"},
-        EnumEntry{B::ExactPositionWithDynamicOrigin, "ExactPositionWithDynamicOrigin"}};
-}
-
 }  // namespace engine

@@ -4,7 +4,6 @@
 // scaled dimensions in `size`. NavMeshBuilder::CollectSources makes them from
 // colliders; code may add its own.
 
-#include <array>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -14,11 +13,6 @@
 namespace engine {
 
 enum class NavMeshBuildSourceShape : int { Mesh = 0, Box = 1, Sphere = 2, Capsule = 3 };
-constexpr auto EnumEntries(NavMeshBuildSourceShape) {
-    using S = NavMeshBuildSourceShape;
-    return std::array{EnumEntry{S::Mesh, "Mesh"}, EnumEntry{S::Box, "Box"},
-                      EnumEntry{S::Sphere, "Sphere"}, EnumEntry{S::Capsule, "Capsule"}};
-}
 
 struct NavMeshBuildSource {
     NavMeshBuildSourceShape shape = NavMeshBuildSourceShape::Box;

@@ -1,7 +1,6 @@
 #pragma once
 // How far a calculated path gets.
 
-#include <array>
 
 #include "engine/reflect/EnumNames.h"
 
@@ -12,11 +11,5 @@ enum class NavMeshPathStatus : int {
     PathPartial = 1,   // ends at the reachable point nearest the target
     PathInvalid = 2,   // no path: an end is off the mesh, or no mesh is loaded
 };
-constexpr auto EnumEntries(NavMeshPathStatus) {
-    using S = NavMeshPathStatus;
-    return std::array{EnumEntry{S::PathComplete, "PathComplete"},
-                      EnumEntry{S::PathPartial, "PathPartial"},
-                      EnumEntry{S::PathInvalid, "PathInvalid"}};
-}
 
 }  // namespace engine

@@ -12,7 +12,6 @@
 // Sources: the static colliders (see NavMeshBuilder) of the whole scene, or of
 // this object and its children, on the layers of `layerMask`.
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,10 +27,6 @@
 namespace engine {
 
 enum class CollectObjects : int { All = 0, Children = 1 };
-constexpr auto EnumEntries(CollectObjects) {
-    return std::array{EnumEntry{CollectObjects::All, "All"},
-                      EnumEntry{CollectObjects::Children, "Children"}};
-}
 
 class NavMeshSurface final : public Behaviour {
 public:

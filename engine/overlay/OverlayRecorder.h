@@ -28,21 +28,6 @@ enum class OverlayCallKind {
     TextArea,
     Space,
 };
-constexpr auto EnumEntries(OverlayCallKind) {
-    using K = OverlayCallKind;
-    return std::array{EnumEntry{K::BeginWindow, "BeginWindow"},
-                      EnumEntry{K::EndWindow, "EndWindow"},
-                      EnumEntry{K::BeginArea, "BeginArea"},
-                      EnumEntry{K::EndArea, "EndArea"},
-                      EnumEntry{K::BeginHorizontal, "BeginHorizontal"},
-                      EnumEntry{K::EndHorizontal, "EndHorizontal"},
-                      EnumEntry{K::BeginScrollView, "BeginScrollView"},
-                      EnumEntry{K::EndScrollView, "EndScrollView"},
-                      EnumEntry{K::Label, "Label"},
-                      EnumEntry{K::Button, "Button"},
-                      EnumEntry{K::TextArea, "TextArea"},
-                      EnumEntry{K::Space, "Space"}};
-}
 
 struct OverlayCall {
     OverlayCallKind kind = OverlayCallKind::Label;

@@ -1,7 +1,6 @@
 #pragma once
-// The small enums of the physics module, each with its name table (names
-// appear in data files and messages). Used by Rigidbody, the colliders, the
-// joints and the queries.
+// The small enums of the physics module (their names appear in data files and
+// messages). Used by Rigidbody, the colliders, the joints and the queries.
 
 #include <array>
 #include <cstdint>
@@ -17,12 +16,6 @@ enum class ForceMode : int {
     VelocityChange = 2,  // instant velocity change (m/s), mass ignored
     Acceleration = 5,    // continuous acceleration (m/s^2), mass ignored
 };
-constexpr auto EnumEntries(ForceMode) {
-    return std::array{EnumEntry{ForceMode::Force, "Force"},
-                      EnumEntry{ForceMode::Impulse, "Impulse"},
-                      EnumEntry{ForceMode::VelocityChange, "VelocityChange"},
-                      EnumEntry{ForceMode::Acceleration, "Acceleration"}};
-}
 
 /// Per-axis freezes of a body's motion (world axes), combinable.
 enum class RigidbodyConstraints : int {
@@ -40,19 +33,6 @@ enum class RigidbodyConstraints : int {
 constexpr bool EnumIsFlags(RigidbodyConstraints) {
     return true;
 }
-constexpr auto EnumEntries(RigidbodyConstraints) {
-    using C = RigidbodyConstraints;
-    return std::array{EnumEntry{C::None, "None"},
-                      EnumEntry{C::FreezePositionX, "FreezePositionX"},
-                      EnumEntry{C::FreezePositionY, "FreezePositionY"},
-                      EnumEntry{C::FreezePositionZ, "FreezePositionZ"},
-                      EnumEntry{C::FreezeRotationX, "FreezeRotationX"},
-                      EnumEntry{C::FreezeRotationY, "FreezeRotationY"},
-                      EnumEntry{C::FreezeRotationZ, "FreezeRotationZ"},
-                      EnumEntry{C::FreezePosition, "FreezePosition"},
-                      EnumEntry{C::FreezeRotation, "FreezeRotation"},
-                      EnumEntry{C::FreezeAll, "FreezeAll"}};
-}
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
     return static_cast<RigidbodyConstraints>(static_cast<int>(a) | static_cast<int>(b));
 }
@@ -68,11 +48,6 @@ constexpr bool HasFlag(RigidbodyConstraints value, RigidbodyConstraints flag) {
 
 /// Kept for data compatibility; bodies are drawn at their simulated pose.
 enum class RigidbodyInterpolation : int { None = 0, Interpolate = 1, Extrapolate = 2 };
-constexpr auto EnumEntries(RigidbodyInterpolation) {
-    using I = RigidbodyInterpolation;
-    return std::array{EnumEntry{I::None, "None"}, EnumEntry{I::Interpolate, "Interpolate"},
-                      EnumEntry{I::Extrapolate, "Extrapolate"}};
-}
 
 /// Discrete, or swept (continuous) collision detection for fast bodies.
 enum class CollisionDetectionMode : int {
@@ -81,38 +56,17 @@ enum class CollisionDetectionMode : int {
     ContinuousDynamic = 2,
     ContinuousSpeculative = 3,
 };
-constexpr auto EnumEntries(CollisionDetectionMode) {
-    using M = CollisionDetectionMode;
-    return std::array{EnumEntry{M::Discrete, "Discrete"}, EnumEntry{M::Continuous, "Continuous"},
-                      EnumEntry{M::ContinuousDynamic, "ContinuousDynamic"},
-                      EnumEntry{M::ContinuousSpeculative, "ContinuousSpeculative"}};
-}
 
 /// Whether a query sees trigger colliders; UseGlobal follows
 /// Physics::queriesHitTriggers().
 enum class QueryTriggerInteraction : int { UseGlobal = 0, Ignore = 1, Collide = 2 };
-constexpr auto EnumEntries(QueryTriggerInteraction) {
-    using Q = QueryTriggerInteraction;
-    return std::array{EnumEntry{Q::UseGlobal, "UseGlobal"}, EnumEntry{Q::Ignore, "Ignore"},
-                      EnumEntry{Q::Collide, "Collide"}};
-}
 
 /// How two materials' friction or bounciness combine. When the two differ,
 /// the later one in this list wins.
 enum class PhysicMaterialCombine : int { Average = 0, Minimum = 2, Multiply = 1, Maximum = 3 };
-constexpr auto EnumEntries(PhysicMaterialCombine) {
-    using C = PhysicMaterialCombine;
-    return std::array{EnumEntry{C::Average, "Average"}, EnumEntry{C::Minimum, "Minimum"},
-                      EnumEntry{C::Multiply, "Multiply"}, EnumEntry{C::Maximum, "Maximum"}};
-}
 
 /// Motion of one joint degree of freedom.
 enum class ConfigurableJointMotion : int { Locked = 0, Limited = 1, Free = 2 };
-constexpr auto EnumEntries(ConfigurableJointMotion) {
-    using M = ConfigurableJointMotion;
-    return std::array{EnumEntry{M::Locked, "Locked"}, EnumEntry{M::Limited, "Limited"},
-                      EnumEntry{M::Free, "Free"}};
-}
 
 /// Which angular drives pull a ConfigurableJoint towards its target rotation:
 /// the twist drive (angularXDrive) with the swing drive (angularYZDrive), or

@@ -7,7 +7,6 @@
 // each request; a platform with a real notification service plugs a Backend
 // in. Called by the notification providers. Main thread only.
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,18 +22,8 @@ namespace engine {
 class Engine;
 
 enum class NotificationImportance : int32_t { None = 0, Low = 2, Default = 3, High = 4 };
-constexpr auto EnumEntries(NotificationImportance) {
-    using I = NotificationImportance;
-    return std::array{EnumEntry{I::None, "None"}, EnumEntry{I::Low, "Low"},
-                      EnumEntry{I::Default, "Default"}, EnumEntry{I::High, "High"}};
-}
 
 enum class LockScreenVisibility : int32_t { Secret = -1, Private = 0, Public = 1 };
-constexpr auto EnumEntries(LockScreenVisibility) {
-    using L = LockScreenVisibility;
-    return std::array{EnumEntry{L::Secret, "Secret"}, EnumEntry{L::Private, "Private"},
-                      EnumEntry{L::Public, "Public"}};
-}
 
 struct NotificationChannel {
     std::string id;

@@ -8,7 +8,6 @@
 // Camera space: x right, y up, z forward along the transform; the z of a
 // viewport or screen point is the distance in front of the camera.
 
-#include <array>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -22,11 +21,6 @@
 namespace engine {
 
 enum class CameraClearFlags : int { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
-constexpr auto EnumEntries(CameraClearFlags) {
-    using F = CameraClearFlags;
-    return std::array{EnumEntry{F::Skybox, "Skybox"}, EnumEntry{F::SolidColor, "SolidColor"},
-                      EnumEntry{F::Depth, "Depth"}, EnumEntry{F::Nothing, "Nothing"}};
-}
 
 class Camera final : public Behaviour {
 public:

@@ -4,7 +4,6 @@
 // several) and, when its shadows are on, a shadow map fitted to what the main
 // camera sees; point and spot lights are kept for game code to read.
 
-#include <array>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -14,18 +13,8 @@
 namespace engine {
 
 enum class LightType : int { Spot = 0, Directional = 1, Point = 2 };
-constexpr auto EnumEntries(LightType) {
-    using T = LightType;
-    return std::array{EnumEntry{T::Spot, "Spot"}, EnumEntry{T::Directional, "Directional"},
-                      EnumEntry{T::Point, "Point"}};
-}
 
 enum class LightShadows : int { None = 0, Hard = 1, Soft = 2 };
-constexpr auto EnumEntries(LightShadows) {
-    using S = LightShadows;
-    return std::array{EnumEntry{S::None, "None"}, EnumEntry{S::Hard, "Hard"},
-                      EnumEntry{S::Soft, "Soft"}};
-}
 
 class Light final : public Behaviour {
 public:

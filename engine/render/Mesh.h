@@ -8,7 +8,6 @@
 //    "normals": [[x, y, z], ...], "uv": [[u, v], ...]}
 // (normals are computed when absent).
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,12 +31,6 @@ enum class PrimitiveType : int {
     Plane = 4,
     Quad = 5
 };
-constexpr auto EnumEntries(PrimitiveType) {
-    using P = PrimitiveType;
-    return std::array{EnumEntry{P::Sphere, "Sphere"},     EnumEntry{P::Capsule, "Capsule"},
-                      EnumEntry{P::Cylinder, "Cylinder"}, EnumEntry{P::Cube, "Cube"},
-                      EnumEntry{P::Plane, "Plane"},       EnumEntry{P::Quad, "Quad"}};
-}
 
 /// Up to four bone influences of one vertex.
 struct BoneWeight {

@@ -8,7 +8,6 @@
 // whenever it is enabled and active. Enabled renderers are listed in the
 // render system, which the front end draws from.
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,11 +22,6 @@ namespace engine {
 
 /// Whether a renderer casts shadows, and whether it is drawn at all.
 enum class ShadowCastingMode : int { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
-constexpr auto EnumEntries(ShadowCastingMode) {
-    using M = ShadowCastingMode;
-    return std::array{EnumEntry{M::Off, "Off"}, EnumEntry{M::On, "On"},
-                      EnumEntry{M::TwoSided, "TwoSided"}, EnumEntry{M::ShadowsOnly, "ShadowsOnly"}};
-}
 
 class Renderer : public Behaviour {
 public:

@@ -6,7 +6,6 @@
 //
 // The numbers are fixed: settings assets store an ease as its number.
 
-#include <array>
 #include <functional>
 
 #include "engine/reflect/EnumNames.h"
@@ -47,27 +46,6 @@ enum class Ease : int {
     OutBounce = 30,
     InOutBounce = 31,
 };
-
-constexpr auto EnumEntries(Ease) {
-    return std::array{
-        EnumEntry{Ease::Unset, "Unset"},           EnumEntry{Ease::Linear, "Linear"},
-        EnumEntry{Ease::InSine, "InSine"},         EnumEntry{Ease::OutSine, "OutSine"},
-        EnumEntry{Ease::InOutSine, "InOutSine"},   EnumEntry{Ease::InQuad, "InQuad"},
-        EnumEntry{Ease::OutQuad, "OutQuad"},       EnumEntry{Ease::InOutQuad, "InOutQuad"},
-        EnumEntry{Ease::InCubic, "InCubic"},       EnumEntry{Ease::OutCubic, "OutCubic"},
-        EnumEntry{Ease::InOutCubic, "InOutCubic"}, EnumEntry{Ease::InQuart, "InQuart"},
-        EnumEntry{Ease::OutQuart, "OutQuart"},     EnumEntry{Ease::InOutQuart, "InOutQuart"},
-        EnumEntry{Ease::InQuint, "InQuint"},       EnumEntry{Ease::OutQuint, "OutQuint"},
-        EnumEntry{Ease::InOutQuint, "InOutQuint"}, EnumEntry{Ease::InExpo, "InExpo"},
-        EnumEntry{Ease::OutExpo, "OutExpo"},       EnumEntry{Ease::InOutExpo, "InOutExpo"},
-        EnumEntry{Ease::InCirc, "InCirc"},         EnumEntry{Ease::OutCirc, "OutCirc"},
-        EnumEntry{Ease::InOutCirc, "InOutCirc"},   EnumEntry{Ease::InElastic, "InElastic"},
-        EnumEntry{Ease::OutElastic, "OutElastic"}, EnumEntry{Ease::InOutElastic, "InOutElastic"},
-        EnumEntry{Ease::InBack, "InBack"},         EnumEntry{Ease::OutBack, "OutBack"},
-        EnumEntry{Ease::InOutBack, "InOutBack"},   EnumEntry{Ease::InBounce, "InBounce"},
-        EnumEntry{Ease::OutBounce, "OutBounce"},   EnumEntry{Ease::InOutBounce, "InOutBounce"},
-    };
-}
 
 /// A custom curve: normalised time in [0, 1] to progress (0 at the start, 1 at
 /// the end; values outside overshoot).

@@ -2,7 +2,6 @@
 // Small vocabulary types of the tween module: loop and update kinds, rotation
 // modes, callbacks and tween ids.
 
-#include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -21,10 +20,6 @@ enum class LoopType : int {
     Yoyo = 1,         // play the next repetition backwards
     Incremental = 2,  // continue from the end: each repetition adds the change again
 };
-constexpr auto EnumEntries(LoopType) {
-    return std::array{EnumEntry{LoopType::Restart, "Restart"}, EnumEntry{LoopType::Yoyo, "Yoyo"},
-                      EnumEntry{LoopType::Incremental, "Incremental"}};
-}
 
 /// When the runner advances a tween.
 enum class UpdateType : int {
@@ -32,10 +27,6 @@ enum class UpdateType : int {
     Late = 1,    // once per frame, after every Normal tween of the frame
     Fixed = 2,   // once per physics step, after the step's collision callbacks
 };
-constexpr auto EnumEntries(UpdateType) {
-    return std::array{EnumEntry{UpdateType::Normal, "Normal"}, EnumEntry{UpdateType::Late, "Late"},
-                      EnumEntry{UpdateType::Fixed, "Fixed"}};
-}
 
 /// How an Euler-angle rotation tween reaches its end angles.
 enum class RotateMode : int {
@@ -44,12 +35,6 @@ enum class RotateMode : int {
     WorldAxisAdd = 2,   // the end angles are added to the start rotation about world axes
     LocalAxisAdd = 3,   // the end angles are added to the start rotation about local axes
 };
-constexpr auto EnumEntries(RotateMode) {
-    return std::array{EnumEntry{RotateMode::Fast, "Fast"},
-                      EnumEntry{RotateMode::FastBeyond360, "FastBeyond360"},
-                      EnumEntry{RotateMode::WorldAxisAdd, "WorldAxisAdd"},
-                      EnumEntry{RotateMode::LocalAxisAdd, "LocalAxisAdd"}};
-}
 
 using TweenCallback = std::function<void()>;
 

@@ -21,11 +21,6 @@ class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
-constexpr auto EnumEntries(RenderMode) {
-    return std::array{EnumEntry{RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
-                      EnumEntry{RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
-                      EnumEntry{RenderMode::WorldSpace, "WorldSpace"}};
-}
 
 class Canvas final : public Behaviour {
 public:

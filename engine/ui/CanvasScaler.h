@@ -57,22 +57,4 @@ protected:
     void OnEnable() override { Handle(); }
 };
 
-constexpr auto EnumEntries(CanvasScaler::ScaleMode) {
-    using M = CanvasScaler::ScaleMode;
-    return std::array{EnumEntry{M::ConstantPixelSize, "ConstantPixelSize"},
-                      EnumEntry{M::ScaleWithScreenSize, "ScaleWithScreenSize"},
-                      EnumEntry{M::ConstantPhysicalSize, "ConstantPhysicalSize"}};
-}
-constexpr auto EnumEntries(CanvasScaler::ScreenMatchMode) {
-    using M = CanvasScaler::ScreenMatchMode;
-    return std::array{EnumEntry{M::MatchWidthOrHeight, "MatchWidthOrHeight"},
-                      EnumEntry{M::Expand, "Expand"}, EnumEntry{M::Shrink, "Shrink"}};
-}
-constexpr auto EnumEntries(CanvasScaler::Unit) {
-    using U = CanvasScaler::Unit;
-    return std::array{EnumEntry{U::Centimeters, "Centimeters"},
-                      EnumEntry{U::Millimeters, "Millimeters"}, EnumEntry{U::Inches, "Inches"},
-                      EnumEntry{U::Points, "Points"}, EnumEntry{U::Picas, "Picas"}};
-}
-
 }  // namespace engine

@@ -30,11 +30,4 @@ private:
     void Fit(int axis);
 };
 
-constexpr auto EnumEntries(ContentSizeFitter::FitMode) {
-    using F = ContentSizeFitter::FitMode;
-    return std::array{EnumEntry{F::Unconstrained, "Unconstrained"},
-                      EnumEntry{F::MinSize, "MinSize"},
-                      EnumEntry{F::PreferredSize, "PreferredSize"}};
-}
-
 }  // namespace engine

@@ -45,20 +45,4 @@ private:
     int constraintValue() const { return constraintCount < 1 ? 1 : constraintCount; }
 };
 
-constexpr auto EnumEntries(GridLayoutGroup::Corner) {
-    using C = GridLayoutGroup::Corner;
-    return std::array{EnumEntry{C::UpperLeft, "UpperLeft"}, EnumEntry{C::UpperRight, "UpperRight"},
-                      EnumEntry{C::LowerLeft, "LowerLeft"}, EnumEntry{C::LowerRight, "LowerRight"}};
-}
-constexpr auto EnumEntries(GridLayoutGroup::Axis) {
-    return std::array{EnumEntry{GridLayoutGroup::Axis::Horizontal, "Horizontal"},
-                      EnumEntry{GridLayoutGroup::Axis::Vertical, "Vertical"}};
-}
-constexpr auto EnumEntries(GridLayoutGroup::Constraint) {
-    using C = GridLayoutGroup::Constraint;
-    return std::array{EnumEntry{C::Flexible, "Flexible"},
-                      EnumEntry{C::FixedColumnCount, "FixedColumnCount"},
-                      EnumEntry{C::FixedRowCount, "FixedRowCount"}};
-}
-
 }  // namespace engine

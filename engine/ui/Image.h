@@ -112,16 +112,4 @@ private:
     float pixelsPerUnitMultiplier_ = 1.0f;
 };
 
-constexpr auto EnumEntries(Image::Type) {
-    using T = Image::Type;
-    return std::array{EnumEntry{T::Simple, "Simple"}, EnumEntry{T::Sliced, "Sliced"},
-                      EnumEntry{T::Tiled, "Tiled"}, EnumEntry{T::Filled, "Filled"}};
-}
-constexpr auto EnumEntries(Image::FillMethod) {
-    using M = Image::FillMethod;
-    return std::array{EnumEntry{M::Horizontal, "Horizontal"}, EnumEntry{M::Vertical, "Vertical"},
-                      EnumEntry{M::Radial90, "Radial90"}, EnumEntry{M::Radial180, "Radial180"},
-                      EnumEntry{M::Radial360, "Radial360"}};
-}
-
 }  // namespace engine

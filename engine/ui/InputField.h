@@ -103,22 +103,4 @@ private:
     std::string originalText_;
 };
 
-constexpr auto EnumEntries(InputField::ContentType) {
-    using C = InputField::ContentType;
-    return std::array{EnumEntry{C::Standard, "Standard"},
-                      EnumEntry{C::IntegerNumber, "IntegerNumber"},
-                      EnumEntry{C::DecimalNumber, "DecimalNumber"},
-                      EnumEntry{C::Alphanumeric, "Alphanumeric"},
-                      EnumEntry{C::Name, "Name"},
-                      EnumEntry{C::EmailAddress, "EmailAddress"},
-                      EnumEntry{C::Password, "Password"},
-                      EnumEntry{C::Pin, "Pin"}};
-}
-constexpr auto EnumEntries(InputField::LineType) {
-    using L = InputField::LineType;
-    return std::array{EnumEntry{L::SingleLine, "SingleLine"},
-                      EnumEntry{L::MultiLineSubmit, "MultiLineSubmit"},
-                      EnumEntry{L::MultiLineNewline, "MultiLineNewline"}};
-}
-
 }  // namespace engine

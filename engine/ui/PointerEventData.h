@@ -76,10 +76,4 @@ public:
     Camera* enterEventCamera() const;
 };
 
-constexpr auto EnumEntries(PointerEventData::InputButton) {
-    using B = PointerEventData::InputButton;
-    return std::array{EnumEntry{B::Left, "Left"}, EnumEntry{B::Right, "Right"},
-                      EnumEntry{B::Middle, "Middle"}};
-}
-
 }  // namespace engine

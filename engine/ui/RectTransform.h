@@ -120,14 +120,4 @@ private:
     mutable std::vector<CachedComponent<RectTransform>> childRects_;
 };
 
-constexpr auto EnumEntries(RectTransform::Axis) {
-    return std::array{EnumEntry{RectTransform::Axis::Horizontal, "Horizontal"},
-                      EnumEntry{RectTransform::Axis::Vertical, "Vertical"}};
-}
-constexpr auto EnumEntries(RectTransform::Edge) {
-    using E = RectTransform::Edge;
-    return std::array{EnumEntry{E::Left, "Left"}, EnumEntry{E::Right, "Right"},
-                      EnumEntry{E::Top, "Top"}, EnumEntry{E::Bottom, "Bottom"}};
-}
-
 }  // namespace engine

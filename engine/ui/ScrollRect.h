@@ -116,10 +116,4 @@ private:
     bool hasPrev_ = false;
 };
 
-constexpr auto EnumEntries(ScrollRect::MovementType) {
-    using M = ScrollRect::MovementType;
-    return std::array{EnumEntry{M::Unrestricted, "Unrestricted"}, EnumEntry{M::Elastic, "Elastic"},
-                      EnumEntry{M::Clamped, "Clamped"}};
-}
-
 }  // namespace engine

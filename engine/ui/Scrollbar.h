@@ -70,11 +70,4 @@ private:
     Vector2 offset_;
 };
 
-constexpr auto EnumEntries(Scrollbar::Direction) {
-    using D = Scrollbar::Direction;
-    return std::array{
-        EnumEntry{D::LeftToRight, "LeftToRight"}, EnumEntry{D::RightToLeft, "RightToLeft"},
-        EnumEntry{D::BottomToTop, "BottomToTop"}, EnumEntry{D::TopToBottom, "TopToBottom"}};
-}
-
 }  // namespace engine

@@ -104,16 +104,4 @@ private:
     bool hasSelection_ = false;
 };
 
-constexpr auto EnumEntries(Selectable::Transition) {
-    using T = Selectable::Transition;
-    return std::array{EnumEntry{T::None, "None"}, EnumEntry{T::ColorTint, "ColorTint"},
-                      EnumEntry{T::SpriteSwap, "SpriteSwap"}, EnumEntry{T::Animation, "Animation"}};
-}
-constexpr auto EnumEntries(Selectable::SelectionState) {
-    using S = Selectable::SelectionState;
-    return std::array{EnumEntry{S::Normal, "Normal"}, EnumEntry{S::Highlighted, "Highlighted"},
-                      EnumEntry{S::Pressed, "Pressed"}, EnumEntry{S::Selected, "Selected"},
-                      EnumEntry{S::Disabled, "Disabled"}};
-}
-
 }  // namespace engine

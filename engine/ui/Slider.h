@@ -79,11 +79,4 @@ private:
     Vector2 offset_;
 };
 
-constexpr auto EnumEntries(Slider::Direction) {
-    using D = Slider::Direction;
-    return std::array{
-        EnumEntry{D::LeftToRight, "LeftToRight"}, EnumEntry{D::RightToLeft, "RightToLeft"},
-        EnumEntry{D::BottomToTop, "BottomToTop"}, EnumEntry{D::TopToBottom, "TopToBottom"}};
-}
-
 }  // namespace engine

@@ -143,18 +143,4 @@ private:
     mutable FontStyle parsedStyle_ = FontStyle::Normal;
 };
 
-constexpr auto EnumEntries(Text::FontStyle) {
-    using S = Text::FontStyle;
-    return std::array{EnumEntry{S::Normal, "Normal"}, EnumEntry{S::Bold, "Bold"},
-                      EnumEntry{S::Italic, "Italic"}, EnumEntry{S::BoldAndItalic, "BoldAndItalic"}};
-}
-constexpr auto EnumEntries(Text::HorizontalWrapMode) {
-    return std::array{EnumEntry{Text::HorizontalWrapMode::Wrap, "Wrap"},
-                      EnumEntry{Text::HorizontalWrapMode::Overflow, "Overflow"}};
-}
-constexpr auto EnumEntries(Text::VerticalWrapMode) {
-    return std::array{EnumEntry{Text::VerticalWrapMode::Truncate, "Truncate"},
-                      EnumEntry{Text::VerticalWrapMode::Overflow, "Overflow"}};
-}
-
 }  // namespace engine

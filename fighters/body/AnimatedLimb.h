@@ -12,7 +12,6 @@
 // outside a body parts control sets `shouldSelfUpdate` and copies from its
 // own physics step. A limb without a target never moves by itself.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/core/MonoBehaviour.h"
@@ -29,13 +28,6 @@ class AnimatedLimb final : public engine::MonoBehaviour {
 public:
     /// Which callback runs the copy step.
     enum class UpdateMode : std::uint8_t { None = 0, Update = 1, FixedUpdate = 2, LateUpdate = 3 };
-    friend constexpr auto EnumEntries(UpdateMode) {
-        using M = UpdateMode;
-        using engine::EnumEntry;
-        return std::array{EnumEntry{M::None, "None"}, EnumEntry{M::Update, "Update"},
-                          EnumEntry{M::FixedUpdate, "FixedUpdate"},
-                          EnumEntry{M::LateUpdate, "LateUpdate"}};
-    }
 
     enum class CopyMode : std::uint8_t {
         None = 0,
@@ -45,16 +37,6 @@ public:
         JointLerp = 4,
         TransformToNeededPosition = 5,
     };
-    friend constexpr auto EnumEntries(CopyMode) {
-        using M = CopyMode;
-        using engine::EnumEntry;
-        return std::array{EnumEntry{M::None, "None"},
-                          EnumEntry{M::JointMode, "JointMode"},
-                          EnumEntry{M::TransformMode, "TransformMode"},
-                          EnumEntry{M::WorldTransformMode, "WorldTransformMode"},
-                          EnumEntry{M::JointLerp, "JointLerp"},
-                          EnumEntry{M::TransformToNeededPosition, "TransformToNeededPosition"}};
-    }
 
     /// Enables or disables the component.
     void SetStatus(bool status) { SetEnabled(status); }

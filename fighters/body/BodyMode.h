@@ -4,7 +4,6 @@
 // CharacterBodyPartsControl applies a mode to every body and hand part; the
 // fighter's components switch it as the fighter's situation changes.
 
-#include <array>
 
 #include "engine/reflect/EnumNames.h"
 
@@ -25,26 +24,5 @@ enum class BodyMode : int {
     PickUpItemAutoFight = 11,
     CompleteBattle = 12,
 };
-
-constexpr auto EnumEntries(BodyMode) {
-    using M = BodyMode;
-    using engine::EnumEntry;
-    return std::array{
-        EnumEntry{M::None, "None"},
-        EnumEntry{M::Idle, "Idle"},
-        EnumEntry{M::Death, "Death"},
-        EnumEntry{M::Fight, "Fight"},
-        EnumEntry{M::PickUpItem, "PickUpItem"},
-        EnumEntry{M::Walk, "Walk"},
-        EnumEntry{M::PickedUpBySomeoneBody, "PickedUpBySomeoneBody"},
-        EnumEntry{M::PickUpOtherCharacterByTailAutoRotation,
-                  "PickUpOtherCharacterByTailAutoRotation"},
-        EnumEntry{M::PickUpOtherCharacterByBody, "PickUpOtherCharacterByBody"},
-        EnumEntry{M::PickedUpBySomeoneTail, "PickedUpBySomeoneTail"},
-        EnumEntry{M::PickUpOtherCharacterByTail, "PickUpOtherCharacterByTail"},
-        EnumEntry{M::PickUpItemAutoFight, "PickUpItemAutoFight"},
-        EnumEntry{M::CompleteBattle, "CompleteBattle"},
-    };
-}
 
 }  // namespace Brawnex::Characters

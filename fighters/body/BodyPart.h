@@ -2,7 +2,6 @@
 // The fighter's limbs, one value per ragdoll body part. `BodyPart` only holds
 // the enumeration.
 
-#include <array>
 
 #include "engine/reflect/EnumNames.h"
 
@@ -34,34 +33,6 @@ struct BodyPart {
         LeftHandFingers = 21,
     };
 
-    friend constexpr auto EnumEntries(Part) {
-        using P = Part;
-        using engine::EnumEntry;
-        return std::array{
-            EnumEntry{P::Root, "Root"},
-            EnumEntry{P::Body, "Body"},
-            EnumEntry{P::Head, "Head"},
-            EnumEntry{P::LeftShoulder, "LeftShoulder"},
-            EnumEntry{P::LeftUpperArm, "LeftUpperArm"},
-            EnumEntry{P::LeftForearm, "LeftForearm"},
-            EnumEntry{P::LeftHand, "LeftHand"},
-            EnumEntry{P::RightShoulder, "RightShoulder"},
-            EnumEntry{P::RightUpperArm, "RightUpperArm"},
-            EnumEntry{P::RightForearm, "RightForearm"},
-            EnumEntry{P::RightHand, "RightHand"},
-            EnumEntry{P::RightUpperLeg, "RightUpperLeg"},
-            EnumEntry{P::RightLowerLeg, "RightLowerLeg"},
-            EnumEntry{P::RightFoot, "RightFoot"},
-            EnumEntry{P::RightToe, "RightToe"},
-            EnumEntry{P::LeftUpperLeg, "LeftUpperLeg"},
-            EnumEntry{P::LeftLowerLeg, "LeftLowerLeg"},
-            EnumEntry{P::LeftFoot, "LeftFoot"},
-            EnumEntry{P::LeftToe, "LeftToe"},
-            EnumEntry{P::Breast, "Breast"},
-            EnumEntry{P::RightHandFingers, "RightHandFingers"},
-            EnumEntry{P::LeftHandFingers, "LeftHandFingers"},
-        };
-    }
 };
 
 }  // namespace Brawnex::Characters

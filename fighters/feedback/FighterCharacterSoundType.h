@@ -2,7 +2,6 @@
 // The sounds the fighter's live and consciousness components play on the
 // fighter's sound component.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -16,17 +15,5 @@ enum class FighterCharacterSoundType : std::uint8_t {
     Unconscious = 3,
     DropItem = 4,
 };
-
-constexpr auto EnumEntries(FighterCharacterSoundType) {
-    using T = FighterCharacterSoundType;
-    using engine::EnumEntry;
-    return std::array{
-        EnumEntry{T::None, "None"},
-        EnumEntry{T::Punch, "Punch"},
-        EnumEntry{T::Resurrection, "Resurrection"},
-        EnumEntry{T::Unconscious, "Unconscious"},
-        EnumEntry{T::DropItem, "DropItem"},
-    };
-}
 
 }  // namespace Brawnex::Characters

@@ -5,7 +5,6 @@
 // then deinitialises it. Routines and delayed calls run on the tutorial
 // controller's object, since an asset cannot run them.
 
-#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -21,12 +20,6 @@ class TutorialStage : public engine::SettingsAsset {
 public:
     /// What a poll reports; every value but Running finishes the stage.
     enum class StageState : uint8_t { None = 0, Running = 1, Success = 2, Failure = 3 };
-    friend constexpr auto EnumEntries(StageState) {
-        return std::array{engine::EnumEntry{StageState::None, "None"},
-                          engine::EnumEntry{StageState::Running, "Running"},
-                          engine::EnumEntry{StageState::Success, "Success"},
-                          engine::EnumEntry{StageState::Failure, "Failure"}};
-    }
 
     StageState Result() const { return result_; }
     void SetResult(StageState value) { result_ = value; }

@@ -3,7 +3,6 @@
 // result of this start's comparison, and the handler interface the game's save
 // migrations implement.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -11,20 +10,8 @@
 namespace Module::General {
 
 enum class VersionComparer : uint8_t { None = 0, NotEqual = 1, Greater = 2, Less = 3, Always = 4 };
-constexpr auto EnumEntries(VersionComparer) {
-    using V = VersionComparer;
-    return std::array{engine::EnumEntry{V::None, "None"},
-                      engine::EnumEntry{V::NotEqual, "NotEqual"},
-                      engine::EnumEntry{V::Greater, "Greater"}, engine::EnumEntry{V::Less, "Less"},
-                      engine::EnumEntry{V::Always, "Always"}};
-}
 
 enum class VersionComparisonResult : uint8_t { Same = 0, Upgrade = 1, Downgrade = 2 };
-constexpr auto EnumEntries(VersionComparisonResult) {
-    using V = VersionComparisonResult;
-    return std::array{engine::EnumEntry{V::Same, "Same"}, engine::EnumEntry{V::Upgrade, "Upgrade"},
-                      engine::EnumEntry{V::Downgrade, "Downgrade"}};
-}
 
 struct VersionChangeInfo {
     VersionComparisonResult ComparisonResult = VersionComparisonResult::Same;

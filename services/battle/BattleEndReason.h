@@ -1,7 +1,6 @@
 #pragma once
 // Why a battle ended.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -13,10 +12,3 @@ enum class BattleEndReason : std::int32_t {
     ForceVictory = 3,
 };
 
-constexpr auto EnumEntries(BattleEndReason) {
-    using engine::EnumEntry;
-    return std::array{EnumEntry{BattleEndReason::None, "None"},
-                      EnumEntry{BattleEndReason::ConnectionLost, "ConnectionLost"},
-                      EnumEntry{BattleEndReason::Victory, "Victory"},
-                      EnumEntry{BattleEndReason::ForceVictory, "ForceVictory"}};
-}

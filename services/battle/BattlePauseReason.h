@@ -2,7 +2,6 @@
 // Why the battle was last paused. `PlayerDeath` in force when the battle
 // continues makes the fighter spawner revive the player.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -16,14 +15,5 @@ enum class BattlePauseReason : std::int32_t {
     BattleResult = 3,
     Tutorial = 4,
 };
-
-constexpr auto EnumEntries(BattlePauseReason) {
-    using R = BattlePauseReason;
-    using engine::EnumEntry;
-    return std::array{EnumEntry{R::None, "None"}, EnumEntry{R::PlayerDeath, "PlayerDeath"},
-                      EnumEntry{R::LoadingFighters, "LoadingFighters"},
-                      EnumEntry{R::BattleResult, "BattleResult"},
-                      EnumEntry{R::Tutorial, "Tutorial"}};
-}
 
 }  // namespace Brawnex

@@ -1,7 +1,6 @@
 #pragma once
 // How a battle ended for the player.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -12,9 +11,3 @@ enum class BattleResult : std::int32_t {
     Defeat = 2,
 };
 
-constexpr auto EnumEntries(BattleResult) {
-    using engine::EnumEntry;
-    return std::array{EnumEntry{BattleResult::None, "None"},
-                      EnumEntry{BattleResult::Victory, "Victory"},
-                      EnumEntry{BattleResult::Defeat, "Defeat"}};
-}

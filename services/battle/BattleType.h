@@ -1,7 +1,6 @@
 #pragma once
 // The kind of a battle.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -13,12 +12,5 @@ enum class BattleType : std::uint8_t {
     Offline = 1,
     Online = 2,
 };
-
-constexpr auto EnumEntries(BattleType) {
-    using engine::EnumEntry;
-    return std::array{EnumEntry{BattleType::Tutorial, "Tutorial"},
-                      EnumEntry{BattleType::Offline, "Offline"},
-                      EnumEntry{BattleType::Online, "Online"}};
-}
 
 }  // namespace Brawnex

@@ -3,7 +3,6 @@
 // related components. `BodуGrabStyle` is written with the Cyrillic letter у
 // (U+0443) in its fifth place, in code and in its name alike.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -17,15 +16,5 @@ enum class FightStyleType : std::uint8_t {
     BodyAutoRotationStyle = 3,
     BodiesGrabStyleWithWeaponAction = 4,
 };
-
-constexpr auto EnumEntries(FightStyleType) {
-    using F = FightStyleType;
-    using engine::EnumEntry;
-    return std::array{
-        EnumEntry{F::None, "None"}, EnumEntry{F::BodуGrabStyle, "BodуGrabStyle"},
-        EnumEntry{F::TailGrabStyle, "TailGrabStyle"},
-        EnumEntry{F::BodyAutoRotationStyle, "BodyAutoRotationStyle"},
-        EnumEntry{F::BodiesGrabStyleWithWeaponAction, "BodiesGrabStyleWithWeaponAction"}};
-}
 
 }  // namespace Brawnex

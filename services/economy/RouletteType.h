@@ -2,7 +2,6 @@
 // The roulettes: free, common and rare. Store prices and league stage rewards
 // are keyed by it; the roulette rewards are built on it.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -10,11 +9,5 @@
 namespace Brawnex::Roulette {
 
 enum class RouletteType : uint8_t { None = 0, Free = 1, Common = 2, Rare = 3 };
-
-constexpr auto EnumEntries(RouletteType) {
-    using R = RouletteType;
-    return std::array{engine::EnumEntry{R::None, "None"}, engine::EnumEntry{R::Free, "Free"},
-                      engine::EnumEntry{R::Common, "Common"}, engine::EnumEntry{R::Rare, "Rare"}};
-}
 
 }  // namespace Brawnex::Roulette

@@ -3,7 +3,6 @@
 // that binds them as single, eager instances: what each coin pack costs in gems
 // and gives in coins, and what each roulette spin costs in gems.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/di/ScriptableObjectInstaller.h"
@@ -22,14 +21,6 @@ public:
         ALotOfCoins = 3,
         CoinOverload = 4
     };
-    friend constexpr auto EnumEntries(StoreCountsButton) {
-        using B = StoreCountsButton;
-        return std::array{engine::EnumEntry{B::None, "None"},
-                          engine::EnumEntry{B::HandfulOfCoins, "HandfulOfCoins"},
-                          engine::EnumEntry{B::MediumPackOfCoins, "MediumPackOfCoins"},
-                          engine::EnumEntry{B::ALotOfCoins, "ALotOfCoins"},
-                          engine::EnumEntry{B::CoinOverload, "CoinOverload"}};
-    }
 
     struct StoreCoinsButtonData {
         int32_t GemsCost = 0;

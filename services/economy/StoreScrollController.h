@@ -4,7 +4,6 @@
 // window calls Scroll when it shows. Positions are vertical normalised scroll
 // positions set per target in the scene.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/core/MonoBehaviour.h"
@@ -26,15 +25,6 @@ public:
         Tickets = 4,
         Coins = 5
     };
-    friend constexpr auto EnumEntries(ScrollTarget) {
-        using T = ScrollTarget;
-        return std::array{engine::EnumEntry{T::None, "None"},
-                          engine::EnumEntry{T::SpecialOffer, "SpecialOffer"},
-                          engine::EnumEntry{T::Roulette, "Roulette"},
-                          engine::EnumEntry{T::Gems, "Gems"},
-                          engine::EnumEntry{T::Tickets, "Tickets"},
-                          engine::EnumEntry{T::Coins, "Coins"}};
-    }
 
     void SetScrollTarget(ScrollTarget target) { scrollTarget = target; }
     ScrollTarget GetScrollTarget() const { return scrollTarget; }

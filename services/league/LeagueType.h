@@ -2,7 +2,6 @@
 // The leagues cups place a player in, as LeagueType::Type. `Hidden` is the
 // league above the table; `None` is "no league yet" in saved records.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -24,16 +23,6 @@ public:
         Royal = 8,
         Hidden = 1000
     };
-    friend constexpr auto EnumEntries(Type) {
-        using T = Type;
-        return std::array{
-            engine::EnumEntry{T::None, "None"},         engine::EnumEntry{T::Wooden, "Wooden"},
-            engine::EnumEntry{T::Steel, "Steel"},       engine::EnumEntry{T::Bronze, "Bronze"},
-            engine::EnumEntry{T::Silver, "Silver"},     engine::EnumEntry{T::Golden, "Golden"},
-            engine::EnumEntry{T::Diamond, "Diamond"},   engine::EnumEntry{T::Master, "Master"},
-            engine::EnumEntry{T::Champion, "Champion"}, engine::EnumEntry{T::Royal, "Royal"},
-            engine::EnumEntry{T::Hidden, "Hidden"}};
-    }
 };
 
 }  // namespace Brawnex::League

@@ -2,7 +2,6 @@
 // The kinds of death sound a kill trap asks the fighter to play; the keys of
 // the fighter sounds library's death-sound table.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -17,15 +16,5 @@ enum class DeathSounds : std::uint8_t {
     BigHandCrush = 4,
     Blades = 5,
 };
-
-constexpr auto EnumEntries(DeathSounds) {
-    using D = DeathSounds;
-    return std::array{engine::EnumEntry{D::None, "None"},
-                      engine::EnumEntry{D::Crush, "Crush"},
-                      engine::EnumEntry{D::FallInWater, "FallInWater"},
-                      engine::EnumEntry{D::FighterCry, "FighterCry"},
-                      engine::EnumEntry{D::BigHandCrush, "BigHandCrush"},
-                      engine::EnumEntry{D::Blades, "Blades"}};
-}
 
 }  // namespace Brawnex

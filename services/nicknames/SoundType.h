@@ -3,7 +3,6 @@
 // interface sounds library. Values are stored in data; the ones without a
 // name here are reserved for sounds the library may add.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -24,21 +23,5 @@ enum class SoundType : uint8_t {
     CoinsSound = 17,
     TicketsSound = 19,
 };
-
-constexpr auto EnumEntries(SoundType) {
-    using S = SoundType;
-    return std::array{engine::EnumEntry{S::None, "None"},
-                      engine::EnumEntry{S::BaseButtonSound, "BaseButtonSound"},
-                      engine::EnumEntry{S::OpenPanelSound, "OpenPanelSound"},
-                      engine::EnumEntry{S::ClosePanelSound, "ClosePanelSound"},
-                      engine::EnumEntry{S::StartButtonSound, "StartButtonSound"},
-                      engine::EnumEntry{S::WinSound, "WinSound"},
-                      engine::EnumEntry{S::DefeatSound, "DefeatSound"},
-                      engine::EnumEntry{S::GemsSound, "GemsSound"},
-                      engine::EnumEntry{S::TimerStepSound, "TimerStepSound"},
-                      engine::EnumEntry{S::TimerCompleteSound, "TimerCompleteSound"},
-                      engine::EnumEntry{S::CoinsSound, "CoinsSound"},
-                      engine::EnumEntry{S::TicketsSound, "TicketsSound"}};
-}
 
 }  // namespace Brawnex::Audio

@@ -1,7 +1,6 @@
 #pragma once
 // A set of the three axes as flags. Y is 4, not 2.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -18,11 +17,6 @@ constexpr Axes operator&(Axes a, Axes b) {
 }
 constexpr bool HasAxes(Axes set, Axes axes) {
     return (set & axes) == axes;
-}
-
-constexpr auto EnumEntries(Axes) {
-    return std::array{engine::EnumEntry{Axes::None, "None"}, engine::EnumEntry{Axes::X, "X"},
-                      engine::EnumEntry{Axes::Y, "Y"}, engine::EnumEntry{Axes::Z, "Z"}};
 }
 
 }  // namespace Brawnex

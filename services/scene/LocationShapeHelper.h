@@ -3,7 +3,6 @@
 // editor draws it as a wire shape in `color` when isDrawingEnabled); the game
 // keeps the values as data and draws nothing.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/core/MonoBehaviour.h"
@@ -33,11 +32,5 @@ public:
     engine::Vector3 size = engine::Vector3::one();
     float radius = 0.5f;
 };
-
-constexpr auto EnumEntries(LocationShapeHelper::ShapeType) {
-    using S = LocationShapeHelper::ShapeType;
-    return std::array{engine::EnumEntry{S::None, "None"}, engine::EnumEntry{S::Box, "Box"},
-                      engine::EnumEntry{S::Sphere, "Sphere"}};
-}
 
 }  // namespace Brawnex

@@ -4,7 +4,6 @@
 // body's angular velocity to rotateVector × frame time (Rigidbody; nothing
 // without a body).
 
-#include <array>
 #include <cstdint>
 
 #include "engine/core/MonoBehaviour.h"
@@ -36,11 +35,5 @@ protected:
 private:
     engine::Ref<engine::Rigidbody> rigidbody;
 };
-
-constexpr auto EnumEntries(ObjectRotation::SpaceEnum) {
-    using S = ObjectRotation::SpaceEnum;
-    return std::array{engine::EnumEntry{S::Local, "Local"}, engine::EnumEntry{S::World, "World"},
-                      engine::EnumEntry{S::Rigidbody, "Rigidbody"}};
-}
 
 }  // namespace Brawnex

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -180,9 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
 // rule: punches knock out, carriers take their victims to the arena's kill
 // traps, and only the hazards kill. The seeds are ones whose battle ends well
 // within the bound, so the bound is a generous one.
+//
+// One battle's end-state hash is pinned (the hash `brawler --match` prints):
+// a change that alters how battles play out changes it on purpose, and the
+// commit that moves the pin says why.
 struct WonBattle {
     const char* arena;
     unsigned seed;
+    uint64_t pinnedHash = 0;  // 0: not pinned
 };
 
 class MatchRunWinners : public MatchRunTest, public ::testing::WithParamInterface<WonBattle> {};
@@ -192,6 +198,10 @@ TEST_P(MatchRunWinners, ASeededBattleRunsToAWinnerThroughTheHazards) {
     const WonBattle c = GetParam();
     const MatchResult result = Play(c.seed, kBound, c.arena);
     ASSERT_TRUE(result.ended) << FormatMatchResult(result, c.seed);
+    if (c.pinnedHash != 0) {
+        EXPECT_EQ(result.hash, c.pinnedHash)
+            << "the pinned battle ended otherwise: " << FormatMatchResult(result, c.seed);
+    }
     ASSERT_EQ(result.fighters.size(), 6u);
     const int winner = result.Winner();
     ASSERT_GE(winner, 0) << FormatMatchResult(result, c.seed);
@@ -212,7 +222,8 @@ TEST_P(MatchRunWinners, ASeededBattleRunsToAWinnerThroughTheHazards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, MatchRunWinners,
-                         ::testing::Values(WonBattle{"Factory", 1}, WonBattle{"Laboratory", 5}),
+                         ::testing::Values(WonBattle{"Factory", 1, 0x584474e5c8ebd884},
+                                           WonBattle{"Laboratory", 5}),
                          [](const auto& info) {
                              return std::string(info.param.arena) + "Seed" +
                                     std::to_string(info.param.seed);

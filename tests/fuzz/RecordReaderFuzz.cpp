@@ -19,10 +19,6 @@
 namespace fuzz {
 
 enum class Kind : int { A = 0, B = 1, C = 7 };
-constexpr auto EnumEntries(Kind) {
-    return std::array{engine::EnumEntry{Kind::A, "A"}, engine::EnumEntry{Kind::B, "B"},
-                      engine::EnumEntry{Kind::C, "C"}};
-}
 
 struct Base {
     virtual ~Base() = default;

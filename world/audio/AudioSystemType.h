@@ -2,7 +2,6 @@
 // The mixer groups of the game's sound: music, sounds and interface sounds
 // (`All` is the whole mix). Each has an exposed volume parameter in the mixer.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -12,11 +11,6 @@ namespace Brawnex::Audio {
 class AudioSystemType {
 public:
     enum class Type : uint8_t { All = 0, Music = 1, Sound = 2, UI = 3 };
-    friend constexpr auto EnumEntries(Type) {
-        return std::array{
-            engine::EnumEntry{Type::All, "All"}, engine::EnumEntry{Type::Music, "Music"},
-            engine::EnumEntry{Type::Sound, "Sound"}, engine::EnumEntry{Type::UI, "UI"}};
-    }
 };
 
 }  // namespace Brawnex::Audio

@@ -1,7 +1,6 @@
 #pragma once
 // Whether a weapon is held in one hand or two. Kept as data; nothing reads it.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -12,11 +11,6 @@ class ItemHandedType {
 public:
     enum class HandedType : std::uint8_t { OneHanded = 0, TwoHanded = 1 };
 
-    friend constexpr auto EnumEntries(HandedType) {
-        using engine::EnumEntry;
-        return std::array{EnumEntry{HandedType::OneHanded, "OneHanded"},
-                          EnumEntry{HandedType::TwoHanded, "TwoHanded"}};
-    }
 };
 
 }  // namespace Brawnex::Items

@@ -4,7 +4,6 @@
 // time (red, green, blue, alpha, or hue, saturation and value); every change,
 // by the user or by code, raises onValueChanged with the new colour.
 
-#include <array>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -17,16 +16,6 @@
 namespace Orvello::DevPanel {
 
 enum class ColorValues { R = 0, G = 1, B = 2, A = 3, Hue = 4, Saturation = 5, Value = 6 };
-constexpr auto EnumEntries(ColorValues) {
-    using C = ColorValues;
-    return std::array{engine::EnumEntry{C::R, "R"},
-                      engine::EnumEntry{C::G, "G"},
-                      engine::EnumEntry{C::B, "B"},
-                      engine::EnumEntry{C::A, "A"},
-                      engine::EnumEntry{C::Hue, "Hue"},
-                      engine::EnumEntry{C::Saturation, "Saturation"},
-                      engine::EnumEntry{C::Value, "Value"}};
-}
 
 class ColorPicker : public engine::MonoBehaviour {
 public:

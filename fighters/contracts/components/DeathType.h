@@ -1,7 +1,6 @@
 #pragma once
 // The kinds of death a hazard deals; each has its own effect.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -20,18 +19,6 @@ public:
         SharkBite = 6,
     };
 
-    friend constexpr auto EnumEntries(Type) {
-        using engine::EnumEntry;
-        return std::array{
-            EnumEntry{Type::None, "None"},
-            EnumEntry{Type::BloodExplosion, "BloodExplosion"},
-            EnumEntry{Type::LaserBeamDeath, "LaserBeamDeath"},
-            EnumEntry{Type::GasDeath, "GasDeath"},
-            EnumEntry{Type::Water, "Water"},
-            EnumEntry{Type::GreenWater, "GreenWater"},
-            EnumEntry{Type::SharkBite, "SharkBite"},
-        };
-    }
 };
 
 }  // namespace Brawnex::Characters

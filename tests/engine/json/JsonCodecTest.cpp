@@ -230,8 +230,8 @@ TEST_F(JsonCodecs, MessagesNameTheFileAndTheFieldPath) {
          "is "
          "kept"},
         {R"({"small":"C"})",
-         "settings/Test.json: field \"small\": expected an integer, found a text; the default is "
-         "kept"},
+         "settings/Test.json: field \"small\": \"C\" is not a member of the declared type; the "
+         "default is kept"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

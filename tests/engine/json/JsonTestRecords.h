@@ -2,7 +2,6 @@
 // Records shared by the JSON tests, registered the way the game registers its
 // saved records.
 
-#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,10 +15,6 @@
 namespace engine::test::json {
 
 enum class Currency : int { Coins = 0, Gems = 1, Cups = 3 };
-constexpr auto EnumEntries(Currency) {
-    return std::array{EnumEntry{Currency::Coins, "Coins"}, EnumEntry{Currency::Gems, "Gems"},
-                      EnumEntry{Currency::Cups, "Cups"}};
-}
 
 struct Reward {
     Currency currency = Currency::Coins;

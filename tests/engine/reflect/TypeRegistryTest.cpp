@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/reflect/EnumNames.h"
-
 namespace engine {
 namespace {
 
@@ -79,47 +77,6 @@ TEST_F(ReflectTypeRegistry, CreateAdjustsPointersThroughBases) {
     EXPECT_EQ(reg.Create<IRecord>(*reg.Find<RecordB>())->Id(), 2);
     EXPECT_EQ(reg.Create<IRecord>(*reg.Find<Abstract>()), nullptr);
     EXPECT_EQ(reg.Create<RecordA>(*reg.Find<RecordB>()), nullptr);
-}
-
-enum class Currency : int { Gems = 0, Coins = 1, Cups = 5 };
-constexpr auto EnumEntries(Currency) {
-    return std::array{EnumEntry{Currency::Gems, "Gems"}, EnumEntry{Currency::Coins, "Coins"},
-                      EnumEntry{Currency::Cups, "Cups"}};
-}
-enum class Mask : unsigned { None = 0, A = 1, B = 2, C = 4 };
-constexpr auto EnumEntries(Mask) {
-    return std::array{EnumEntry{Mask::None, "None"}, EnumEntry{Mask::A, "A"},
-                      EnumEntry{Mask::B, "B"}, EnumEntry{Mask::C, "C"}};
-}
-constexpr bool EnumIsFlags(Mask) {
-    return true;
-}
-struct League {
-    enum class Type : uint8_t { Bronze, Silver };
-    friend constexpr auto EnumEntries(Type) {
-        return std::array{EnumEntry{Type::Bronze, "Bronze"}, EnumEntry{Type::Silver, "Silver"}};
-    }
-};
-
-TEST(ReflectEnumNames, NamesAndParsing) {
-    EXPECT_EQ(EnumName(Currency::Cups), "Cups");
-    EXPECT_EQ(EnumName(static_cast<Currency>(3)), "3");
-    EXPECT_EQ(EnumName(static_cast<Mask>(5)), "A, C");
-    EXPECT_EQ(EnumName(static_cast<Mask>(9)), "9");
-    EXPECT_EQ(EnumName(League::Type::Silver), "Silver");
-    EXPECT_EQ(EnumName(static_cast<League::Type>(7)), "7");
-    Currency c = Currency::Gems;
-    EXPECT_TRUE(TryParseEnum("Coins", c));
-    EXPECT_EQ(c, Currency::Coins);
-    EXPECT_TRUE(TryParseEnum("5", c));
-    EXPECT_EQ(c, Currency::Cups);
-    EXPECT_FALSE(TryParseEnum("coins", c));
-    EXPECT_FALSE(TryParseEnum("", c));
-    EXPECT_FALSE(TryParseEnum("-", c));
-    EXPECT_EQ(c, Currency::Cups);
-    EXPECT_EQ(ParseEnum<League::Type>("Bronze"), League::Type::Bronze);
-    EXPECT_TRUE(IsDefined(Currency::Coins));
-    EXPECT_FALSE(IsDefined(static_cast<Currency>(2)));
 }
 
 }  // namespace

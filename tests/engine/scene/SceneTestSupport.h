@@ -23,11 +23,6 @@ namespace engine::test {
 std::vector<std::string>& Calls();
 
 enum class RecorderMode { Idle = 0, Patrol = 1, Chase = 2 };
-constexpr auto EnumEntries(RecorderMode) {
-    return std::array{EnumEntry{RecorderMode::Idle, "Idle"},
-                      EnumEntry{RecorderMode::Patrol, "Patrol"},
-                      EnumEntry{RecorderMode::Chase, "Chase"}};
-}
 
 class Recorder : public MonoBehaviour {
 public:

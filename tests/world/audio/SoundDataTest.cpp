@@ -35,7 +35,7 @@ TEST_F(SoundDataTest, EveryKindAndPieceHasAClipThatLoads) {
     ASSERT_NE(audioLibrary, nullptr);
     const AudioLibrary::Library& library = audioLibrary->library;
     ASSERT_NE(library.UiSoundsLibrary(), nullptr);
-    for (const auto& entry : EnumEntries(SoundType{})) {
+    for (const auto& entry : engine::EnumValues<SoundType>()) {
         if (entry.value == SoundType::None) continue;
         std::shared_ptr<engine::AudioClip> clip;
         EXPECT_TRUE(library.UiSoundsLibrary()->Sounds().TryGetValue(entry.value, clip) && clip)

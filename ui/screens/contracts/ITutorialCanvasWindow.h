@@ -5,7 +5,6 @@
 // layer finds it through ICanvasService::FindWindowAs, its phases through
 // FindWindowEvents.
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,18 +17,9 @@ namespace Brawnex::UI {
 
 /// The finger's animation; the popup takes it as the member's name text.
 enum class FingerAnimationNames : uint8_t { Infinity = 0, Tap = 1, TapBelow = 2 };
-constexpr auto EnumEntries(FingerAnimationNames) {
-    return std::array{engine::EnumEntry{FingerAnimationNames::Infinity, "Infinity"},
-                      engine::EnumEntry{FingerAnimationNames::Tap, "Tap"},
-                      engine::EnumEntry{FingerAnimationNames::TapBelow, "TapBelow"}};
-}
 
 /// Shape of the hole in the dimmed background.
 enum class FadeForm : uint8_t { Circle = 0, Ellipse = 1 };
-constexpr auto EnumEntries(FadeForm) {
-    return std::array{engine::EnumEntry{FadeForm::Circle, "Circle"},
-                      engine::EnumEntry{FadeForm::Ellipse, "Ellipse"}};
-}
 
 /// What the finger popup shows, besides where.
 struct FingerPopupParameters {

@@ -2,7 +2,6 @@
 // The camera's states: where it looks in the menus, during a battle, at the
 // end of one and in the slow-motion moment of a throw.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -15,13 +14,5 @@ enum class CameraStates : std::uint8_t {
     CompleteBattle = 2,
     SlowMo = 3,
 };
-
-constexpr auto EnumEntries(CameraStates) {
-    using S = CameraStates;
-    using engine::EnumEntry;
-    return std::array{EnumEntry{S::MenuScreens, "MenuScreens"}, EnumEntry{S::Gameplay, "Gameplay"},
-                      EnumEntry{S::CompleteBattle, "CompleteBattle"},
-                      EnumEntry{S::SlowMo, "SlowMo"}};
-}
 
 }  // namespace Brawnex

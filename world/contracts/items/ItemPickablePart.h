@@ -1,7 +1,6 @@
 #pragma once
 // Which part of a pick-able item a hand holds.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -15,17 +14,5 @@ enum class ItemPickablePart : std::uint8_t {
     TailPart = 3,
     AddedTailPart = 4,
 };
-
-constexpr auto EnumEntries(ItemPickablePart) {
-    using P = ItemPickablePart;
-    using engine::EnumEntry;
-    return std::array{
-        EnumEntry{P::None, "None"},
-        EnumEntry{P::MainPart, "MainPart"},
-        EnumEntry{P::AddedPart, "AddedPart"},
-        EnumEntry{P::TailPart, "TailPart"},
-        EnumEntry{P::AddedTailPart, "AddedTailPart"},
-    };
-}
 
 }  // namespace Brawnex

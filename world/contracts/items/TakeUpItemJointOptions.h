@@ -5,7 +5,6 @@
 // linear drives, the rotation drive mode and the angular drives are applied;
 // the springs, limits, targets, projection and body swap are kept as data.
 
-#include <array>
 
 #include "engine/assets/SettingsAsset.h"
 #include "engine/math/Quaternion.h"
@@ -32,11 +31,6 @@ public:
     };
 
     enum class ProjectionMode : int { None = 0, PositionAndRotation = 1 };
-    friend constexpr auto EnumEntries(ProjectionMode) {
-        using engine::EnumEntry;
-        return std::array{EnumEntry{ProjectionMode::None, "None"},
-                          EnumEntry{ProjectionMode::PositionAndRotation, "PositionAndRotation"}};
-    }
 
     engine::ConfigurableJointMotion motion = engine::ConfigurableJointMotion::Locked;
     engine::ConfigurableJointMotion angularMotion = engine::ConfigurableJointMotion::Locked;

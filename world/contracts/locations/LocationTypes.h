@@ -2,7 +2,6 @@
 // The arenas. A battle context names one; league stage rewards and the arena
 // table are keyed by it.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -26,27 +25,5 @@ enum class LocationTypes : std::int32_t {
     Classroom = 13,
     TutorialRoom = 14,
 };
-
-constexpr auto EnumEntries(LocationTypes) {
-    using L = LocationTypes;
-    using engine::EnumEntry;
-    return std::array{
-        EnumEntry{L::None, "None"},
-        EnumEntry{L::Factory, "Factory"},
-        EnumEntry{L::Laboratory, "Laboratory"},
-        EnumEntry{L::Rooftop, "Rooftop"},
-        EnumEntry{L::Trucks, "Trucks"},
-        EnumEntry{L::Metropolitan, "Metropolitan"},
-        EnumEntry{L::HockeyCourt, "HockeyCourt"},
-        EnumEntry{L::Desk, "Desk"},
-        EnumEntry{L::Corrida, "Corrida"},
-        EnumEntry{L::Swamp, "Swamp"},
-        EnumEntry{L::GladiatorArena, "GladiatorArena"},
-        EnumEntry{L::SpaceStation, "SpaceStation"},
-        EnumEntry{L::Island, "Island"},
-        EnumEntry{L::Classroom, "Classroom"},
-        EnumEntry{L::TutorialRoom, "TutorialRoom"},
-    };
-}
 
 }  // namespace Brawnex

@@ -51,7 +51,7 @@ public:
         }
 
         /// The number of members of LocationTypes.
-        int ScenesCount() const { return static_cast<int>(EnumEntries(LocationTypes{}).size()); }
+        int ScenesCount() const { return static_cast<int>(engine::EnumValues<LocationTypes>().size()); }
 
         /// The scene of `TutorialRoom` (see TryGetSceneBySceneType).
         std::string GetTutorialScene() {

@@ -2,7 +2,6 @@
 // The part of a kill trap at which a throw aims; each computer fighter's
 // difficulty carries one.
 
-#include <array>
 #include <cstdint>
 
 #include "engine/reflect/EnumNames.h"
@@ -14,14 +13,5 @@ enum class TrapPointType : std::uint8_t {
     MiddlePoint = 1,
     FarPoint = 2,
 };
-
-constexpr auto EnumEntries(TrapPointType) {
-    using engine::EnumEntry;
-    return std::array{
-        EnumEntry{TrapPointType::NearestPoint, "NearestPoint"},
-        EnumEntry{TrapPointType::MiddlePoint, "MiddlePoint"},
-        EnumEntry{TrapPointType::FarPoint, "FarPoint"},
-    };
-}
 
 }  // namespace Brawnex
