@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "ai/AiCharacterBaseLogicComponent.h"
+#include "ai/contracts/IAiStateMachineBehaviour.h"
 #include "ai/states/AiCharacterPickupEnemyState.h"
 #include "app/GameStart.h"
 #include "app/MatchAutopilot.h"
@@ -21,6 +21,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/EnumNames.h"
 #include "fighters/contracts/ICharacterEntity.h"
+#include "fighters/contracts/components/ICharacterBaseLogicComponent.h"
 #include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "fighters/contracts/components/ICharacterNicknameComponent.h"
 #include "fighters/contracts/components/ICharacterStatisticComponent.h"
@@ -31,7 +32,7 @@
 #include "services/battle/IBattleContext.h"
 #include "services/battle/IBattleService.h"
 #include "world/contracts/locations/ILocationsService.h"
-#include "world/contracts/locations/LocationsDataInstaller.h"
+#include "services/locations/LocationsDataInstaller.h"
 
 namespace Brawnex::App {
 
@@ -50,7 +51,7 @@ constexpr int kFrameLimitFactor = 4;
 /// runs on the unscaled game time instead, the same every run.
 void UseGameTimeAsWallClock(ICharacterEntity& fighter) {
     auto* brain =
-        dynamic_cast<Characters::AiCharacterBaseLogicComponent*>(fighter.CharacterBaseLogicComponent());
+        dynamic_cast<Characters::IAiStateMachineBehaviour*>(fighter.CharacterBaseLogicComponent());
     if (!brain) return;
     auto* pickupEnemy = brain->GetStateInstance<Characters::AiCharacterPickupEnemyState>();
     if (!pickupEnemy) return;

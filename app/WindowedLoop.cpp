@@ -49,6 +49,7 @@ bool RunWindowed(const WindowedOptions& options, long& framesRun) {
         const auto now = Clock::now();
         float dt = fixedStep ? kFixedFrame : std::chrono::duration<float>(now - last).count();
         last = now;
+        if (options.beforeFrame) options.beforeFrame();
         engine->RunFrame(std::max(dt, 0.0f));
         ++framesRun;
         front.RenderFrame();

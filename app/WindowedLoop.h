@@ -5,6 +5,7 @@
 // screenshots). A screenshot run steps a fixed 1/60 s per frame so its
 // picture is the same on every machine.
 
+#include <functional>
 #include <string>
 
 namespace Brawnex::App {
@@ -22,6 +23,8 @@ struct WindowedOptions {
     /// 0), such as "Demo"; empty for the game's own start. main loads it
     /// before the loop.
     std::string scene;
+    /// Called before each engine frame (scripted taps, a requested window).
+    std::function<void()> beforeFrame;
 };
 
 /// Parses "1280x720"; false for anything else or sizes below 16.

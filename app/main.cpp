@@ -5,12 +5,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include "app/GameStart.h"
+#include "app/GameTypes.h"
 #include "app/HeadlessPlayer.h"
 #include "app/MainMenuWatch.h"
 #include "app/MatchRun.h"
+#include "app/ScriptedTaps.h"
+#include "app/WindowRequest.h"
 #include "app/WindowedLoop.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
@@ -19,6 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/localization/LocalizationManager.h"
 #include "engine/log/Debug.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -95,6 +102,9 @@ int main(int argc, char** argv) {
     bool match = false;
     Brawnex::App::MatchOptions matchOptions;
     int fighters = 0;
+    std::string windowName;
+    std::vector<std::string> tapTexts;
+    std::string language;
     cli.add_flag("--headless", headless, "Run without a window (the default when no display)");
     cli.add_option("--frames", frames,
                    "Number of frames to run (headless: 600; windowed: until the window closes)")
@@ -120,6 +130,14 @@ int main(int argc, char** argv) {
                    "Fighters of the --match battle, the player's included (default: the arena's)");
     cli.add_option("--bake-navmesh", bakeScene,
                    "Bake the navigation meshes of a scene into the data folder, then exit");
+    cli.add_option("--window", windowName,
+                   "Show this window (its type name, e.g. WardrobeCanvasWindow) after start-up; "
+                   "without --save the run keeps a fresh progress in memory, tutorials done");
+    cli.add_option("--tap", tapTexts,
+                   "Touch the screen at X,Y (pixels from the top left) in frame FRAME, e.g. "
+                   "540,1600@40; repeatable")
+        ->take_all();
+    cli.add_option("--lang", language, "Language of the game's texts, by code (en, ru)");
     CLI11_PARSE(cli, argc, argv);
 
     if (!windowSize.empty() &&
@@ -145,8 +163,23 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::vector<Brawnex::App::ScriptedTap> taps;
+    for (const std::string& text : tapTexts) {
+        Brawnex::App::ScriptedTap tap;
+        std::string error;
+        if (!Brawnex::App::ParseTap(text, tap, error)) {
+            std::fprintf(stderr, "brawler: --tap: %s\n", error.c_str());
+            return 2;
+        }
+        taps.push_back(tap);
+    }
+    if (!windowName.empty() && !windowed.scene.empty()) {
+        std::fprintf(stderr, "brawler: --window shows a window of the game scene; it takes no --scene\n");
+        return 2;
+    }
     if (match) {
-        if (!windowSize.empty() || !windowed.screenshot.empty() || !windowed.scene.empty()) {
+        if (!windowSize.empty() || !windowed.screenshot.empty() || !windowed.scene.empty() ||
+            !windowName.empty() || !taps.empty()) {
             std::fprintf(stderr, "brawler: --match runs headless; it takes no window options\n");
             return 2;
         }
@@ -167,10 +200,40 @@ int main(int argc, char** argv) {
     }
 
     engine::DataPath::SetRoot(dataDir);
-    engine::PlayerPrefs::Open(savePath.empty() ? engine::PreferenceStore::DefaultPath()
-                                               : std::filesystem::path(savePath));
+    // A requested window is shown over a progress of its own, in memory,
+    // unless a save file is named.
+    if (windowName.empty() || !savePath.empty())
+        engine::PlayerPrefs::Open(savePath.empty() ? engine::PreferenceStore::DefaultPath()
+                                                   : std::filesystem::path(savePath));
     engine::Engine engine;
     engine::Random::InitState(seed);
+    std::optional<std::type_index> windowType;
+    if (!windowName.empty()) {
+        Brawnex::RegisterGameTypes();
+        std::type_index type = typeid(void);
+        if (!Brawnex::App::FindWindowType(windowName, type)) {
+            std::string known;
+            for (const std::string& name : Brawnex::App::WindowTypeNames())
+                known += (known.empty() ? "" : ", ") + name;
+            std::fprintf(stderr, "brawler: --window: no window type '%s' (the windows: %s)\n",
+                         windowName.c_str(), known.c_str());
+            return 2;
+        }
+        windowType = type;
+        if (savePath.empty()) Brawnex::App::CompleteTutorials();
+    }
+    if (!language.empty()) {
+        engine::LocalizationManager& localization = engine::LocalizationManager::Get();
+        if (!localization.HasLanguage(language)) {
+            std::string known;
+            for (const std::string& code : localization.GetAllLanguagesCode())
+                known += (known.empty() ? "" : ", ") + code;
+            std::fprintf(stderr, "brawler: --lang: no language '%s' in the data (it has %s)\n",
+                         language.c_str(), known.c_str());
+            return 2;
+        }
+        localization.SetCurrentLanguage(language);
+    }
     Brawnex::App::Bootstrap(/*devPanel=*/true);
     if (!bakeScene.empty()) return BakeNavMeshes(bakeScene);
     // The game scene: its context composes the game's services and its entry
@@ -180,6 +243,16 @@ int main(int argc, char** argv) {
     else
         Brawnex::App::LoadGameScene();
     const Brawnex::App::MainMenuWatch mainMenu(Brawnex::App::kGameScene);
+    // Scripted input: the taps, and the window asked for; either takes the
+    // place of the headless autopilot.
+    Brawnex::App::ScriptedTaps scriptedTaps(std::move(taps));
+    std::optional<Brawnex::App::WindowRequest> window;
+    if (windowType) window.emplace(Brawnex::App::kGameScene, *windowType);
+    const auto beforeFrame = [&] {
+        if (window) window->BeforeFrame();
+        scriptedTaps.BeforeFrame();
+    };
+    windowed.beforeFrame = beforeFrame;
 
     bool ok = true;
     if (!headless) {
@@ -198,13 +271,15 @@ int main(int argc, char** argv) {
     if (headless) {
         // No touch input: the autopilot plays the player's battles and the
         // result windows are continued as a player would tap them.
-        Brawnex::App::HeadlessPlayer player(Brawnex::App::kGameScene);
+        std::optional<Brawnex::App::HeadlessPlayer> player;
+        if (scriptedTaps.empty() && !window) player.emplace(Brawnex::App::kGameScene);
         constexpr float kFrameTime = 1.0f / 60.0f;
         for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+            beforeFrame();
             engine.RunFrame(kFrameTime);
-            player.Update();
+            if (player) player->Update();
         }
-        continues = player.Continues();
+        if (player) continues = player->Continues();
     }
     engine::Application::Quit();
 
@@ -214,7 +289,10 @@ int main(int argc, char** argv) {
         std::snprintf(menu, sizeof menu, "main menu shown at frame %d (%.2f s)", mainMenu.Frame(),
                       mainMenu.Time());
     char mode[64] = "windowed";
-    if (headless)
+    if (headless && (!scriptedTaps.empty() || window))
+        std::snprintf(mode, sizeof mode, "headless (%d scripted tap%s)", scriptedTaps.Queued(),
+                      scriptedTaps.Queued() == 1 ? "" : "s");
+    else if (headless)
         std::snprintf(mode, sizeof mode, "headless (autopilot, %d result window%s continued)",
                       continues, continues == 1 ? "" : "s");
     std::printf(

@@ -11,7 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "fighters/body/CharacterBodyPartsControl.h"
 #include "fighters/hands/FighterHandControl.h"
-#include "world/contracts/items/ConfigurableJointInstaller.h"
+#include "fighters/hands/ConfigurableJointInstaller.h"
 
 namespace Brawnex::Characters {
 

@@ -6,8 +6,12 @@
    engine, library, services, fighters, world, ai, ui/framework, ui/screens,
    analytics and ads, devtools, app. tests/ and bench/ sit on top.
 2. Contracts: a header in a `contracts/` folder of a layer (`world/contracts/`,
-   `fighters/contracts/` ...) may be included from any layer. It is header-only
-   and includes only other contracts and headers of layers below its own.
+   `fighters/contracts/` ...) may be included from any layer. It is an
+   interface, enum or plain record: header-only, it includes only other
+   contracts and headers of layers below its own, and none of its function
+   bodies is longer than CONTRACT_BODY_LINES lines (a record's `Fields` list
+   aside). Logic goes to the layer where its users sit, or stays above behind
+   an interface in contracts/.
 3. Engine modules: a file of engine/<module>/ includes only modules at or
    below its own in ENGINE_MODULES. Files directly in engine/ (the engine's
    type list) may include every module.
@@ -83,6 +87,12 @@ DETAIL_ALLOWED = {
     "bench/PhysicsRagdollBench.cpp": "engine/physics/detail",
 }
 
+# The longest function body a contract header may define, in non-blank lines.
+CONTRACT_BODY_LINES = 6
+# Bodies of these names list a record's fields (or its members' names) and are
+# data, not logic.
+CONTRACT_DATA_FUNCTIONS = {"Fields"}
+
 SOURCE_DIRS = [
     "engine", "library", "services", "fighters", "world", "ai", "ui", "analytics",
     "ads", "devtools", "app", "tests", "bench",
@@ -133,6 +143,84 @@ def detail_owner(path):
     return "/".join(parts[: parts.index("detail")])
 
 
+def strip_code(text):
+    """The text with comments, string and character literals and preprocessor
+    lines blanked out; line breaks are kept so that line numbers still hold."""
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append("\n" * text.count("\n", i, j))
+            i = j
+        elif text.startswith('R"', i) and re.match(r'R"[^(\s]*\(', text[i:]):
+            delim = re.match(r'R"([^(\s]*)\(', text[i:]).group(1)
+            j = text.find(")" + delim + '"', i)
+            j = n if j < 0 else j + len(delim) + 2
+            out.append('""' + "\n" * text.count("\n", i, j))
+            i = j
+        elif text[i] in "\"'":
+            quote, j = text[i], i + 1
+            while j < n and text[j] != quote and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            out.append(quote * 2)
+            i = j + 1
+        elif text[i] == "#" and (i == 0 or text[i - 1] == "\n" or text[:i].split("\n")[-1].strip() == ""):
+            j = i
+            while True:
+                k = text.find("\n", j)
+                if k < 0:
+                    k = n
+                    break
+                if text[k - 1] == "\\":
+                    j = k + 1
+                    continue
+                break
+            out.append("\n" * text.count("\n", i, k))
+            i = k
+        else:
+            out.append(text[i])
+            i += 1
+    return "".join(out)
+
+
+SCOPE_KEYWORD = re.compile(r"\b(class|struct|union|enum|namespace|extern)\b")
+
+
+def function_bodies(text):
+    """(line, name, non-blank lines) of each outermost function body: a brace
+    block whose declaration has a parameter list, outside other bodies."""
+    code = strip_code(text)
+    bodies = []
+    stack = []  # (name or None, start) per open brace; a name marks a body
+    since = 0  # where the current declaration began
+    for i, c in enumerate(code):
+        if c == "{":
+            head = code[since:i]
+            name = None
+            if (not any(n for n, _ in stack) and ")" in head
+                    and not SCOPE_KEYWORD.search(head.split("(")[0])
+                    and not re.search(r"=\s*$", head)):
+                found = re.search(r"([~\w]+)\s*\(", head)
+                name = found.group(1) if found else "?"
+            stack.append((name, i))
+            since = i + 1
+        elif c == "}":
+            if stack:
+                name, start = stack.pop()
+                if name:
+                    length = sum(1 for l in code[start + 1:i].split("\n") if l.strip())
+                    bodies.append((code.count("\n", 0, start) + 1, name, length))
+            since = i + 1
+        elif c == ";":
+            since = i + 1
+    return bodies
+
+
 def check_file(root, path, errors):
     layer = layer_of(path)
     rank = RANKS[layer]
@@ -144,7 +232,14 @@ def check_file(root, path, errors):
     if contract and not path.endswith(".h"):
         errors.append(f"{path}: contracts are header-only; move the source out of contracts/")
     with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
-        lines = f.readlines()
+        text = f.read()
+    lines = text.splitlines(keepends=True)
+    if contract:
+        for line, name, length in function_bodies(text):
+            if length > CONTRACT_BODY_LINES and name not in CONTRACT_DATA_FUNCTIONS:
+                errors.append(f"{path}:{line}: {name} has a body of {length} lines: a contract "
+                              "holds no logic; move it to the layer of its users (or behind an "
+                              "interface)")
     for number, line in enumerate(lines, 1):
         if module is not None:
             ns = NAMESPACE.match(line)

@@ -28,6 +28,8 @@ PACKAGES=(
   libgl1-mesa-dri
   xvfb
   xauth
+  xdotool
+  python3-pil
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "engine/log/Debug.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterEffectsComponent.h"
+#include "fighters/feedback/DressInSkin.h"
 #include "fighters/parameters/CharacterAiSkinsSettings.h"
 #include "library/extensions/Extensions.h"
 #include "library/pools/RandomObjectPool.h"
@@ -66,6 +67,10 @@ bool AiCharacterSkinComponent::GetAccessibleSkinData(Services::Wardrobe::SkinDat
     const int index = engine::Random::Range(0, static_cast<int>(group->second.size()));
     skin = std::next(group->second.begin(), index)->second;
     return true;
+}
+
+void AiCharacterSkinComponent::SetSkin(const CharacterVisualData& visualData) {
+    DressInSkin(visualData, skinData_);
 }
 
 }  // namespace Brawnex::Characters

@@ -45,6 +45,7 @@ public:
 
     const Services::Wardrobe::SkinData& SkinData() const override { return skinData_; }
     void SetSkinData(const Services::Wardrobe::SkinData& value) { skinData_ = value; }
+    void SetSkin(const CharacterVisualData& visualData) override;
 
 private:
     void ApplySkin();

@@ -4,34 +4,15 @@
 // subclass), and the components installers of the computer fighters and the
 // two walking tutorial bots.
 
-#include "ai/installers/AiCharacterComponentsInstaller.h"
-#include "ai/locations/AiCharacterLocationActivityState.h"
 #include "fighters/factory/ICharacterComponentsInstallerSource.h"
 
 namespace Brawnex::Characters {
 
 class AiCharacterComponentsInstallerSource final : public ICharacterComponentsInstallerSource {
 public:
-    void InstallPreBindings(engine::DiContainer& container) override {
-        container.Bind<AiCharacterLocationActivityState>().AsSingle();
-    }
-
+    void InstallPreBindings(engine::DiContainer& container) override;
     bool InstallComponentsInstaller(CharacterType characterType,
-                                    engine::DiContainer& container) override {
-        switch (characterType) {
-            case CharacterType::PlayerAI:
-                container.Install<AiCharacterComponentsInstaller>();
-                return true;
-            case CharacterType::TutorialWeakWalkingAI:
-                container.Install<AiWeakTutorialCharacterComponentsInstaller>();
-                return true;
-            case CharacterType::TutorialStrongWalkingAI:
-                container.Install<AiStrongTutorialCharacterComponentsInstaller>();
-                return true;
-            default:
-                return false;
-        }
-    }
+                                    engine::DiContainer& container) override;
 };
 
 }  // namespace Brawnex::Characters

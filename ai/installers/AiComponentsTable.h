@@ -12,6 +12,7 @@
 #include "ai/components/AiTutorialAutomaticAttackComponent.h"
 #include "ai/components/AiTutorialCharacterNicknameComponent.h"
 #include "ai/components/AiTutorialLiveComponent.h"
+#include "ai/installers/AiFighterComponentsInstaller.h"
 #include "ai/locations/AiCharacterLocationActivityState.h"
 #include "ai/parameters/AiCharacterLegacyCalculatableParams.h"
 #include "ai/states/AiCharacterDropEnemyState.h"
@@ -27,10 +28,6 @@
 #include "world/traps/ITrapsManager.h"
 
 namespace Brawnex::Characters::AiComponentsTable {
-
-/// The states a brain gets, in order; the first is its initial state.
-template <class... States>
-struct AiStates {};
 
 // ---- built -------------------------------------------------------------------------
 using Characters::AiCharacterAutomaticAttackComponent;

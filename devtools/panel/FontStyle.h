@@ -1,7 +1,6 @@
 #pragma once
 // The text field's font choice: the proportional or the monospaced font.
 
-
 #include "engine/reflect/EnumNames.h"
 
 namespace Orvello {

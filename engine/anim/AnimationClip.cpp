@@ -6,6 +6,7 @@
 
 #include "engine/json/JsonContext.h"
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
@@ -25,11 +26,14 @@ struct RawKey {
     std::vector<float> in, out;
 };
 
-size_t ComponentCount(std::string_view property) {
+// The member letters of a compound property ("xyz"); empty for one float.
+std::string CompoundAxes(std::string_view property) {
     if (property == "localPosition" || property == "localScale" || property == "localEulerAngles")
-        return 3;
-    if (property == "localRotation") return 4;
-    return 0;
+        return "xyz";
+    if (property == "localRotation") return "xyzw";
+    std::string axes;
+    AnimatedProperty::Axes(property, axes);
+    return axes;
 }
 
 std::vector<float> Floats(const json& j) {
@@ -137,15 +141,14 @@ std::shared_ptr<AnimationClip> Parse(const json& data, std::string_view source) 
             } else if (tangentText != "smooth") {
                 return fail("unknown tangents \"" + tangentText + "\" on " + path + ":" + property);
             }
-            const size_t compound = ComponentCount(property);
-            const size_t width = compound ? compound : 1;
+            const std::string axes = CompoundAxes(property);
+            const size_t width = axes.empty() ? 1 : axes.size();
             std::vector<RawKey> raw;
             std::string error;
             if (!ReadKeys(c.value("keys", json::array()), width, raw, error))
                 return fail(path + ":" + property + ": " + error);
             std::stable_sort(raw.begin(), raw.end(),
                              [](const RawKey& a, const RawKey& b) { return a.time < b.time; });
-            static constexpr const char* kAxes[] = {"x", "y", "z", "w"};
             for (size_t axis = 0; axis < width; ++axis) {
                 std::vector<Keyframe> keys;
                 std::vector<bool> explicitTangents;
@@ -160,7 +163,8 @@ std::shared_ptr<AnimationClip> Parse(const json& data, std::string_view source) 
                     explicitTangents.push_back(r.hasTangents);
                 }
                 AutoTangents(keys, tangents, clip->loop, explicitTangents);
-                const std::string name = compound ? property + "." + kAxes[axis] : property;
+                const std::string name =
+                    axes.empty() ? property : property + "." + axes[axis];
                 clip->SetCurve(path, name, AnimationCurve(std::move(keys)));
             }
         }

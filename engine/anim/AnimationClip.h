@@ -6,9 +6,12 @@
 // animators/clips/<name>.json.
 //
 // Property names: "localPosition.x|y|z", "localRotation.x|y|z|w",
-// "localEulerAngles.x|y|z" (degrees), "localScale.x|y|z"; any other name is a
-// float property (on the animator's own object, path "", a float animator
-// parameter of that name is driven by it).
+// "localEulerAngles.x|y|z" (degrees), "localScale.x|y|z"; a registered
+// component property (AnimatedProperty.h: "CanvasGroup.alpha",
+// "Graphic.color.r|g|b|a", "RectTransform.anchoredPosition.x|y",
+// "RectTransform.sizeDelta.x|y", "Image.fillAmount", "GameObject.active");
+// any other name is a float property (on the animator's own object, path "",
+// a float animator parameter of that name is driven by it).
 //
 // JSON: {"name": "Walk", "loop": true, "length": 1,
 //        "curves": [{"path": "Hips/LeftLeg", "property": "localEulerAngles",
@@ -17,7 +20,8 @@
 //                    "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}],
 //        "events": [{"time": 0.5, "functionName": "Footstep", "intParameter": 1}]}
 // A compound property ("localPosition", "localRotation", "localEulerAngles",
-// "localScale") takes keys [time, x, y, z(, w)] and makes one curve per
+// "localScale", and the registered ones such as "Graphic.color") takes keys
+// [time, x, y, z(, w)] (a colour [time, r, g, b, a]) and makes one curve per
 // component. Keys without tangents get "smooth" ones (Catmull-Rom inside,
 // flat at the ends, continuous across the seam of a looping clip whose ends
 // match), or "linear" or "constant" (stepped) ones when asked.

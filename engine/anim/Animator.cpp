@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Engine.h"
@@ -124,6 +125,7 @@ void Animator::EnsureBound() {
     if (bound_ || !runtime_ || !gameObject()) return;
     bound_ = true;
     bones_.clear();
+    properties_.clear();
     floatBindings_.clear();
     const auto& bindings = controller_->bindings();
     std::vector<float> defaults(bindings.size(), 0.0f);
@@ -132,6 +134,17 @@ void Animator::EnsureBound() {
         int axis = -1;
         const Channel channel = ParseChannel(bindings[b].property, axis);
         if (channel == Channel::None) {
+            if (Transform* t = GetBoneTransform(bindings[b].path)) {
+                AnimatedPropertyAccess access;
+                bool known = false;
+                if (AnimatedProperty::Bind(*t->gameObject(), bindings[b].property, access,
+                                           known)) {
+                    defaults[b] = access.get();
+                    properties_.push_back({static_cast<int>(b), std::move(access.set)});
+                    continue;
+                }
+                if (known) continue;  // a clip may animate components this object lacks
+            }
             floatBindings_.push_back(static_cast<int>(b));
             continue;
         }
@@ -220,6 +233,7 @@ void Animator::ApplyPose() {
         t->SetLocalPosition(t->localPosition() + t->localRotation() * runtime_->deltaPosition());
         t->SetLocalRotation((t->localRotation() * runtime_->deltaRotation()).normalized());
     }
+    for (const PropertyTarget& p : properties_) p.set(pose[static_cast<size_t>(p.binding)]);
     if (!floatSinks_.empty()) {
         const auto& bindings = controller_->bindings();
         for (const FloatSink& s : floatSinks_)

@@ -195,6 +195,10 @@ private:
         std::array<int, 3> euler{-1, -1, -1};
         std::array<int, 3> scale{-1, -1, -1};
     };
+    struct PropertyTarget {
+        int binding = -1;
+        std::function<void(float)> set;
+    };
     struct FloatSink {
         std::string path, property;
         std::function<void(float)> sink;
@@ -235,7 +239,8 @@ private:
     bool resetOnEnable_ = false;
 
     std::vector<BoneTarget> bones_;
-    std::vector<int> floatBindings_;  // bindings that are not transform channels
+    std::vector<PropertyTarget> properties_;  // component properties (AnimatedProperty.h)
+    std::vector<int> floatBindings_;  // the other bindings that are not transform channels
     std::vector<FloatSink> floatSinks_;
     // [layer][state] -> instances
     std::vector<std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>>> behaviours_;

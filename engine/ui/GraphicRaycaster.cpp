@@ -4,7 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Plane.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Ray.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -65,10 +66,16 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData,
         float distance = 0.0f;
         if (camera) {
             const Transform* ct = camera->transform();
-            const Plane plane(t->forward(), t->position());
+            // Distance along the ray from the near plane, where it starts: a
+            // graphic lying on the near plane (a canvas at the camera's
+            // near-clip distance) is hit at 0; only one behind is not.
             const Ray ray =
                 camera->ScreenPointToRay({eventData.position.x, eventData.position.y, 0});
-            if (!plane.Raycast(ray, distance) && !plane.flipped().Raycast(ray, distance)) continue;
+            const Vector3 normal = t->forward();
+            const float along = Vector3::Dot(normal, ray.direction());
+            if (Mathf::Approximately(along, 0.0f)) continue;
+            distance = Vector3::Dot(normal, t->position() - ray.origin()) / along;
+            if (distance < 0.0f) continue;
             if (Vector3::Dot(t->position() - ct->position(), ct->forward()) < 0.0f) continue;
         }
         hits.push_back({g, static_cast<int>(i), distance});

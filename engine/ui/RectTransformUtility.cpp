@@ -8,6 +8,7 @@
 #include "engine/math/Plane.h"
 #include "engine/math/Ray.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -67,6 +68,13 @@ Rect RectTransformUtility::PixelAdjustRect(const RectTransform* rect, const Came
         hi = Vector2::Max(hi, p);
     }
     return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+Rect RectTransformUtility::ScreenRect(const RectTransform* rect) {
+    if (!rect) return {};
+    const GameObject* go = rect->gameObject();
+    const Canvas* canvas = go ? go->GetComponentInParent<Canvas>(true) : nullptr;
+    return PixelAdjustRect(rect, canvas ? canvas->eventCamera() : nullptr);
 }
 
 Bounds RectTransformUtility::CalculateRelativeRectTransformBounds(const Transform* root,

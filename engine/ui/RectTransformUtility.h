@@ -31,6 +31,11 @@ public:
     static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
     /// The screen-space rectangle covered by `rect`'s corners.
     static Rect PixelAdjustRect(const RectTransform* rect, const Camera* camera);
+    /// Where `rect` shows on the screen, in pixels (origin bottom left):
+    /// PixelAdjustRect through the event camera of the canvas it lies on
+    /// (none for an overlay canvas). Screen tests use it to find a named
+    /// rectangle in a screenshot. A zero rectangle for null.
+    static Rect ScreenRect(const RectTransform* rect);
     /// The box around the corners of `child` and of the rectangles under it,
     /// in the local space of `root` (world space for a null root); a zero box
     /// when there are no rectangles.

@@ -28,6 +28,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiAnimatedProperties.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -76,6 +77,7 @@ void RegisterUiComponents() {
     RegisterComponent<OnScreenButton, UIBehaviour>("Engine.InputSystem.OnScreen.OnScreenButton");
 
     Resources::RegisterLoader<Font>([](std::string_view name) { return Font::Load(name); });
+    RegisterUiAnimatedProperties();
 }
 
 }  // namespace engine

@@ -6,8 +6,11 @@
 // layer, which the fighters layer cannot see, provides the computer fighters'
 // and the brains' arena state.
 
-#include "engine/di/DiContainer.h"
 #include "fighters/contracts/CharacterType.h"
+
+namespace engine {
+class DiContainer;
+}
 
 namespace Brawnex::Characters {
 

@@ -11,7 +11,7 @@
 #include "fighters/contracts/components/ICharacterSoundComponent.h"
 #include "fighters/feedback/FighterCharacterSoundType.h"
 #include "services/nicknames/CharacterSoundsLibrary.h"
-#include "world/contracts/audio/AudioController.h"
+#include "library/audio/AudioController.h"
 
 namespace Brawnex::Characters {
 

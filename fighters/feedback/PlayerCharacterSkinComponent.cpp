@@ -1,6 +1,7 @@
 #include "fighters/feedback/PlayerCharacterSkinComponent.h"
 
 #include "fighters/contracts/components/ICharacterEffectsComponent.h"
+#include "fighters/feedback/DressInSkin.h"
 
 namespace Brawnex::Characters {
 
@@ -22,6 +23,10 @@ void PlayerCharacterSkinComponent::ApplySkin() {
 void PlayerCharacterSkinComponent::Initialize() {
     if (ICharacterEffectsComponent<>* effects = characterEntity.CharacterEffectsComponent())
         effects->ActivateCharacterSkinEffect(skinData.SkinVisualEffectType());
+}
+
+void PlayerCharacterSkinComponent::SetSkin(const CharacterVisualData& visualData) {
+    DressInSkin(visualData, skinData);
 }
 
 }  // namespace Brawnex::Characters

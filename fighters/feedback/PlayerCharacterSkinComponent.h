@@ -24,6 +24,7 @@ public:
 
     const Services::Wardrobe::SkinData& SkinData() const override { return skinData; }
     void SetSkinData(const Services::Wardrobe::SkinData& value) { skinData = value; }
+    void SetSkin(const CharacterVisualData& visualData) override;
 
     /// Takes the worn skin from the wardrobe and puts it on.
     void ApplySkin();

@@ -1,7 +1,7 @@
 #include "fighters/hands/PickUpItemControl.h"
 
 #include "engine/core/GameObject.h"
-#include "world/contracts/items/ConfigurableJointInstaller.h"
+#include "fighters/hands/ConfigurableJointInstaller.h"
 #include "world/contracts/items/IFighterPickableItemController.h"
 #include "world/contracts/items/IPickableItemController.h"
 

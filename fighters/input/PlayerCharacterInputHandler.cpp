@@ -56,11 +56,17 @@ void PlayerCharacterInputHandler::ComputeTargetDirection() {
     if (!isActive) return;
 
     // Clamped per axis, then normalised: inside the square the direction
-    // follows the offset, beyond it it bends towards the diagonal.
-    const engine::Vector2 max = MaxDirectionVector();
-    const engine::Vector2 drag = ScreenCoordinates() - startScreenCoordinatesClick;
-    engine::Vector2 offset(engine::Mathf::Clamp(drag.x, -max.x, max.x) / radius,
-                           engine::Mathf::Clamp(drag.y, -max.y, max.y) / radius);
+    // follows the offset, beyond it it bends towards the diagonal. Keys move
+    // no pointer: held keys give the direction themselves.
+    engine::Vector2 offset;
+    if (MovedByKeys()) {
+        offset = move;
+    } else {
+        const engine::Vector2 max = MaxDirectionVector();
+        const engine::Vector2 drag = ScreenCoordinates() - startScreenCoordinatesClick;
+        offset = {engine::Mathf::Clamp(drag.x, -max.x, max.x) / radius,
+                  engine::Mathf::Clamp(drag.y, -max.y, max.y) / radius};
+    }
     const float length = offset.magnitude();
     offset = length > 1e-5f ? offset / length : engine::Vector2::zero();
 
@@ -75,6 +81,11 @@ void PlayerCharacterInputHandler::ComputeTargetDirection() {
     const engine::Matrix4x4 ground = engine::Matrix4x4::TRS(
         position, engine::Quaternion::Euler(0.0f, yaw, 0.0f), scale);
     targetDirection = ground.MultiplyVector(ReplaceAxes(offset));
+}
+
+bool PlayerCharacterInputHandler::MovedByKeys() {
+    const std::string& control = PlayerInput().CharacterControl().Move().activeControl();
+    return control.rfind("<Keyboard>/", 0) == 0;
 }
 
 void PlayerCharacterInputHandler::CalculateButtonUp() {

@@ -6,8 +6,11 @@
 // gives the direction, normalised (a pointer resting on the centre gives none)
 // and turned by the main camera's yaw. Beyond the 120-pixel square the
 // direction bends towards the diagonal: (240, 60) pixels walk along
-// (0.894, 0.447). Each frame of a running, unpaused battle it also notes
-// whether the primary pointer was lifted (and not pressed again).
+// (0.894, 0.447). Keys held on a keyboard (the WASD and arrow bindings of
+// "Move") move no pointer: while they drive "Move", its own value gives the
+// direction, normalised and turned the same way. Each frame of a running,
+// unpaused battle it also notes whether the primary pointer was lifted (and
+// not pressed again).
 //
 // It joins the physics tick (the direction) and the frame tick (the release)
 // of the tick registry when it is made, and leaves both on DeInitialize.
@@ -24,7 +27,7 @@
 #include "engine/math/Vector3.h"
 #include "fighters/contracts/components/ICharacterInputHandler.h"
 #include "services/battle/IBattleService.h"
-#include "world/contracts/input/PlayerInputControl.h"
+#include "fighters/input/PlayerInputControl.h"
 
 namespace Brawnex::Characters {
 
@@ -69,6 +72,8 @@ public:
 
 private:
     void ComputeTargetDirection();
+    /// Whether a keyboard key drives "Move" now.
+    bool MovedByKeys();
     void CalculateButtonUp();
     void UpdateInput(bool status);
     void ActivateMoveInput();

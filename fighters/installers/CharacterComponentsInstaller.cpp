@@ -1,6 +1,7 @@
 #include "fighters/installers/CharacterComponentsInstaller.h"
 
 #include "engine/log/Debug.h"
+#include "fighters/installers/CharacterComponentsBinding.h"
 #include "library/extensions/Extensions.h"
 #include "services/battle/IBattleContext.h"
 

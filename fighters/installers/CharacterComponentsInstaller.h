@@ -12,7 +12,9 @@
 // A kind's components are listed as a row: a struct naming, for each
 // contract, the implementation from the components table. The four contracts
 // of pick-up, motion, pickable and raycast follow the battle's fight style
-// unless the row fixes them.
+// unless the row fixes them. The rows and InstallComponents' body live in the
+// installers' .cpp files (CharacterComponentsBinding.h), so that this header
+// names no component class.
 //
 // Main thread.
 
@@ -20,16 +22,20 @@
 #include <optional>
 
 #include "engine/core/Event.h"
-#include "engine/di/BindingBuilder.h"
-#include "engine/di/DiContainer.h"
 #include "engine/di/Installer.h"
 #include "fighters/CharacterBaseParameters.h"
-#include "fighters/contracts/CharacterComponents.h"
-#include "fighters/contracts/components/ICharacterCalculatableParamsComponent.h"
-#include "fighters/installers/CharacterComponentsTable.h"
-#include "services/battle/BattleIntermediateData.h"
+#include "services/battle/BattleEndReason.h"
+#include "services/battle/BattleResult.h"
 #include "services/battle/FightStyleType.h"
-#include "services/battle/IBattleService.h"
+
+namespace engine {
+class DiContainer;
+}
+namespace Brawnex {
+class BattleIntermediateData;
+class IBattleContext;
+class IBattleService;
+}  // namespace Brawnex
 
 namespace Brawnex::Characters {
 
@@ -50,6 +56,7 @@ public:
     /// Binds every component of `Row` (its base logic only when the row names
     /// one), the special ability (unless the row declares
     /// kHasNoSpecialAbilities), the calculated parameters and the tuning record.
+    /// Defined in CharacterComponentsBinding.h.
     template <class Row>
     static void InstallComponents(engine::DiContainer& container, FightStyleType style,
                                   const CharacterBaseParameters& baseParameters);
@@ -74,55 +81,5 @@ private:
 
     std::optional<engine::EventHandle> battleEndSubscription;
 };
-
-template <class Row>
-void CharacterComponentsInstaller::InstallComponents(
-    engine::DiContainer& c, FightStyleType style, const CharacterBaseParameters& baseParameters) {
-    if constexpr (requires { typename Row::BaseLogic; })
-        c.Bind<ICharacterBaseLogicComponent>().template To<typename Row::BaseLogic>().AsSingle();
-    c.Bind<ICharacterAttackComponent>().To<typename Row::Attack>().AsSingle();
-    c.Bind<ICharacterEffectsComponent<>>().To<typename Row::Effects>().AsSingle();
-    if constexpr (requires { typename Row::PickUp; }) {
-        c.Bind<ICharacterPickUpComponent>().To<typename Row::PickUp>().AsSingle();
-        c.Bind<ICharacterMotionComponent>().To<typename Row::Motion>().AsSingle();
-        c.Bind<ICharacterPickableComponent>().To<typename Row::Pickable>().AsSingle();
-        c.Bind<ICharacterRaycastComponent>().To<typename Row::Raycast>().AsSingle();
-    } else {
-        InstallStyleComponents(c, style);
-    }
-    c.Bind<ICharacterSkinComponent>().To<typename Row::Skin>().AsSingle();
-    c.Bind<ICharacterNicknameComponent>().To<typename Row::Nickname>().AsSingle();
-    c.Bind<ICharacterWeaponComponent>()
-        .To<ComponentsTable::CharacterNonWeaponComponent>()
-        .AsSingle();
-    c.Bind<ICharacterSoundComponent<>>().To<typename Row::Sound>().AsSingle();
-    c.Bind<ICharacterAnimationComponent<>>().To<typename Row::Animation>().AsSingle();
-    c.Bind<ICharacterConsciousEffectComponent>()
-        .To<ComponentsTable::CharacterConsciousEffectComponent>()
-        .AsSingle();
-    c.Bind<ICharacterStatisticComponent>()
-        .To<ComponentsTable::CharacterStatisticComponent>()
-        .AsSingle();
-    c.Bind<ICharacterLiveComponent>().To<typename Row::Live>().AsSingle();
-    c.Bind<ICharacterSpawnComponent>().To<ComponentsTable::CharacterSpawnComponent>().AsSingle();
-    c.Bind<ICharacterTossComponent>().To<ComponentsTable::CharacterTossComponent>().AsSingle();
-    c.Bind<ICharacterCalculatableParamsComponent>()
-        .To<typename Row::CalculatableParams>()
-        .AsSingle();
-    c.Bind<ICharacterVibrationComponent>().To<typename Row::Vibration>().AsSingle();
-    // Every fighter has the special-abilities component; a row without
-    // abilities gives it none.
-    c.Bind<ICharacterSpecialAbilitiesComponent>()
-        .To<ComponentsTable::CharacterSpecialAbilitiesComponent>()
-        .AsSingle();
-    if constexpr (!requires { Row::kHasNoSpecialAbilities; })
-        c.Bind<ISpecialAbility>()
-            .To<ComponentsTable::CharacterHulkPowerSpecialAbility>()
-            .AsSingle();
-    c.Bind<ICharacterCompleteBattleActionComponent>()
-        .To<ComponentsTable::CharacterCompleteBattleActionComponent>()
-        .AsSingle();
-    c.Bind<CharacterBaseParameters>().FromInstance(baseParameters);
-}
 
 }  // namespace Brawnex::Characters

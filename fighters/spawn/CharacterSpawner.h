@@ -23,7 +23,7 @@
 #include "services/battle/BattlePauseReason.h"
 #include "services/battle/IBattlePreprocessor.h"
 #include "services/battle/IBattleService.h"
-#include "world/contracts/locations/LocationsDataInstaller.h"
+#include "services/locations/LocationsDataInstaller.h"
 
 namespace Brawnex::Characters {
 

@@ -13,7 +13,7 @@
 #include "services/battle/IBattleContext.h"
 #include "services/battle/IBattleController.h"
 #include "world/contracts/locations/ILocationsService.h"
-#include "world/contracts/locations/LocationsDataInstaller.h"
+#include "services/locations/LocationsDataInstaller.h"
 
 namespace Brawnex {
 

@@ -16,7 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "ai/installers/AiCharacterComponentsInstaller.h"
 #include "ai/installers/AiCharacterComponentsInstallerSource.h"
+#include "ai/installers/AiFighterComponentsBinding.h"
 #include "ai/states/AiCharacterDropEnemyState.h"
 #include "ai/states/AiCharacterFightState.h"
 #include "ai/states/AiCharacterPickupEnemyState.h"

@@ -45,6 +45,7 @@
 #include "fighters/contracts/ICharacterEntity.h"
 #include "services/battle/IBattleService.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScreenBoxes.h"
 #include "tests/support/TestData.h"
 #include "tests/support/VirtualDisplay.h"
 #include "world/camera/CameraController.h"
@@ -53,6 +54,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using engine::test::HueSat;
 using engine::Color;
 using engine::Color32;
 
@@ -68,24 +70,6 @@ constexpr const char* kFloor = "Floor";
 // lets the fighters move; the app's default seed.
 constexpr int kBattleFrames = 150;
 constexpr unsigned kAppSeed = 1;
-
-// Hue in degrees and saturation (HSV) of a colour.
-void HueSat(float r, float g, float b, float& hue, float& sat) {
-    const float mx = std::max({r, g, b}), mn = std::min({r, g, b});
-    const float d = mx - mn;
-    sat = mx > 0.0f ? d / mx : 0.0f;
-    if (d <= 1e-6f) {
-        hue = 0.0f;
-        return;
-    }
-    if (mx == r)
-        hue = 60.0f * std::fmod((g - b) / d, 6.0f);
-    else if (mx == g)
-        hue = 60.0f * ((b - r) / d + 2.0f);
-    else
-        hue = 60.0f * ((r - g) / d + 4.0f);
-    if (hue < 0.0f) hue += 360.0f;
-}
 
 // Whether a pixel near (x, y) has the hue of `albedo` (lighting changes its
 // brightness, not its hue).

@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "services/battle/IBattleService.h"
 #include "ui/framework/contracts/ICanvasService.h"
-#include "world/contracts/audio/AudioController.h"
+#include "library/audio/AudioController.h"
 #include "world/contracts/audio/AudioLibrary.h"
 #include "world/audio/IAmbientManager.h"
 #include "world/audio/IAudioSystemManager.h"

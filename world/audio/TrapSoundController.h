@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "services/nicknames/EnvironmentsSoundsLibrary.h"
-#include "world/contracts/audio/AudioController.h"
+#include "library/audio/AudioController.h"
 
 namespace Brawnex::Audio {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "services/nicknames/SoundType.h"
-#include "world/contracts/audio/AudioController.h"
+#include "library/audio/AudioController.h"
 #include "world/audio/IAmbientManager.h"
 #include "world/audio/IAudioSystemManager.h"
 #include "world/audio/IUiSoundManager.h"

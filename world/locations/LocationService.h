@@ -28,7 +28,7 @@
 #include "services/league/LeagueProgressInstaller.h"
 #include "services/league/LeagueType.h"
 #include "world/contracts/locations/ILocationsService.h"
-#include "world/contracts/locations/LocationsDataInstaller.h"
+#include "services/locations/LocationsDataInstaller.h"
 
 namespace Brawnex::Locations {
 

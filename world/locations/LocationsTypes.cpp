@@ -4,7 +4,7 @@
 #include "engine/di/ScriptableObjectInstaller.h"
 #include "engine/json/RegisterRecord.h"
 #include "engine/scene/RegisterComponent.h"
-#include "world/contracts/locations/LocationsDataInstaller.h"
+#include "services/locations/LocationsDataInstaller.h"
 #include "world/locations/LocationsServiceInstaller.h"
 
 namespace Brawnex::Locations {

@@ -4,7 +4,6 @@
 // time (red, green, blue, alpha, or hue, saturation and value); every change,
 // by the user or by code, raises onValueChanged with the new colour.
 
-
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"

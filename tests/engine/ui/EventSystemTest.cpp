@@ -2,10 +2,12 @@
 
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/OnScreenStick.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -118,6 +120,36 @@ TEST_F(UiEventSystem, ANestedCanvasSwitchedOffTakesNoPointers) {
     part->SetEnabled(true);
     Frame();
     EXPECT_EQ(Hits({160, 160}).front(), "OverlayChild");
+}
+
+// The game's root canvas lies on its camera's near plane, where a pointer's
+// ray starts: it is hit there, and its rectangles map back to their pixels.
+TEST_F(UiEventSystem, ACameraCanvasOnTheNearPlaneTakesTaps) {
+    GameObject* eye = GameObject::Create("UiCamera");
+    auto* camera = eye->AddComponent<Camera>();
+    eye->transform()->SetPosition({3, 2, -4});
+    for (float distance : {camera->nearClipPlane(), 5.0f}) {
+        SCOPED_TRACE(distance);
+        Canvas* canvas = MakeCanvas("Root");
+        canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+        canvas->SetWorldCamera(camera);
+        canvas->SetPlaneDistance(distance);
+        Image* image = MakeImage("Play", canvas, {100, 200}, {300, 100});
+        auto* button = image->gameObject()->AddComponent<Button>();
+        int clicks = 0;
+        button->onClick.AddListener([&] { ++clicks; });
+        Frame();
+        EXPECT_EQ(Hits({250, 250}), (Names{"Play"}));
+        EXPECT_TRUE(Hits({50, 250}).empty());
+        Tap(1, {250, 250});
+        EXPECT_EQ(clicks, 1);
+        const Rect r = RectTransformUtility::ScreenRect(image->rectTransform());
+        EXPECT_NEAR(r.x, 100, 0.05f);
+        EXPECT_NEAR(r.y, 200, 0.05f);
+        EXPECT_NEAR(r.width, 300, 0.05f);
+        EXPECT_NEAR(r.height, 100, 0.05f);
+        Object::DestroyImmediate(canvas->gameObject());
+    }
 }
 
 TEST_F(UiEventSystem, ButtonClicksOnlyWhenReleasedOverItAndInteractable) {

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Key.h"
 #include "engine/render/Camera.h"
 #include "tests/engine/input/InputTestSupport.h"
 #include "tests/support/fighters/ScriptedBattleService.h"
@@ -90,6 +91,37 @@ TEST_F(InputHandlerTest, TheDragFromTheHoldsStartGivesAUnitDirection) {
     handler.DeInitialize();
     EXPECT_EQ(ticks.Count(), 0u);
     EXPECT_EQ(ticks.FixedCount(), 0u);
+}
+
+// Keys move no pointer: the held keys are the direction (the on-screen
+// stick's drag still steers when it drives "Move").
+TEST_F(InputHandlerTest, HeldKeysGiveTheDirectionWithoutAPointer) {
+    using engine::Key;
+    struct Case {
+        std::vector<Key> keys;
+        Vector3 direction;
+    };
+    const std::vector<Case> cases{
+        {{Key::W}, {0, 0, 1}},
+        {{Key::D}, {1, 0, 0}},
+        {{Key::W, Key::D}, {0.707107f, 0, 0.707107f}},
+        {{Key::DownArrow}, {0, 0, -1}},
+        {{Key::A, Key::D}, {0, 0, 0}},  // cancelling keys: nothing held
+    };
+    InputSystem::QueueMousePosition({400, 300});
+    for (const Case& c : cases) {
+        for (Key k : c.keys) InputSystem::QueueKey(k, true);
+        Step();
+        Step();
+        EXPECT_EQ(handler.TargetDirection(), c.direction)
+            << handler.TargetDirection().x << ", " << handler.TargetDirection().z;
+        for (Key k : c.keys) InputSystem::QueueKey(k, false);
+        Step();
+        EXPECT_EQ(handler.TargetDirection(), Vector3::zero());
+    }
+    // The stick's drag again once the keys are up.
+    Drag({400, 300}, {400, 200});
+    EXPECT_EQ(handler.TargetDirection(), Vector3(0, 0, -1));
 }
 
 TEST_F(InputHandlerTest, TheMainCameraTurnsTheDirectionByItsYawOnly) {

@@ -12,6 +12,7 @@
 #include <typeinfo>
 
 #include "ai/installers/AiCharacterComponentsInstaller.h"
+#include "ai/installers/AiFighterComponentsBinding.h"
 #include "ai/installers/NpcInstaller.h"
 #include "app/GameTypes.h"
 #include "engine/core/GameObject.h"

@@ -41,6 +41,16 @@ TEST_F(DefaultCataloguesTest, StartTheServicesCleanly) {
     EXPECT_EQ(wardrobe.PlayerSkinGroupName(), wardrobeAsset->wardrobeSettings.DefaultSkinGroup());
     EXPECT_EQ(wardrobe.PlayerSkinName(), wardrobeAsset->wardrobeSettings.DefaultSkinName());
     EXPECT_GE(wardrobe.SkinsDatabase().size(), 3u);
+    // Every skin's portraits come from the generated Portraits sheet.
+    for (const auto& group : wardrobeAsset->SkinGroupsData())
+        for (const auto& skin : group.skins) {
+            const auto owned = skin.SkinAvatar(), locked = skin.SkinAvatarNotPurchased(),
+                       dead = skin.SkinDeadAvatar();
+            ASSERT_TRUE(owned && locked && dead) << skin.skinName;
+            EXPECT_EQ(owned->name, skin.skinName);
+            EXPECT_EQ(locked->name, skin.skinName + "Locked");
+            EXPECT_EQ(dead->name, skin.skinName + "Dead");
+        }
 
     Nicknames::NicknameDatabaseService nicknames(names, prefs);
     EXPECT_GE(nicknames.Nicknames().size(), 50u);

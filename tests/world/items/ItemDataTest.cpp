@@ -76,6 +76,11 @@ TEST_F(ShippedWeaponsTest, EveryKindSpawnsAWeaponThatCanBeTakenUp) {
         EXPECT_TRUE(weapon->meshFilter && weapon->meshFilter->sharedMesh()) << name;
         EXPECT_TRUE(weapon->defaultMaterial && weapon->waitingMaterial) << name;
         EXPECT_GE(weapon->Colliders().size(), 2u) << name;
+        // Its shop icons, from the generated Weapons sheet.
+        const auto icon = data.AvailableIconSprite(), locked = data.UnavailableIconSprite();
+        ASSERT_TRUE(icon && locked) << name;
+        EXPECT_EQ(icon->name, name) << name;
+        EXPECT_EQ(locked->name, name + "Locked") << name;
         const auto& gameplay = data.ItemGameplayParametersData();
         EXPECT_TRUE(gameplay.canWeaponBreak) << name;
         EXPECT_GT(gameplay.attackCounterToBreak, 0) << name;

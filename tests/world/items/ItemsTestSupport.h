@@ -25,7 +25,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
 #include "tests/support/fighters/FakeFighter.h"
-#include "world/contracts/items/ConfigurableJointInstaller.h"
+#include "fighters/hands/ConfigurableJointInstaller.h"
 #include "world/effects/EffectsTypes.h"
 #include "world/effects/VisualEffectsService.h"
 #include "world/items/WeaponController.h"

@@ -34,7 +34,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
 #include "world/contracts/items/LocationCharacterWeaponHolder.h"
-#include "world/contracts/locations/LocationsDataInstaller.h"
+#include "services/locations/LocationsDataInstaller.h"
 #include "world/effects/EffectsTypes.h"
 #include "world/items/ItemServiceInstaller.h"
 #include "world/items/ItemSettingsInstaller.h"

@@ -41,7 +41,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
 #include "tests/world/locations/ArenaGameFixture.h"
-#include "world/contracts/locations/LocationsDataInstaller.h"
+#include "services/locations/LocationsDataInstaller.h"
 #include "world/items/ItemSpawner.h"
 #include "world/mechanisms/DoorPitControl.h"
 #include "world/traps/KillTrap.h"

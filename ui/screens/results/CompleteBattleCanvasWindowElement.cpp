@@ -1,5 +1,7 @@
 #include "ui/screens/results/CompleteBattleCanvasWindowElement.h"
 
+#include "ui/screens/results/CompleteBattleCanvasElementController.h"
+
 namespace Brawnex::UI {
 
 void CompleteBattleCanvasWindowElement::Initialize() {

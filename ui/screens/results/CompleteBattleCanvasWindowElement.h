@@ -7,9 +7,10 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui/framework/CanvasWindowElement.h"
-#include "ui/screens/results/CompleteBattleCanvasElementController.h"
 
 namespace Brawnex::UI {
+
+class CompleteBattleCanvasElementController;
 
 class CompleteBattleCanvasWindowElement : public CanvasWindowElement {
 public:

@@ -1,7 +1,7 @@
 // The grab joints: which options each kind of pick-up uses, what of an options
 // record reaches the joint, and one joint per hand at a time.
 
-#include "world/contracts/items/ConfigurableJointInstaller.h"
+#include "fighters/hands/ConfigurableJointInstaller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,24 +1,48 @@
-#include "world/contracts/audio/AudioController.h"
+// The small player around one audio source: plays, one-shots, and a looped
+// clip on an extra source of the same object and mixer group.
+
+#include "library/audio/AudioController.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
-#include "tests/world/audio/AudioTestSupport.h"
+#include "engine/core/DataPath.h"
+#include "engine/core/GameObject.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TestData.h"
 
 namespace Brawnex::Audio::test {
 namespace {
 
-class AudioControllerTest : public AudioFixture {
+/// A fresh engine on the game's data (its mixer) and one object whose source
+/// the controller wraps.
+class AudioControllerTest : public engine::test::EngineFixture {
 protected:
-    void SetUp() override {
-        source = camera->gameObject()->AddComponent<engine::AudioSource>();
+    AudioControllerTest() : savedRoot_(engine::DataPath::Root()) {
+        engine::DataPath::SetRoot(engine::test::DataDir());
+        object_ = engine::GameObject::Create("Speaker");
+        source = object_->AddComponent<engine::AudioSource>();
         source->SetPlayOnAwake(false);
         source->SetOutputAudioMixerGroup(engine::AudioMixerGroup::Load("MainMixer:Master/Sound"));
     }
-    size_t SourceCount() const {
-        return camera->gameObject()->GetComponents<engine::AudioSource>().size();
+    ~AudioControllerTest() override { engine::DataPath::SetRoot(savedRoot_); }
+
+    static std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds = 1.0f) {
+        return engine::AudioClip::Create(name, static_cast<int>(seconds * 8000), 1, 8000);
     }
+    size_t SourceCount() const { return object_->GetComponents<engine::AudioSource>().size(); }
+
     engine::AudioSource* source = nullptr;
+
+private:
+    std::filesystem::path savedRoot_;
+    engine::GameObject* object_ = nullptr;
 };
 
 TEST_F(AudioControllerTest, PlaysOnItsSourceAndOneShotsOverIt) {
@@ -50,7 +74,7 @@ TEST_F(AudioControllerTest, ALoopedClipGetsOneExtraSourceUntilItIsStopped) {
         log().Texts(engine::LogLevel::Error),
         std::vector<std::string>{"Attempt to start play looped sound fan when it already played"});
     ASSERT_EQ(SourceCount(), 2u);
-    engine::AudioSource* looped = camera->gameObject()->GetComponents<engine::AudioSource>()[1];
+    engine::AudioSource* looped = source->gameObject()->GetComponents<engine::AudioSource>()[1];
     EXPECT_EQ(looped->clip(), fan);
     EXPECT_TRUE(looped->loop());
     EXPECT_TRUE(looped->isPlaying());

@@ -1,7 +1,7 @@
 // The player's input actions: the embedded asset's shape, what keys, touches
 // and the mouse drive, the callback registry, and a broken asset.
 
-#include "world/contracts/input/PlayerInputControl.h"
+#include "fighters/input/PlayerInputControl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,748 @@
+#!/usr/bin/env python3
+"""Writes the window templates data/prefabs/UI/<Window>.json and the list of
+them in settings/CanvasServiceScriptableInstaller.json, from the WINDOWS
+table at the end of this file.
+
+A window is made of shared parts, each written once below: the window root
+(`window`), the currency bar (`currency_bar`), the bottom bar
+(`bottom_bar`), the popup frame over its blackout (`popup`), buttons with a
+text and an icon (`button`, `icon_button`), texts (`text`), images
+(`image`, `icon`), panels (`panel`) and the shop's product tiles
+(`product_tile`). A part returns its objects by name (`bar["Coins"].value`),
+so a window's own components can point at them. Ids are given out in order,
+and a reference is resolved when the file is written, so nothing here
+counts ids.
+
+Add a window: write a function that builds it (see `wardrobe` for a full
+one), add a line for it to WINDOWS, and run
+`python3 scripts/make_windows.py`. A window part that has a component is
+added with `obj.add("Brawnex.UI.<Type>", {"field": ref(other)})`. The
+output is the same byte for byte on every run; `--check` writes nothing and
+exits 1, naming the files, when the committed templates differ (the test
+suite runs it so). Sprites are named "Sheet/Sprite" of data/ui/sprites/
+(scripts/make_ui_art.py draws them; its contact sheet shows them all).
+"""
+
+import json
+import os
+import sys
+
+from generated_files import write_or_check
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+DATA = os.path.join(ROOT, "data")
+UI_LAYER = 5
+
+# ---- colours of the texts and plain images (the art's palette) ---------------
+
+
+def rgba(r, g, b, a=1.0):
+    return {"r": round(r / 255.0, 3), "g": round(g / 255.0, 3), "b": round(b / 255.0, 3), "a": a}
+
+
+WHITE = rgba(255, 255, 255)
+INK = rgba(29, 35, 51)
+CREAM = rgba(250, 244, 232)
+GOLD = rgba(255, 214, 74)
+MUTED = rgba(196, 202, 214)
+CLEAR = rgba(0, 0, 0, 0)
+BACKDROP = rgba(44, 54, 86)  # behind full-screen windows
+BLACKOUT = rgba(10, 12, 20, 0.6)  # behind popups
+OVERLAY = rgba(13, 13, 20)  # the transition's wipe
+
+# ---- the builder -----------------------------------------------------------------
+
+
+class Ref:
+    """A reference to an object or component, resolved to its file id."""
+
+    def __init__(self, target):
+        self.target = target
+
+
+def ref(target):
+    return Ref(target)
+
+
+class Component:
+    def __init__(self, prefab, type_name, fields):
+        self.prefab = prefab
+        self.type = type_name
+        self.fields = dict(fields or {})
+        self.id = None
+        self.enabled = True
+
+    def file_id(self):
+        if self.id is None:
+            self.id = self.prefab.take_id()
+        return self.id
+
+
+class Obj:
+    def __init__(self, prefab, name, parent, rect, active):
+        self.prefab = prefab
+        self.name = name
+        self.parent = parent
+        self.active = active
+        self.components = []
+        self.id = prefab.take_id()
+        self.parts = {}  # named handles a shared part hands back
+        if rect is not None:
+            self.add("Engine.RectTransform", rect)
+
+    def add(self, type_name, fields=None):
+        c = Component(self.prefab, type_name, fields)
+        self.components.append(c)
+        return c
+
+    def file_id(self):
+        return self.id
+
+    def __getattr__(self, name):
+        parts = self.__dict__.get("parts", {})
+        if name in parts:
+            return parts[name]
+        raise AttributeError(name)
+
+    def __getitem__(self, name):
+        return self.parts[name]
+
+
+class Prefab:
+    def __init__(self):
+        self.objects = []
+        self.next_id = 1
+
+    def take_id(self):
+        i = self.next_id
+        self.next_id += 1
+        return i
+
+    def obj(self, name, parent=None, rect=None, active=True):
+        o = Obj(self, name, parent, rect if rect is not None else stretch(), active)
+        self.objects.append(o)
+        return o
+
+    def to_json(self):
+        # Children follow their parent in the file: walk the tree.
+        children = {}
+        for o in self.objects:
+            children.setdefault(o.parent, []).append(o)
+        order = []
+
+        def walk(o):
+            order.append(o)
+            for c in children.get(o, []):
+                walk(c)
+
+        for root in children.get(None, []):
+            walk(root)
+        # References first: a component gets its id when something names it.
+        resolved = {id(c): resolve(c.fields) for o in order for c in o.components if c.fields}
+        lines = []
+        for o in order:
+            entry = {"id": o.id, "name": o.name}
+            if o.parent is not None:
+                entry["parent"] = o.parent.id
+            entry["layer"] = UI_LAYER
+            if not o.active:
+                entry["active"] = False
+            comps = []
+            for c in o.components:
+                ce = {"type": c.type}
+                if c.id is not None:
+                    ce["id"] = c.id
+                if not c.enabled:
+                    ce["enabled"] = False
+                if c.fields:
+                    ce["fields"] = resolved[id(c)]
+                comps.append(ce)
+            head = json.dumps(entry, separators=(", ", ": "))[:-1]
+            body = ",\n".join("     " + json.dumps(c, separators=(", ", ": ")) for c in comps)
+            lines.append("  " + head + ', "components": [\n' + body + "]}")
+        return '{"objects": [\n' + ",\n".join(lines) + "\n]}\n"
+
+
+def resolve(value):
+    if isinstance(value, Ref):
+        return value.target.file_id()
+    if isinstance(value, dict):
+        return {k: resolve(v) for k, v in value.items()}
+    if isinstance(value, (list, tuple)):
+        return [resolve(v) for v in value]
+    return value
+
+
+# ---- rectangles --------------------------------------------------------------------
+
+
+def vec(x, y):
+    return {"x": x, "y": y}
+
+
+def stretch(left=0, bottom=0, right=0, top=0):
+    """Fills the parent, inset by the four margins (reference pixels)."""
+    return {"anchorMin": vec(0, 0), "anchorMax": vec(1, 1),
+            "anchoredPosition": vec((left - right) / 2, (bottom - top) / 2),
+            "sizeDelta": vec(-(left + right), -(bottom + top))}
+
+
+def at(ax, ay, x=0, y=0, w=100, h=100, px=None, py=None):
+    """A box of w x h pinned to the parent's point (ax, ay) (0..1), moved by
+    (x, y); its pivot is that point unless given."""
+    return {"anchorMin": vec(ax, ay), "anchorMax": vec(ax, ay),
+            "pivot": vec(ax if px is None else px, ay if py is None else py),
+            "anchoredPosition": vec(x, y), "sizeDelta": vec(w, h)}
+
+
+def band(y0, y1, left=0, right=0, bottom=0, top=0):
+    """A full-width band between the parent's heights y0 and y1 (0..1)."""
+    return {"anchorMin": vec(0, y0), "anchorMax": vec(1, y1),
+            "anchoredPosition": vec((left - right) / 2, (bottom - top) / 2),
+            "sizeDelta": vec(-(left + right), -(bottom + top))}
+
+
+def top_band(height, inset=0):
+    return {"anchorMin": vec(0, 1), "anchorMax": vec(1, 1), "pivot": vec(0.5, 1),
+            "anchoredPosition": vec(0, -inset), "sizeDelta": vec(0, height)}
+
+
+def bottom_band(height, inset=0):
+    return {"anchorMin": vec(0, 0), "anchorMax": vec(1, 0), "pivot": vec(0.5, 0),
+            "anchoredPosition": vec(0, inset), "sizeDelta": vec(0, height)}
+
+
+# ---- shared parts ------------------------------------------------------------------
+
+
+def image(p, parent, name, sprite=None, rect=None, color=None, sliced=None, raycast=False,
+          preserve=False):
+    o = p.obj(name, parent, rect)
+    fields = {}
+    if sprite:
+        fields["sprite"] = sprite
+        if sliced is None:
+            sliced = False
+        if sliced:
+            fields["type"] = "Sliced"
+        if preserve:
+            fields["preserveAspect"] = True
+    fields["color"] = color or WHITE
+    fields["raycastTarget"] = raycast
+    o.parts["image"] = o.add("Engine.UI.Image", fields)
+    return o
+
+
+def icon(p, parent, name, sprite, rect):
+    """A picture kept to its own proportions."""
+    return image(p, parent, name, sprite, rect, preserve=True)
+
+
+def panel(p, parent, name, rect, sprite="UI/Panel", color=None, raycast=True):
+    return image(p, parent, name, sprite, rect, color, sliced=True, raycast=raycast)
+
+
+def text(p, parent, name, value, rect=None, size=40, color=None, align="MiddleCenter",
+         bold=True, auto=False):
+    o = p.obj(name, parent, rect)
+    fields = {"text": value, "fontSize": size, "alignment": align, "raycastTarget": False,
+              "color": color or WHITE}
+    if bold:
+        fields["font"] = "DejaVuSans-Bold"
+    if auto:
+        fields.update({"enableAutoSizing": True, "fontSizeMin": max(12, size // 2),
+                       "fontSizeMax": size})
+    o.parts["text"] = o.add("Engine.UI.Text", fields)
+    return o
+
+
+def button(p, parent, name, label, rect, colour="Green", icon_sprite=None, size=44,
+           text_color=None):
+    """A raised, nine-sliced button (UI/Button<colour>) with its label and,
+    when given, an icon at its left. Handles: image, button, label, icon."""
+    o = image(p, parent, name, "UI/Button" + colour, rect, sliced=True, raycast=True)
+    o.parts["button"] = o.add("Engine.UI.Button", {"targetGraphic": ref(o.image)})
+    # The face sits above the button's darker lip.
+    left = 24
+    if icon_sprite:
+        o.parts["icon"] = icon(p, o, "Icon", icon_sprite,
+                               {"anchorMin": vec(0, 0), "anchorMax": vec(0, 1),
+                                "pivot": vec(0, 0.5), "anchoredPosition": vec(20, 6),
+                                "sizeDelta": vec(rect["sizeDelta"]["y"] * 0.62, -40)})
+        left = 20 + rect["sizeDelta"]["y"] * 0.62
+    if label is not None:
+        o.parts["label"] = text(p, o, "Label", label, stretch(left, 18, 20, 6), size,
+                                text_color or WHITE, auto=True)
+    return o
+
+
+def icon_button(p, parent, name, sprite, rect, back="UI/ButtonRound"):
+    """A round button with a glyph on it (back, settings, close...)."""
+    o = image(p, parent, name, back, rect, raycast=True, preserve=True) if back else \
+        image(p, parent, name, sprite, rect, raycast=True, preserve=True)
+    o.parts["button"] = o.add("Engine.UI.Button", {"targetGraphic": ref(o.image)})
+    if back:
+        o.parts["icon"] = icon(p, o, "Icon", sprite, stretch(22, 30, 22, 18))
+    return o
+
+
+def close_button(p, parent, rect):
+    o = image(p, parent, "CloseButton", "UI/CloseButton", rect, raycast=True, preserve=True)
+    o.parts["button"] = o.add("Engine.UI.Button", {"targetGraphic": ref(o.image)})
+    return o
+
+
+CURRENCY_ICONS = {"Coins": "Currency/Coin", "Gems": "Currency/Gem",
+                  "Tickets": "Currency/Ticket", "Cups": "Currency/Cup"}
+
+
+def currency_bar(p, parent, counters=("Coins", "Gems"), height=120, inset=24):
+    """The balances along the top: per currency a dark slot with its icon,
+    its value text and (coins, gems, tickets) a plus button to the store.
+    Handles per currency name: .counter (the slot), .value, .icon, .store."""
+    bar = p.obj("CurrencyBar", parent, top_band(height, inset))
+    n = len(counters)
+    slot_w = 300 if n <= 3 else 240
+    gap = 24
+    total = n * slot_w + (n - 1) * gap
+    for i, name in enumerate(counters):
+        x = -total / 2 + slot_w / 2 + i * (slot_w + gap)
+        slot = panel(p, bar, name + "Counter", at(0.5, 0.5, x, 0, slot_w, height - 20),
+                     "UI/Slot", raycast=False)
+        slot.parts["counter"] = slot
+        slot.parts["icon"] = icon(p, slot, name + "Icon", CURRENCY_ICONS[name],
+                                  at(0, 0.5, -8, 0, 110, 110, px=0.2))
+        slot.parts["value"] = text(p, slot, "Value", "0", stretch(86, 6, 80, 6), 44,
+                                   align="MiddleLeft", auto=True)
+        if name != "Cups":
+            slot.parts["store"] = icon_button(p, slot, "StoreButton", "UI/Plus",
+                                              at(1, 0.5, -8, 0, 80, 80, px=1), back=None)
+        bar.parts[name] = slot
+    return bar
+
+
+def bottom_bar(p, parent, height=260):
+    """The dark bar along the bottom; the window puts its buttons on it."""
+    return panel(p, parent, "BottomBar", bottom_band(height), "UI/BottomBar")
+
+
+def header(p, parent, title, y=-170, width=620):
+    o = image(p, parent, "Header", "UI/Header", at(0.5, 1, 0, y, width, 120, py=1), sliced=True)
+    o.parts["title"] = text(p, o, "Title", title, stretch(20, 18, 20, 10), 54, auto=True)
+    return o
+
+
+def popup(p, parent, name, title, width=900, height=1000, active=False):
+    """A popup over its blackout: the dimming image (a tap on it closes the
+    popup), the frame, the title on its header and the close button.
+    Handles: .blackout (with .button), .frame, .content, .title, .close."""
+    root = p.obj(name, parent, stretch(), active)
+    blackout = image(p, root, "Blackout", None, stretch(), BLACKOUT, raycast=True)
+    blackout.parts["button"] = blackout.add("Engine.UI.Button",
+                                            {"targetGraphic": ref(blackout.image),
+                                             "transition": "None"})
+    frame = panel(p, root, "Frame", at(0.5, 0.5, 0, -20, width, height), "UI/PopupFrame")
+    head = image(p, frame, "Header", "UI/Header", at(0.5, 1, 0, 50, width * 0.7, 130, py=1),
+                 sliced=True)
+    head.parts["title"] = text(p, head, "Title", title, stretch(20, 18, 20, 10), 54, auto=True)
+    content = p.obj("Content", frame, stretch(40, 40, 40, 110))
+    close = close_button(p, frame, at(1, 1, 20, 20, 110, 110, px=0.7, py=0.7))
+    root.parts.update({"blackout": blackout, "frame": frame, "content": content,
+                       "title": head.title, "close": close})
+    return root
+
+
+def product_tile(p, parent, name, portrait, status="Unlocked", price=None, rect=None):
+    """A shop tile: frame by status (UI/TileFrame<Status>), the product's
+    picture, a lock when locked, a check when in use, a price tag with the
+    gem icon when it is for sale, and the attention dot (hidden).
+    Handles: .button, .frame, .product, .lock, .check, .price, .badge."""
+    frames = {"Locked": "UI/TileFrameLocked", "Unlocked": "UI/TileFrameUnlocked",
+              "Available": "UI/TileFrameAvailable", "Equipped": "UI/TileFrameEquipped"}
+    o = image(p, parent, name, frames[status], rect or stretch(), sliced=True, raycast=True)
+    o.parts["frame"] = o
+    o.parts["button"] = o.add("Engine.UI.Button", {"targetGraphic": ref(o.image)})
+    o.parts["product"] = icon(p, o, "Product", portrait, stretch(22, 56, 22, 22))
+    o.parts["lock"] = icon(p, o, "Lock", "UI/Lock", at(1, 1, -10, -10, 64, 64),
+                           ) if status == "Locked" else None
+    o.parts["check"] = icon(p, o, "Check", "UI/Check", at(1, 1, -8, -8, 64, 64)) \
+        if status == "Equipped" else None
+    if price is not None and status != "Locked":
+        tag = image(p, o, "Price", "UI/PriceTag", at(0.5, 0, 0, -6, 170, 64, py=0), sliced=True)
+        icon(p, tag, "Gem", "Currency/Gem", at(0, 0.5, 8, 0, 48, 48, px=0))
+        text(p, tag, "Cost", str(price), stretch(56, 4, 10, 4), 34, INK, auto=True)
+        o.parts["price"] = tag
+    o.parts["badge"] = icon(p, o, "AttentionPopup", "UI/Badge", at(0, 1, 4, -4, 56, 56),
+                            )
+    o.parts["badge"].active = False
+    return o
+
+
+def window(type_name, animated=True, backdrop=True, elements=(), fields=None,
+           controller="UI/CanvasWindow"):
+    """A window's root: full screen, its own sorting canvas, raycaster,
+    canvas group, animator (show, idle and hide states), the window
+    component and a Background (a plain backdrop, or a see-through image for
+    the windows that lie over others). Returns (prefab, root, component)."""
+    p = Prefab()
+    root = p.obj(type_name)
+    root.add("Engine.Canvas", {"overrideSorting": True})
+    root.add("Engine.UI.GraphicRaycaster")
+    root.add("Engine.CanvasGroup")
+    wfields = {"canvasWindowElements": list(elements)}
+    if animated:
+        anim = root.add("Engine.Animator", {"controller": controller})
+        wfields.update({"animator": ref(anim), "showAnimationName": "Show",
+                        "hideAnimationName": "Hide", "idleAnimationName": "Idle"})
+    wfields.update(fields or {})
+    comp = root.add("Brawnex.UI." + type_name, wfields)
+    root.parts["component"] = comp
+    image(p, root, "Background", None, stretch(), BACKDROP if backdrop else CLEAR,
+          raycast=backdrop)
+    return p, root, comp
+
+
+# ---- the windows -------------------------------------------------------------------------
+
+
+def read_json(*path):
+    with open(os.path.join(DATA, *path), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def skins():
+    data = read_json("settings", "WardrobeServiceScriptableInstaller.json")
+    return [(g["groupName"], s["skinName"], s.get("gemsCost", 0))
+            for g in data.get("skinGroupsData", []) for s in g.get("skins", [])]
+
+
+def weapons():
+    data = read_json("settings", "ItemSettingsInstaller.json")
+    return [(e["Key"], e["Value"].get("gemsCost", 0))
+            for e in data["ItemSettings"]["itemDatas"]["list"]]
+
+
+def plain(type_name, animated=True, backdrop=True):
+    def build():
+        p, _, _ = window(type_name, animated, backdrop)
+        return p
+    return build
+
+
+def shop_grid(p, root, products, columns=4):
+    """The shop's scrolling grid (Products: a viewport masking its Content,
+    laid out by a grid) with one tile per product."""
+    area = p.obj("Products", root, stretch(30, 300, 30, 720))
+    view = p.obj("Viewport", area, stretch())
+    view.add("Engine.UI.RectMask2D")
+    content = p.obj("Content", view, {"anchorMin": vec(0, 1), "anchorMax": vec(1, 1),
+                                      "pivot": vec(0.5, 1), "anchoredPosition": vec(0, 0),
+                                      "sizeDelta": vec(0, 0)})
+    content.add("Engine.UI.GridLayoutGroup",
+                {"cellSize": vec(232, 262), "spacing": vec(24, 28), "constraint": "FixedColumnCount",
+                 "constraintCount": columns, "childAlignment": "UpperCenter",
+                 "padding": {"left": 0, "right": 0, "top": 16, "bottom": 16}})
+    content.add("Engine.UI.ContentSizeFitter", {"verticalFit": "PreferredSize"})
+    area.add("Engine.UI.ScrollRect", {"content": ref(content), "viewport": ref(view),
+                                      "horizontal": False, "vertical": True})
+    tiles = []
+    for i, (name, picture, price) in enumerate(products):
+        status = "Equipped" if i == 0 else ("Available" if price == 0 else
+                                            ("Unlocked" if i % 5 else "Locked"))
+        tiles.append(product_tile(p, content, name, picture, status, price or None,
+                                  stretch()))
+    area.parts["content"] = content
+    area.parts["tiles"] = tiles
+    return area
+
+
+def shop_buttons(p, root):
+    """The shop's bottom bar: the gems-for-an-ad, buy, use and back buttons
+    and the league-reward line above them."""
+    bar = bottom_bar(p, root)
+    bar.parts["ad"] = button(p, bar, "GetGemsAdButton", "+50", at(0, 0.5, 40, 0, 230, 150, px=0),
+                             "Purple", "UI/Ad")
+    bar.parts["buy"] = button(p, bar, "BuyButton", "120", at(0.5, 0.5, -120, 0, 300, 150),
+                              "Green", "Currency/Gem")
+    bar.parts["use"] = button(p, bar, "UseButton", "Use", at(0.5, 0.5, 200, 0, 260, 150), "Blue")
+    bar.parts["back"] = icon_button(p, bar, "ReturnButton", "UI/ArrowLeft",
+                                    at(1, 0.5, -40, 0, 150, 150, px=1), "UI/ButtonRoundGreen")
+    bar.parts["league"] = text(p, root, "LeagueItemText", "",
+                               bottom_band(60, 270), 34, GOLD)
+    return bar
+
+
+def wardrobe():
+    p, root, _ = window("WardrobeCanvasWindow")
+    currency_bar(p, root, ("Coins", "Gems"))
+    header(p, root, "Wardrobe")
+    groups = []
+    for g, _, _ in skins():
+        if g not in groups:
+            groups.append(g)
+    tabs = p.obj("SortingButtons", root, top_band(110, 310))
+    width = 1000 / max(1, len(groups))
+    for i, g in enumerate(groups):
+        tab = image(p, tabs, "SortingButton" + g, "UI/TabSelected" if i == 0 else "UI/Tab",
+                    at(0.5, 0.5, (i - (len(groups) - 1) / 2) * width, 0, width - 12, 96),
+                    sliced=True, raycast=True)
+        tab.add("Engine.UI.Button", {"targetGraphic": ref(tab.image)})
+        text(p, tab, "Name", g, stretch(10, 10, 10, 10), 32, INK if i == 0 else WHITE, auto=True)
+    p.obj("FighterPreview", root, top_band(300, 420))
+    shop_grid(p, root, [(s, "Portraits/" + s, c) for _, s, c in skins()])
+    shop_buttons(p, root)
+    return p
+
+
+def weapon_stock():
+    p, root, _ = window("WeaponStockCanvasWindow")
+    currency_bar(p, root, ("Coins", "Gems"))
+    header(p, root, "Weapons")
+    p.obj("FighterPreview", root, top_band(380, 320))
+    shop_grid(p, root, [(w, "Weapons/" + w, c) for w, c in weapons()])
+    shop_buttons(p, root)
+    return p
+
+
+def store():
+    p, root, _ = window("StoreCanvasWindow")
+    currency_bar(p, root, ("Coins", "Gems", "Tickets"))
+    header(p, root, "Store")
+    packs = [("CoinPackSmall", "Currency/CoinPackSmall", "1 000"),
+             ("CoinPackMedium", "Currency/CoinPackMedium", "5 000"),
+             ("CoinPackLarge", "Currency/CoinPackLarge", "12 000"),
+             ("RouletteFree", "Rewards/RouletteFree", "Free"),
+             ("RouletteCommon", "Rewards/RouletteCommon", "Spin"),
+             ("RouletteRare", "Rewards/RouletteRare", "Spin")]
+    grid = p.obj("StoreButtons", root, stretch(40, 300, 40, 330))
+    grid.add("Engine.UI.GridLayoutGroup", {"cellSize": vec(310, 400), "spacing": vec(30, 40),
+                                           "constraint": "FixedColumnCount", "constraintCount": 3,
+                                           "childAlignment": "UpperCenter"})
+    for name, sprite, label in packs:
+        card = panel(p, grid, name, stretch(), "UI/Panel")
+        icon(p, card, "Picture", sprite, stretch(30, 150, 30, 30))
+        button(p, card, "BuyButton", label, at(0.5, 0, 0, 20, 250, 110, py=0), "Green")
+    bar = bottom_bar(p, root)
+    icon_button(p, bar, "ReturnButton", "UI/ArrowLeft", at(1, 0.5, -40, 0, 150, 150, px=1),
+                "UI/ButtonRoundGreen")
+    popup(p, root, "NotEnoughGemsPopup", "Not enough gems", 860, 700)
+    return p
+
+
+def main_menu():
+    p, root, comp = window("MainMenuCanvasWindow")
+    bar = currency_bar(p, root, ("Coins", "Gems", "Tickets"))
+    league = icon_button(p, root, "LeagueButton", "Leagues/Wooden", at(0, 1, 110, -240, 170, 170),
+                         back=None)
+    icon_button(p, root, "OptionsButton", "UI/Gear", at(1, 1, -90, -240, 130, 130))
+    icon_button(p, root, "RouletteButton", "Rewards/Roulette", at(1, 1, -90, -400, 150, 150),
+                back=None)
+    upgrades = p.obj("UpgradeButtons", root, at(0.5, 0, 0, 480, 980, 170, py=0))
+    button(p, upgrades, "HealthUpgradeButton", "Health", at(0, 0.5, 0, 0, 460, 150, px=0), "Red")
+    might = button(p, upgrades, "MightUpgradeButton", "Might", at(1, 0.5, 0, 0, 460, 150, px=1),
+                   "Purple")
+    start = button(p, root, "StartGamePanel", "Tap to fight", at(0.5, 0, 0, 300, 640, 150, py=0),
+                   "Yellow", size=56, text_color=INK)
+    nav = bottom_bar(p, root, 240)
+    for i, (name, sprite) in enumerate([("StoreButton", "Currency/GemPackSmall"),
+                                        ("WardrobeButton", "Rewards/Skin"),
+                                        ("WeaponStockButton", "Rewards/Weapon"),
+                                        ("LeagueWindowButton", "Leagues/Golden")]):
+        b = icon_button(p, nav, name, sprite, at(0.125 + 0.25 * i, 0.5, 0, 0, 190, 190))
+        badge = icon(p, b, "AttentionPopup", "UI/Badge", at(1, 1, -6, -6, 60, 60))
+        badge.active = False
+    comp.fields.update({"upgradeButtonsParent": ref(upgrades), "leagueButtonTransform": ref(league),
+                        "startGamePanelTransform": ref(start),
+                        "mightUpgradeButtonTransform": ref(might)})
+    del bar
+    return p
+
+
+def league_window():
+    p, root, comp = window("LeagueCanvasWindow")
+    back = icon_button(p, root, "ReturnToMainMenuButton", "UI/ArrowLeft",
+                       at(0, 1, 90, -90, 130, 130), "UI/ButtonRoundGreen")
+    header(p, root, "Leagues", -40)
+    currency_bar(p, root, ("Cups",), 120, 180)
+    track = p.obj("LeagueSlider", root, stretch(40, 60, 40, 340))
+    track.add("Engine.UI.RectMask2D")
+    for i, (name, _) in enumerate([("Wooden", 0), ("Steel", 1), ("Bronze", 2), ("Silver", 3)]):
+        row = panel(p, track, name + "Panel", at(0.5, 0, 0, 60 + i * 360, 960, 320, py=0),
+                    "Rewards/SubstrateAvailable" if i == 0 else "Rewards/SubstrateUnavailable")
+        icon(p, row, "LeagueIcon", "Leagues/" + name, at(0, 0.5, 30, 0, 230, 230, px=0))
+        text(p, row, "LeagueName", name, at(0, 1, 280, -30, 420, 80, px=0, py=1), 50,
+             align="MiddleLeft")
+        reward = image(p, row, "Reward", "Rewards/FrameAvailable" if i == 0 else
+                       "Rewards/FrameUnavailable", at(1, 0.5, -40, 0, 220, 220, px=1), sliced=True)
+        icon(p, reward, "Picture", ["Rewards/Gems", "Rewards/Roulette", "Rewards/Skin",
+                                    "Rewards/Coins"][i], stretch(24, 24, 24, 24))
+    comp.fields["returnToMainMenuButtonTransform"] = ref(back)
+    return p
+
+
+def result(type_name, title, element):
+    def build():
+        p = Prefab()
+        # The element lives on the root, before the window component.
+        root = p.obj(type_name)
+        root.add("Engine.Canvas", {"overrideSorting": True})
+        root.add("Engine.UI.GraphicRaycaster")
+        root.add("Engine.CanvasGroup")
+        anim = root.add("Engine.Animator", {"controller": "UI/CanvasWindow"})
+        part = root.add("Brawnex.UI." + element, {})
+        root.add("Brawnex.UI." + type_name,
+                 {"canvasWindowElements": [ref(part)], "animator": ref(anim),
+                  "showAnimationName": "Show", "hideAnimationName": "Hide",
+                  "idleAnimationName": "Idle", "windowOpenTimeDelay": 1.0})
+        image(p, root, "Background", None, stretch(), BACKDROP, raycast=True)
+        icon(p, root, "Shine", "UI/Shine", at(0.5, 0.62, 0, 0, 1000, 1000))
+        text(p, root, "Title", title, band(0.7, 0.85, 108, 108), 96, GOLD)
+        icon(p, root, "Emblem", "Currency/Cup" if title == "Victory" else "UI/StarEmpty",
+             at(0.5, 0.55, 0, 0, 360, 360))
+        ret = button(p, root, "ReturnButton", "Continue", band(0.12, 0.2, 270, 270), "Green", size=56)
+        part.fields["returnButton"] = ref(ret.button)
+        return p
+    return build
+
+
+def victory_tutorial():
+    p, root, comp = window("VictoryTutorialCanvasWindow")
+    icon(p, root, "Shine", "UI/Shine", at(0.5, 0.62, 0, 0, 1000, 1000))
+    text(p, root, "Title", "Victory", band(0.7, 0.85, 108, 108), 96, GOLD)
+    reward = text(p, root, "Reward", "", band(0.5, 0.62, 108, 108), 64)
+    icon(p, root, "Gem", "Currency/Gem", at(0.5, 0.44, 0, 0, 200, 200))
+    tap = image(p, root, "TapArea", None, stretch(), CLEAR, raycast=True)
+    tap.parts["button"] = tap.add("Engine.UI.Button", {"targetGraphic": ref(tap.image)})
+    text(p, root, "TapMessage", "Tap to continue", band(0.12, 0.2, 108, 108), 48,
+         rgba(255, 255, 255, 0.8))
+    comp.fields.update({"rewardText": ref(reward.text), "rewardCups": 300,
+                        "rewardMessageForm": "+{0} gems", "tapButton": ref(tap.button)})
+    return p
+
+
+def tutorial():
+    p, root, comp = window("TutorialCanvasWindow", animated=False, backdrop=False)
+    overlay = image(p, root, "Overlay", None, stretch(), rgba(0, 0, 0, 0.55), raycast=True)
+    overlay.parts["button"] = overlay.add("Engine.UI.Button", {"targetGraphic": ref(overlay.image)})
+    msg_panel = panel(p, root, "MessagePanel", band(0.72, 0.86, 80, 80), "UI/PanelDark",
+                      raycast=False)
+    message = text(p, msg_panel, "Message", "", stretch(30, 20, 30, 20), 44, auto=True)
+    finger = image(p, root, "Finger", "Controls/Finger", at(0.5, 0.5, 0, 0, 160, 160),
+                   raycast=True, preserve=True)
+    finger.parts["button"] = finger.add("Engine.UI.Button", {"targetGraphic": ref(finger.image)})
+    close = close_button(p, root, band(0.85, 0.95, 918, 54))
+    close.active = False
+    comp.fields.update({"windowCloseOffset": 1.0, "messageText": ref(message.text),
+                        "finger": ref(finger), "fingerButton": ref(finger.button),
+                        "overlay": ref(overlay), "backgroundButton": ref(overlay.button),
+                        "videoCloseButton": ref(close.button)})
+    return p
+
+
+def countdown():
+    p = Prefab()
+    root = p.obj("StartBattleTimerCanvasWindow")
+    root.add("Engine.Canvas", {"overrideSorting": True})
+    root.add("Engine.UI.GraphicRaycaster")
+    root.add("Engine.CanvasGroup")
+    anim = root.add("Engine.Animator", {"controller": "UI/StartBattleTimer"})
+    part = root.add("Brawnex.UI.StartBattleTimerCanvasWindowElement")
+    root.add("Brawnex.UI.StartBattleTimerCanvasWindow",
+             {"canvasWindowElements": [ref(part)], "animator": ref(anim),
+              "showAnimationName": "Show", "hideAnimationName": "Hide", "idleAnimationName": "Idle"})
+    image(p, root, "Background", None, stretch(), CLEAR)
+    return p
+
+
+def transition():
+    p = Prefab()
+    root = p.obj("TransitionCanvasWindow")
+    root.add("Engine.Canvas", {"overrideSorting": True, "sortingOrder": 1000})
+    root.add("Engine.UI.GraphicRaycaster")
+    win = root.add("Brawnex.UI.TransitionCanvasWindow", {})
+    overlay = p.obj("Overlay", root)
+    canvas = overlay.add("Engine.Canvas")
+    canvas.enabled = False  # on while the wipe plays
+    overlay.add("Engine.UI.Image", {"color": OVERLAY})
+    anim = overlay.add("Engine.Animator", {"controller": "UI/TransitionOverlay"})
+    part = overlay.add("Brawnex.UI.TransitionOverlayCanvasWindowElement",
+                       {"canvas": ref(canvas), "overlayAnimator": ref(anim),
+                        "overlayAnimationName": "Overlay"})
+    win.fields["canvasWindowElements"] = [ref(part)]
+    return p
+
+
+def roulette():
+    p, root, _ = window("RouletteCanvasWindow")
+    header(p, root, "Roulette")
+    icon(p, root, "Shine", "UI/Shine", at(0.5, 0.55, 0, 0, 1100, 1100))
+    icon(p, root, "Reel", "Rewards/RouletteCommon", at(0.5, 0.55, 0, 0, 820, 820))
+    button(p, root, "ApplyRewardButton", "Take", at(0.5, 0, 0, 240, 520, 150, py=0), "Green",
+           size=56)
+    return p
+
+
+def waiting_for_players():
+    p, root, _ = window("WaitingForPlayersCanvasWindow", animated=False)
+    header(p, root, "Searching", -300, 760)
+    slots = p.obj("PlayerIcons", root, at(0.5, 0.55, 0, 0, 960, 200))
+    for i in range(6):
+        icon(p, slots, "Player%d" % (i + 1), "Portraits/Rookie" if i == 0 else "UI/HexagonDark",
+             at(0.5, 0.5, (i - 2.5) * 160, 0, 140, 140))
+    icon(p, root, "Map", "Rewards/Location", at(0.5, 0.3, 0, 0, 260, 260))
+    return p
+
+
+# Window type -> how its template is built. The canvas service makes one of
+# each, in this order.
+WINDOWS = [
+    ("MainMenuCanvasWindow", main_menu),
+    ("WaitingForPlayersCanvasWindow", waiting_for_players),
+    ("StartBattleTimerCanvasWindow", countdown),
+    ("GameCanvasWindow", plain("GameCanvasWindow", animated=False, backdrop=False)),
+    ("ReviveMenuCanvasWindow", plain("ReviveMenuCanvasWindow", backdrop=False)),
+    ("VictoryCanvasWindow", result("VictoryCanvasWindow", "Victory",
+                                   "VictoryCompleteBattleCanvasElement")),
+    ("DefeatCanvasWindow", result("DefeatCanvasWindow", "Defeat",
+                                  "DefeatCompleteBattleCanvasElement")),
+    ("IntermediateCanvasWindow", plain("IntermediateCanvasWindow")),
+    ("GamePlaceResultCanvasWindow", plain("GamePlaceResultCanvasWindow")),
+    ("VictoryTutorialCanvasWindow", victory_tutorial),
+    ("TutorialCanvasWindow", tutorial),
+    ("WardrobeCanvasWindow", wardrobe),
+    ("WeaponStockCanvasWindow", weapon_stock),
+    ("LeagueCanvasWindow", league_window),
+    ("StoreCanvasWindow", store),
+    ("RouletteCanvasWindow", roulette),
+    ("ExpendableElementsCanvasWindow", plain("ExpendableElementsCanvasWindow", animated=False,
+                                             backdrop=False)),
+    ("AdBannerCanvasWindow", plain("AdBannerCanvasWindow", animated=False, backdrop=False)),
+    ("FighterPreviewCanvasWindow", plain("FighterPreviewCanvasWindow", animated=False,
+                                         backdrop=False)),
+]
+# Made apart from the list: the overlay transition's window.
+TRANSITION = ("TransitionCanvasWindow", transition)
+
+SETTINGS = os.path.join(DATA, "settings", "CanvasServiceScriptableInstaller.json")
+
+
+def outputs():
+    files = {}
+    for name, build in WINDOWS + [TRANSITION]:
+        files[os.path.join(DATA, "prefabs", "UI", name + ".json")] = \
+            build().to_json().encode("utf-8")
+    with open(SETTINGS, encoding="utf-8") as f:
+        settings = json.load(f)
+    settings["canvasWindowsSettings"]["canvasWindows"] = [{"prefab": "UI/" + n}
+                                                          for n, _ in WINDOWS]
+    settings["canvasWindowsSettings"]["transitionWindow"] = {"prefab": "UI/" + TRANSITION[0]}
+    files[SETTINGS] = (json.dumps(settings, indent=2, ensure_ascii=False) + "\n").encode("utf-8")
+    return files
+
+
+def main():
+    return write_or_check(outputs(), ROOT, "scripts/make_windows.py", "--check" in sys.argv[1:])
+
+
+if __name__ == "__main__":
+    sys.exit(main())

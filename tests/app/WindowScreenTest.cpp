@@ -1,0 +1,209 @@
+// Screens as a player meets them: a window asked for with --window shows its
+// template in the generated art, a scripted tap (--tap) on its button
+// clicks it headless and windowed, and the real window takes the keys and
+// the click that xdotool sends it from outside, as a keyboard and a mouse
+// would. Where a rectangle shows in a picture is found by replaying the run
+// headless at the picture's size (the runs are deterministic).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "app/GameStart.h"
+#include "app/GameTypes.h"
+#include "app/WindowRequest.h"
+#include "engine/core/DataPath.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/draw/ImageFile.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "tests/app/AppRunner.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/ScreenBoxes.h"
+#include "tests/support/TestData.h"
+
+namespace Brawnex::App::test {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color32;
+using engine::test::DisplayRun;
+using engine::test::FindPixelBox;
+using engine::test::HasHue;
+using engine::test::PixelBox;
+using engine::test::ShareOf;
+
+constexpr float kFrame = 1.0f / 60.0f;
+// The art's hues (degrees): its buttons, gems and coins.
+constexpr float kGreen = 120, kBlue = 212, kPurple = 266, kGem = 300, kGold = 40;
+
+class WindowScreenTest : public engine::test::EngineFixture {
+protected:
+    ~WindowScreenTest() override { engine::PlayerPrefs::UseStore(nullptr); }
+
+    /// The run `--window <type>` makes, headless in this process on a screen
+    /// of width x height, for `frames` frames: the app's seed, a progress in
+    /// memory with the tutorials done.
+    void Replay(const std::string& type, int width, int height, int frames) {
+        engine::Random::InitState(1);
+        engine::PlayerPrefs::UseStore(nullptr);
+        engine::DataPath::SetRoot(engine::test::DataDir());
+        RegisterGameTypes();
+        CompleteTutorials();
+        Bootstrap();
+        engine::Screen::SetSize(width, height);
+        ASSERT_TRUE(LoadGameScene());
+        std::type_index window = typeid(void);
+        ASSERT_TRUE(FindWindowType(type, window));
+        WindowRequest request(kGameScene, window);
+        for (int i = 0; i < frames; ++i) {
+            request.BeforeFrame();
+            engine().RunFrame(kFrame);
+        }
+        ASSERT_TRUE(request.Shown());
+    }
+
+    static PixelBox Box(const std::string& name, int width, int height) {
+        PixelBox box;
+        EXPECT_TRUE(FindPixelBox(name, width, height, box)) << name;
+        EXPECT_FALSE(box.empty()) << name;
+        return box;
+    }
+
+    static std::string Point(const PixelBox& box) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%g,%g", box.centerX(), box.centerY());
+        return text;
+    }
+
+    /// The frame of "main menu shown at frame N" in a run's output; -1 when
+    /// the menu did not show.
+    static int MenuFrame(const std::string& output) {
+        std::smatch m;
+        if (!std::regex_search(output, m, std::regex("main menu shown at frame ([0-9]+)")))
+            return -1;
+        return std::stoi(m[1]);
+    }
+
+    AppRunner runner_;
+};
+
+TEST_F(WindowScreenTest, TheWardrobeShowsItsTemplateInTheArtsColours) {
+    constexpr int kWidth = 540, kHeight = 960, kFrames = 30;
+    const fs::path shot = runner_.dir() / "wardrobe.png";
+    const DisplayRun run = runner_.Run("--windowed 540x960 --window WardrobeCanvasWindow --frames 30 "
+                                       "--screenshot '" + shot.string() + "'",
+                                       true, false);
+    if (run.skipped) GTEST_SKIP() << run.reason;
+    ASSERT_EQ(run.status, 0) << run.output;
+    engine::ImageRgba image;
+    ASSERT_TRUE(engine::ImageFile::Read(shot, image)) << run.output;
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+
+    // Drawn art, not white boxes: little of the picture is near white.
+    const PixelBox all{0, 0, kWidth, kHeight};
+    EXPECT_LT(ShareOf(image, all, [](Color32 p) { return p.r > 235 && p.g > 235 && p.b > 235; }),
+              0.15f);
+
+    Replay("WardrobeCanvasWindow", kWidth, kHeight, kFrames);
+    struct Look {
+        const char* name;
+        float hue;
+        float share;  // of the box's pixels, at least
+    };
+    const Look looks[] = {
+        {"Header", kBlue, 0.6f},          {"BuyButton", kGreen, 0.5f},
+        {"GetGemsAdButton", kPurple, 0.5f}, {"UseButton", kBlue, 0.5f},
+        {"GemsIcon", kGem, 0.15f},        {"CoinsIcon", kGold, 0.4f},
+        {"ReturnButton", kGreen, 0.3f},  // round, in a square box
+    };
+    for (const Look& look : looks) {
+        const PixelBox box = Box(look.name, kWidth, kHeight);
+        const float share = ShareOf(image, box, [&](Color32 p) { return HasHue(p, look.hue); });
+        EXPECT_GE(share, look.share) << look.name << " at " << box.x0 << "," << box.y0 << " "
+                                     << box.width() << "x" << box.height();
+    }
+    // The first skin's tile holds its portrait: the tile frame, the figure
+    // and its backdrop, many colours.
+    const PixelBox tile = Box("Rookie", kWidth, kHeight);
+    EXPECT_GT(ShareOf(image, tile, [](Color32 p) { return HasHue(p, kBlue, 30, 0.3f); }), 0.2f);
+}
+
+// The tutorial victory window continues to the main menu when its tap area
+// takes a tap; nothing else opens the menu while a window shows.
+TEST_F(WindowScreenTest, AScriptedTapOnTheVictoryTapAreaContinuesToTheMenu) {
+    constexpr int kWidth = engine::Screen::kDefaultWidth, kHeight = engine::Screen::kDefaultHeight;
+    Replay("VictoryTutorialCanvasWindow", kWidth, kHeight, 20);
+    const PixelBox message = Box("TapMessage", kWidth, kHeight);
+    const std::string window = "--window VictoryTutorialCanvasWindow --frames 120 ";
+
+    const DisplayRun idle = runner_.Run("--headless " + window, false, false);
+    ASSERT_EQ(idle.status, 0) << idle.output;
+    EXPECT_EQ(MenuFrame(idle.output), -1) << idle.output;
+
+    const DisplayRun tapped =
+        runner_.Run("--headless " + window + "--tap " + Point(message) + "@20", false, false);
+    ASSERT_EQ(tapped.status, 0) << tapped.output;
+    // The message lets taps through to the tap area under it.
+    EXPECT_NE(tapped.output.find("in frame 20 lands on UI/Canvas/VictoryTutorialCanvasWindow(Clone)/"
+                                 "TapArea (a click goes to "
+                                 "UI/Canvas/VictoryTutorialCanvasWindow(Clone)/TapArea)"),
+              std::string::npos)
+        << tapped.output;
+    EXPECT_GT(MenuFrame(tapped.output), 20) << tapped.output;
+    EXPECT_NE(tapped.output.find("headless (1 scripted tap)"), std::string::npos);
+
+    // The same tap in a real window.
+    const DisplayRun windowed =
+        runner_.Run("--windowed 540x960 " + window + "--tap 270,800@20", true, false);
+    if (windowed.skipped) GTEST_SKIP() << windowed.reason;
+    ASSERT_EQ(windowed.status, 0) << windowed.output;
+    EXPECT_GT(MenuFrame(windowed.output), 20) << windowed.output;
+}
+
+// The device path a player uses: xdotool presses keys and clicks in the real
+// window. On the first run the tutorial battle is on: with W and D held the
+// player's fighter walks, so the battle camera, which follows it, shows
+// another picture than a run without keys at the same frame. Then a click on
+// the tutorial victory window reaches its tap area and the menu shows.
+TEST_F(WindowScreenTest, KeysAndAClickFromXdotoolReachTheGame) {
+    if (!engine::test::OnPath("xdotool"))
+        GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it)";
+    const DisplayRun run = runner_.RunScript(R"(
+battle="--windowed 640x360 --frames 480 --data $data"
+"$app" $battle --save still.db --screenshot still.png > still.log 2>&1 || { cat still.log; exit 10; }
+"$app" $battle --save keys.db --screenshot keys.png > keys.log 2>&1 &
+pid=$!
+win=$(xdotool search --sync --name '^Brawler$' | head -1)
+xdotool mousemove --window "$win" 320 180
+# Held until the run ends, so that they are down while the battle runs
+# however fast the machine draws.
+xdotool keydown w
+sleep 1
+xdotool keydown d
+wait $pid
+status=$?
+xdotool keyup d keyup w
+[ "$status" = 0 ] || { cat keys.log; exit 11; }
+cmp -s still.png keys.png && { echo "the keys did not move the fighter"; exit 12; }
+
+# Paced by the game's frame rate, so that the click lands while it runs.
+"$app" --windowed 540x960 --no-vsync --window VictoryTutorialCanvasWindow --frames 240 \
+    --data "$data" > click.log 2>&1 &
+pid=$!
+win=$(xdotool search --sync --name '^Brawler$' | head -1)
+sleep 1
+xdotool mousemove --window "$win" 270 700 click 1
+wait $pid || { cat click.log; exit 13; }
+cat click.log
+)");
+    if (run.skipped) GTEST_SKIP() << run.reason;
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GT(MenuFrame(run.output), 0) << "the click did not continue:\n" << run.output;
+}
+
+}  // namespace
+}  // namespace Brawnex::App::test
