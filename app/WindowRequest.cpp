@@ -56,6 +56,11 @@ WindowRequest::WindowRequest(std::string_view sceneName, std::type_index type) :
     if (scene && scene->Container()) canvas_ = scene->Container()->TryResolve<UI::ICanvasService>();
 }
 
+bool WindowRequest::Pooled() const {
+    const std::shared_ptr<UI::ICanvasService> canvas = canvas_.lock();
+    return canvas && canvas->FindWindow(type_);
+}
+
 void WindowRequest::BeforeFrame() {
     if (shown_ || failed_) return;
     const std::shared_ptr<UI::ICanvasService> canvas = canvas_.lock();

@@ -34,6 +34,10 @@ class WindowRequest {
 public:
     WindowRequest(std::string_view sceneName, std::type_index type);
 
+    /// Whether the game scene's canvas service holds a window of the type
+    /// (it makes one of each type its settings list, when the scene loads).
+    bool Pooled() const;
+
     /// Shows the window when the canvas is ready and it has not been shown
     /// yet; call before each frame. Logs an error, once, when the canvas
     /// service pools no window of the type.

@@ -247,7 +247,16 @@ int main(int argc, char** argv) {
     // place of the headless autopilot.
     Brawnex::App::ScriptedTaps scriptedTaps(std::move(taps));
     std::optional<Brawnex::App::WindowRequest> window;
-    if (windowType) window.emplace(Brawnex::App::kGameScene, *windowType);
+    if (windowType) {
+        window.emplace(Brawnex::App::kGameScene, *windowType);
+        if (!window->Pooled()) {
+            std::fprintf(stderr,
+                         "brawler: --window: the game makes no %s (its canvas settings list the "
+                         "windows it makes)\n",
+                         windowName.c_str());
+            return 2;
+        }
+    }
     const auto beforeFrame = [&] {
         if (window) window->BeforeFrame();
         scriptedTaps.BeforeFrame();

@@ -5,7 +5,9 @@ class (data/prefabs/DevPanel/Widgets/), and the two lists the panel registers
 at launch: its sections in tab order (data/settings/DevPanel/Sections.json)
 and its widget templates (data/settings/DevPanel/Widgets.json). Edit the
 tables below and run `python3 scripts/make_dev_panel.py` rather than editing
-the JSON by hand; running it again changes no byte.
+the JSON by hand; running it again changes no byte, and `--check` writes
+nothing and exits 1, naming the files, when the committed ones differ (the
+test suite runs it so).
 
 The panel's canvas is laid out for a 1080 x 1920 reference screen (matched
 half by width, half by height), so a 1280 x 720 window shows it 1920 x 1080
@@ -14,6 +16,9 @@ units wide. Every widget is a row of the page's column: its label on the left
 
 import json
 import os
+import sys
+
+from generated_files import write_or_check
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
@@ -514,32 +519,36 @@ def compact(value):
     return json.dumps(tidy(value), ensure_ascii=False, separators=(", ", ": "))
 
 
-def write(path, data):
+def encode(data):
     """A prefab one object a line; anything else indented."""
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        if "objects" in data:
-            f.write('{"objects": [\n')
-            f.write(",\n".join("  " + compact(o) for o in data["objects"]))
-            f.write("\n]}\n")
-        else:
-            json.dump(tidy(data), f, indent=2, ensure_ascii=False)
-            f.write("\n")
+    if "objects" in data:
+        text = ('{"objects": [\n' + ",\n".join("  " + compact(o) for o in data["objects"]) +
+                "\n]}\n")
+    else:
+        text = json.dumps(tidy(data), indent=2, ensure_ascii=False) + "\n"
+    return text.encode("utf-8")
+
+
+def outputs():
+    prefabs = os.path.join(ROOT, "prefabs", "DevPanel")
+    files = {
+        os.path.join(prefabs, "DevMenu.json"): dev_menu(),
+        os.path.join(prefabs, "TabButton.json"): tab_button(),
+        os.path.join(prefabs, "SectionPage.json"): section_page(),
+    }
+    for name, make in WIDGETS.items():
+        files[os.path.join(prefabs, "Widgets", name + ".json")] = make()
+    settings = os.path.join(ROOT, "settings", "DevPanel")
+    files[os.path.join(settings, "Sections.json")] = {"items": [{"name": n} for n in SECTIONS]}
+    files[os.path.join(settings, "Widgets.json")] = {
+        "items": [{"prefab": "DevPanel/Widgets/" + name} for name in WIDGETS]}
+    return {path: encode(data) for path, data in files.items()}
 
 
 def main():
-    prefabs = os.path.join(ROOT, "prefabs", "DevPanel")
-    write(os.path.join(prefabs, "DevMenu.json"), dev_menu())
-    write(os.path.join(prefabs, "TabButton.json"), tab_button())
-    write(os.path.join(prefabs, "SectionPage.json"), section_page())
-    for name, make in WIDGETS.items():
-        write(os.path.join(prefabs, "Widgets", name + ".json"), make())
-    settings = os.path.join(ROOT, "settings", "DevPanel")
-    write(os.path.join(settings, "Sections.json"),
-          {"items": [{"name": name} for name in SECTIONS]})
-    write(os.path.join(settings, "Widgets.json"),
-          {"items": [{"prefab": "DevPanel/Widgets/" + name} for name in WIDGETS]})
+    return write_or_check(outputs(), os.path.dirname(ROOT), "scripts/make_dev_panel.py",
+                          "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -130,6 +132,28 @@ TEST_F(WindowScreenTest, TheWardrobeShowsItsTemplateInTheArtsColours) {
     // and its backdrop, many colours.
     const PixelBox tile = Box("Rookie", kWidth, kHeight);
     EXPECT_GT(ShareOf(image, tile, [](Color32 p) { return HasHue(p, kBlue, 30, 0.3f); }), 0.2f);
+}
+
+TEST_F(WindowScreenTest, WhatTheOptionsCannotServeIsRefusedWithTheReason) {
+    struct Case {
+        const char* options;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--window NoSuchWindow", "no window type 'NoSuchWindow' (the windows: "},
+        {"--window ShopCanvasWindow", "the game makes no ShopCanvasWindow"},
+        {"--tap 10,10", "a tap is X,Y@FRAME"},
+        {"--tap 10,10@0", "must be a whole number of at least 1"},
+        {"--tap 10,-4@3", "needs two numbers of at least 0"},
+        {"--lang xx", "no language 'xx' in the data (it has en, ru)"},
+        {"--match --window WardrobeCanvasWindow", "--match runs headless"},
+    };
+    for (const Case& c : cases) {
+        const DisplayRun run = runner_.Run(std::string("--headless --frames 5 ") + c.options, false);
+        EXPECT_EQ(WEXITSTATUS(run.status), 2) << c.options << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.options << "\n"
+                                                                 << run.output;
+    }
 }
 
 // The tutorial victory window continues to the main menu when its tap area
