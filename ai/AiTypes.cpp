@@ -3,11 +3,36 @@
 #include "ai/contracts/AiInputParameters.h"
 #include "ai/contracts/AiLeaguePowerTable.h"
 #include "ai/installers/NpcInstaller.h"
+#include "ai/locations/AiCharacterClassroomActivityState.h"
+#include "ai/locations/AiCharacterDeskActivityState.h"
+#include "ai/locations/AiCharacterFactoryActivityStateInstaller.h"
+#include "ai/locations/AiCharacterGladiatorArenaActivityState.h"
+#include "ai/locations/AiCharacterHockeyCourtActivityState.h"
+#include "ai/locations/AiCharacterLaboratoryActivityStateInstaller.h"
 #include "ai/locations/AiCharacterLocationActivityStateSettings.h"
+#include "ai/locations/AiCharacterMetroActivityState.h"
+#include "ai/locations/AiCharacterRooftopActivityState.h"
+#include "ai/locations/AiCharacterSpaceStationActivityState.h"
+#include "ai/locations/AiCharacterTrucksActivityState.h"
+#include "ai/locations/AiObstableEnableWithChance.h"
+#include "ai/locations/IgnoreZone.h"
+#include "engine/di/SceneInjectors.h"
 #include "engine/json/RegisterRecord.h"
 #include "engine/scene/RegisterComponent.h"
 
 namespace Brawnex::Characters {
+
+namespace {
+
+/// An arena's activity: its settings record and its scene installer.
+template <class Settings, class Installer>
+void RegisterActivity(const std::string& arena) {
+    const std::string prefix = "Brawnex.Characters.AiCharacter" + arena + "ActivityState";
+    engine::RegisterRecord<Settings, AiCharacterLocationActivityStateSettings>(prefix + "Settings");
+    engine::RegisterComponent<Installer, SubSceneMonoInstaller>(prefix + "Installer");
+}
+
+}  // namespace
 
 void RegisterAiTypes() {
     engine::RegisterComponent<NpcInstaller, engine::MonoInstaller>(
@@ -21,6 +46,29 @@ void RegisterAiTypes() {
         "Brawnex.Characters.TrapPointDistanceUseProbability");
     engine::RegisterRecord<AiCharacterLocationActivityStateSettings>(
         "Brawnex.Characters.AiCharacterLocationActivityStateSettings");
+    RegisterActivity<AiCharacterClassroomActivityStateSettings,
+                     AiCharacterClassroomActivityStateInstaller>("Classroom");
+    RegisterActivity<AiCharacterDeskActivityStateSettings, AiCharacterDeskActivityStateInstaller>(
+        "Desk");
+    RegisterActivity<AiCharacterFactoryActivityStateSettings,
+                     AiCharacterFactoryActivityStateInstaller>("Factory");
+    RegisterActivity<AiCharacterGladiatorArenaActivityStateSettings,
+                     AiCharacterGladiatorArenaActivityStateInstaller>("GladiatorArena");
+    RegisterActivity<AiCharacterHockeyCourtActivityStateSettings,
+                     AiCharacterHockeyCourtActivityStateInstaller>("HockeyCourt");
+    RegisterActivity<AiCharacterLaboratoryActivityStateSettings,
+                     AiCharacterLaboratoryActivityStateInstaller>("Laboratory");
+    RegisterActivity<AiCharacterMetroActivityStateSettings, AiCharacterMetroActivityStateInstaller>(
+        "Metro");
+    RegisterActivity<AiCharacterRooftopActivityStateSettings,
+                     AiCharacterRooftopActivityStateInstaller>("Rooftop");
+    RegisterActivity<AiCharacterSpaceStationActivityStateSettings,
+                     AiCharacterSpaceStationActivityStateInstaller>("SpaceStation");
+    RegisterActivity<AiCharacterTrucksActivityStateSettings,
+                     AiCharacterTrucksActivityStateInstaller>("Trucks");
+    engine::RegisterComponent<IgnoreZone, engine::MonoBehaviour>("Brawnex.Characters.IgnoreZone");
+    engine::RegisterInjectableComponent<AiObstableEnableWithChance, engine::MonoBehaviour>(
+        "Brawnex.Characters.AiObstableEnableWithChance");
 }
 
 }  // namespace Brawnex::Characters

@@ -28,6 +28,7 @@
 #include "world/effects/EffectsTypes.h"
 #include "world/items/WorldItemsTypes.h"
 #include "world/locations/LocationsTypes.h"
+#include "world/mechanisms/MechanismsTypes.h"
 #include "world/traps/TrapsTypes.h"
 #ifdef BRAWLER_DEVTOOLS
 #include "devtools/DevToolsTypes.h"
@@ -83,6 +84,7 @@ void RegisterGameTypes() {
     Items::RegisterWorldItemsTypes();
     Locations::RegisterLocationsTypes();
     Traps::RegisterTrapsTypes();
+    World::RegisterMechanismsTypes();
     Characters::RegisterAiTypes();
     UI::RegisterUiTypes();
     Services::Analytics::RegisterAnalyticsTypes();

@@ -196,6 +196,8 @@ def pit_rim(hole, side):
 SPIKES = {"trap": "Brawnex.Traps.KillTrap", "deathType": "BloodExplosion", "killSound": "Crush"}
 BLADES = {"trap": "Brawnex.Traps.KillTrap", "deathType": "BloodExplosion", "killSound": "Blades"}
 DROP = {"trap": "Brawnex.Traps.KillTrap", "deathType": "None", "killSound": "FighterCry"}
+# The factory's fire pit: burns whoever is in it while its doors are open.
+FIRE = {"trap": "Brawnex.Traps.KillTrap", "deathType": "None", "killSound": "FighterCry"}
 # Acid to wade in: an awake fighter slows as it sinks and drowns with its
 # hips 0.9 m under; a knocked-out one thrown in dies at once. Even at the
 # surface it wades at half pace: faster, one that has slipped in by a rim and
@@ -349,7 +351,8 @@ ARENAS["TutorialRoom"] = {
 }
 
 # A workshop floor with walls north and south, open ends east and west over
-# the furnace, and the grinder pit in the middle.
+# the furnace, and the fire pit in the middle under its sliding doors (see
+# FACTORY_FIRE_PIT).
 _fac_x, _fac_z = (-10, 10), (-8, 8)
 _fac_hole = ((-1.5, 1.5), (-1.5, 1.5))
 ARENAS["Factory"] = {
@@ -361,7 +364,7 @@ ARENAS["Factory"] = {
         box("Crate", (6.5, 0.6, -5.5), (1.2, 1.2, 1.2), "ArenaProp"),
         box("Press", (-6.5, 0.75, -5.5), (2, 1.5, 1.5), "ArenaProp"),
     ],
-    "pits": [("Grinder", _fac_hole, 3.0, "Physics/FactoryFloor", BLADES)],
+    "pits": [("FirePit", _fac_hole, 3.0, "Physics/FactoryFloor", FIRE)],
     "kills": [edge_drop("KillZone_FurnaceEast", "East", _fac_x, _fac_z),
               edge_drop("KillZone_FurnaceWest", "West", _fac_x, _fac_z), catch_all()],
     "spawns": ring(6, 5.5, start=30),
@@ -414,6 +417,303 @@ ARENAS["Rooftop"] = {
     "weapons": [(-5.5, 3.5), (5.0, -3.5), (0.0, -6.0), (1.0, 6.0)],
 }
 
+
+
+# ---- Mechanisms --------------------------------------------------------------
+#
+# Each arena's mechanisms and its computer fighters' activity, written after
+# its traps: a function per mechanism, listed per arena in ARENA_MECHANISMS,
+# that adds its objects and returns the scene installer it needs (or None).
+# Moving parts carry a kinematic Rigidbody, so the navigation mesh leaves
+# them out; trigger volumes lie on the trap layer, as the kill zones do.
+
+# Where a standing fighter's main body (the hips) is: the activity state's
+# points are compared with it in 3D.
+HIP_HEIGHT = 0.95
+
+
+def obj(s, name, at, components=(), parent=None, scale=None, euler=None, layer=LAYER_DEFAULT,
+        active=True):
+    """An object at world position `at` (its parent is a root at the origin);
+    returns its id."""
+    oid = s.new_id()
+    o = {"id": oid, "name": name, "transform": {"position": vec(at)}, "components": list(components)}
+    if parent is not None:
+        o["parent"] = parent
+    if layer != LAYER_DEFAULT:
+        o["layer"] = layer
+    if scale is not None:
+        o["transform"]["scale"] = vec(scale)
+    if euler is not None:
+        o["transform"]["euler"] = vec(euler)
+    if not active:
+        o["active"] = False
+    s.add(o)
+    return oid
+
+
+def comp(s, type_name, fields=None, **extra):
+    """A component with an id of its own."""
+    c = {"type": type_name, "id": s.new_id()}
+    if fields is not None:
+        c["fields"] = fields
+    c.update(extra)
+    return c
+
+
+def solid(s, name, center, size, material, parent=None, moving=False, layer=LAYER_DEFAULT,
+          physic="Physics/ArenaWall"):
+    """A box as the environment's (a unit cube scaled); a moving one is a
+    kinematic body. Returns its id."""
+    components = [{"type": "Engine.BoxCollider", "fields": {"sharedMaterial": physic}},
+                  {"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}},
+                  {"type": "Engine.MeshRenderer", "fields": {"materials": [material]}},
+                  {"type": "Brawnex.CustomPhysicalMaterial", "fields": {"Friction": 1.0}}]
+    if moving:
+        components.append({"type": "Engine.Rigidbody",
+                           "fields": {"isKinematic": True, "useGravity": False}})
+    return obj(s, name, center, components, parent=parent, scale=size, layer=layer)
+
+
+def trigger(s, name, center, size, component, parent=None):
+    """A trigger volume on the trap layer carrying `component`."""
+    box = {"type": "Engine.BoxCollider", "fields": {"isTrigger": True, "size": vec(size)}}
+    return obj(s, name, center, [box, component], parent=parent, layer=LAYER_TRAP)
+
+
+def call(target, type_name, method, **argument):
+    """A persistent scene event call."""
+    c = {"target": target, "type": type_name, "method": method}
+    c.update(argument)
+    return c
+
+
+def ignore_zones(s, zones):
+    """IgnoreZone volumes ((name, centre, size)); returns their component ids."""
+    ids = []
+    parent = obj(s, "IgnoreZones", (0, 0, 0))
+    for name, center, size in zones:
+        zone = comp(s, "Brawnex.Characters.IgnoreZone")
+        trigger(s, name, center, size, zone, parent)
+        ids.append(zone["id"])
+    return ids
+
+
+def activity_installer(s, arena, settings):
+    return comp(s, "Brawnex.Characters.AiCharacter%sActivityStateInstaller" % arena,
+                {"activityStateSettings": settings})
+
+
+# The factory's fire pit: two doors over the hole slide apart, down into the
+# floor, in a second (processSpeed 1); open, the pit's kill trap is on and its
+# fire burns. It starts shut. A switch on the north wall and one on the south
+# wall, each a plate a fighter walks onto from the start of its arm, toggle
+# it; a computer fighter within 4 m of an arm's start uses it to open the pit
+# when an enemy is within 3 m of its middle (at its rim: the navigation mesh
+# keeps the fighters off the doors). The arms lie within the pit's span along
+# x, so no computer fighter walks one to close the pit: one that did would
+# stand in the switch for as long as its target stayed across the pit, unable
+# to press it again. The pit closes when a fighter walks into a switch.
+FACTORY_FIRE_PIT = {
+    "hole": _fac_hole,
+    "trap": "KillZone_FirePit",
+    "door_thickness": 0.25,
+    "door_sink": 0.35,          # how far under the floor's top an open door lies (m)
+    "process_speed": 1.0,
+    "switches": [
+        # (name, arm start (x, z), arm end (x, z), the wall plate's centre (x, z))
+        ("PitSwitchNorth", (1.0, 5.6), (1.0, 7.0), (1.0, 7.95)),
+        ("PitSwitchSouth", (-1.0, -5.6), (-1.0, -7.0), (-1.0, -7.95)),
+    ],
+    "pit_reach": 3.0,
+    "arm_reach": 4.0,
+}
+
+
+def factory_fire_pit(s, trap_ids):
+    p = FACTORY_FIRE_PIT
+    (x0, x1), (z0, z1) = p["hole"]
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    half, depth = (x1 - x0) / 2, (z1 - z0)
+    t = p["door_thickness"]
+    root = obj(s, "FirePit", (0, 0, 0))
+
+    doors = []
+    for side, sign in (("West", -1), ("East", 1)):
+        closed = (cx + sign * half / 2, -t / 2, cz)
+        opened = (cx + sign * half * 1.5, -t / 2 - p["door_sink"], cz)
+        closed_id = obj(s, "Door%sClosed" % side, closed, parent=root)
+        opened_id = obj(s, "Door%sOpened" % side, opened, parent=root)
+        door_id = solid(s, "Door" + side, closed, (half, t, depth), "ArenaProp", parent=root,
+                        moving=True, layer=LAYER_GROUND, physic="Physics/FactoryFloor")
+        door = comp(s, "Brawnex.World.AutomaticSlidingDoorControl",
+                    {"doorTransform": door_id, "openedDoorPosition": opened_id,
+                     "closedDoorPosition": closed_id, "isDoorOpenedOnStart": False,
+                     "processSpeed": p["process_speed"]})
+        s.objects[-1]["components"].append(door)
+        doors.append(door["id"])
+
+    fires = []
+    for i, x in enumerate((cx - half / 2, cx + half / 2), 1):
+        fire = comp(s, "Engine.ParticleSystem", {
+            "main": {"duration": 1.0, "loop": True,
+                     "startLifetime": {"mode": "Constant", "constantMax": 0.9},
+                     "startSpeed": {"mode": "Constant", "constantMax": 2.5},
+                     "startSize": {"mode": "Constant", "constantMax": 0.35},
+                     "startColor": {"mode": "Color",
+                                    "colorMax": {"r": 1.0, "g": 0.45, "b": 0.08, "a": 1}},
+                     "playOnAwake": False, "maxParticles": 120},
+            "emission": {"rateOverTime": {"mode": "Constant", "constantMax": 40}, "bursts": []},
+            "shape": {"shapeType": "Cone", "angle": 20, "radius": 0.6}})
+        # The cone emits along its forward axis, turned up.
+        obj(s, "Fire%d" % i, (x, -2.8, cz), [fire], parent=root, euler=(-90, 0, 0))
+        fires.append(fire["id"])
+
+    sound = comp(s, "Engine.AudioSource", {"playOnAwake": False, "loop": True, "spatialBlend": 1})
+    pit = comp(s, "Brawnex.World.DoorPitControl",
+               {"deathTrap": trap_ids[p["trap"]], "doors": doors, "fireEffects": fires,
+                "isDoorsActive": False, "doorMoveAudioSource": sound["id"]})
+    obj(s, "DoorPitControl", (cx, -0.5, cz), [sound, pit], parent=root)
+
+    arms = []
+    for name, start, end, plate in p["switches"]:
+        solid(s, name + "Plate", (plate[0], 1.2, plate[1]), (0.7, 0.7, 0.1), "ArenaHazard",
+              parent=root)
+        switch = comp(s, "Brawnex.World.PlayerTriggerControl",
+                      {"OnPlayerTriggered": [call(pit["id"], "Brawnex.World.DoorPitControl",
+                                                  "OnInteractWithDoor")],
+                       "isDisableAfterTriggered": False, "isCheckOnlyPlayer": False})
+        # Round the arm's end: a fighter's hips reach it there.
+        trigger(s, name, (end[0], 1.0, end[1]), (1.0, 1.6, 0.8), switch, root)
+        start_id = obj(s, name + "ArmStart", (start[0], HIP_HEIGHT, start[1]), parent=root)
+        end_id = obj(s, name + "ArmEnd", (end[0], HIP_HEIGHT, end[1]), parent=root)
+        arms.append({"key": start_id, "value": end_id})
+
+    settings = {
+        "IgnoreZones": [],
+        "DoorPitControl": pit["id"],
+        "BottomAreaPointTransform": obj(s, "PitBottomArea", (x0, HIP_HEIGHT, cz), parent=root),
+        "TopAreaPointTransform": obj(s, "PitTopArea", (x1, HIP_HEIGHT, cz), parent=root),
+        "PitAreaPointTransform": obj(s, "PitArea", (cx, HIP_HEIGHT, cz), parent=root),
+        "ArmPointsPairs": arms,
+        "PitAreaInteractDistance": p["pit_reach"],
+        "ArmInteractDistance": p["arm_reach"],
+    }
+    return activity_installer(s, "Factory", settings)
+
+
+# The laboratory's computer fighters do not chase what is in the acid
+# channel (a wading fighter drowns or climbs out by itself; a weapon that
+# falls in is gone). Under the giant power they hunt; the hunt's odds are
+# its installer's.
+LABORATORY_ACTIVITY = {
+    "zones": [("AcidChannelZone", ((_lab_hole[0][0] + _lab_hole[0][1]) / 2, -0.6,
+                                   (_lab_hole[1][0] + _lab_hole[1][1]) / 2),
+               (_lab_hole[0][1] - _lab_hole[0][0], 2.6, _lab_hole[1][1] - _lab_hole[1][0]))],
+    "DelayBeforeAttackEnemy": 0.5,
+    "RuntimeStateOverrideTryTimeCooldown": 2.0,
+    "SelectionStateOverrideProbability": 0.6,
+    "FightStateOverrideProbability": 0.0,
+    "WeaponPickupStateOverrideProbability": 0.5,
+}
+
+
+def laboratory_activity(s, trap_ids):
+    a = LABORATORY_ACTIVITY
+    settings = {"IgnoreZones": ignore_zones(s, a["zones"])}
+    for key in ("DelayBeforeAttackEnemy", "RuntimeStateOverrideTryTimeCooldown",
+                "SelectionStateOverrideProbability", "FightStateOverrideProbability",
+                "WeaponPickupStateOverrideProbability"):
+        settings[key] = a[key]
+    return activity_installer(s, "Laboratory", settings)
+
+
+# The laboratory's north door: a panel in the wall that rises while anyone
+# stands before it.
+LABORATORY_TURNSTILE = {"at": (-5.5, 9.0), "size": (1.6, 2.4, 0.2), "rise": 2.2,
+                        "duration": 0.6, "volume": (2.0, 2.0, 1.6)}
+
+
+def laboratory_turnstile(s, trap_ids):
+    t = LABORATORY_TURNSTILE
+    (x, z), (sx, sy, sz) = t["at"], t["size"]
+    root = obj(s, "NorthDoor", (0, 0, 0))
+    closed = obj(s, "NorthDoorClosed", (x, sy / 2, z), parent=root)
+    opened = obj(s, "NorthDoorOpened", (x, sy / 2 + t["rise"], z), parent=root)
+    leaf = solid(s, "NorthDoorLeaf", (x, sy / 2, z), (sx, sy, sz), "ArenaProp", parent=root,
+                 moving=True)
+    door = comp(s, "Brawnex.World.TurnstileDoorControl",
+                {"doorPosition": leaf, "openPosition": opened, "closePosition": closed,
+                 "duration": t["duration"]})
+    trigger(s, "NorthDoorVolume", (x, 1.0, z - sz / 2 - t["volume"][2] / 2), t["volume"], door,
+            root)
+    return None
+
+
+# The rooftop's computer fighters leave alone whoever stands on the air
+# conditioner or the chimney (out of their reach) and the weapons up there.
+ROOFTOP_ZONES = [("AirConditionerTop", (3.5, 1.2 + 0.9, 4.0), (2.0, 1.8, 1.5)),
+                 ("ChimneyTop", (-4.5, 2.5 + 0.9, -4.0), (1.0, 1.8, 1.0))]
+
+
+def rooftop_activity(s, trap_ids):
+    return activity_installer(s, "Rooftop", {"IgnoreZones": ignore_zones(s, ROOFTOP_ZONES)})
+
+
+# The rooftop's stairwell: a hut against the north parapet whose two doors
+# turn inwards, open, when the last duel begins (one enemy left); shut, a
+# blocker fills the doorway. Nobody can enter: the doors open onto a wall.
+ROOFTOP_STAIRWELL = {"center": (5.5, 7.0), "size": (2.4, 2.6, 2.0), "doorway": 1.6,
+                     "duration": 0.8}
+
+
+def rooftop_stairwell(s, trap_ids):
+    st = ROOFTOP_STAIRWELL
+    (cx, cz), (sx, sy, sz) = st["center"], st["size"]
+    root = obj(s, "Stairwell", (0, 0, 0))
+    solid(s, "StairwellHut", (cx, sy / 2, cz), (sx, sy, sz), "ArenaWall", parent=root)
+    face = cz - sz / 2  # the doorway, on the hut's south face
+    leaves = []
+    for side, sign in (("West", -1), ("East", 1)):
+        w = st["doorway"] / 2
+        hinge = obj(s, "StairwellDoor%sHinge" % side, (cx + sign * st["doorway"] / 2, 0, face - 0.06),
+                    parent=root)
+        # The leaf hangs off its hinge toward the doorway's middle.
+        leaf_id = s.new_id()
+        s.add({"id": leaf_id, "name": "StairwellDoor" + side, "parent": hinge,
+               "transform": {"position": vec((-sign * w / 2, 1.1, 0)),
+                             "scale": vec((w, 2.2, 0.08))},
+               "components": [{"type": "Engine.BoxCollider",
+                               "fields": {"sharedMaterial": "Physics/ArenaWall"}},
+                              {"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}},
+                              {"type": "Engine.MeshRenderer", "fields": {"materials": ["ArenaProp"]}},
+                              {"type": "Engine.Rigidbody",
+                               "fields": {"isKinematic": True, "useGravity": False}}]})
+        gate = comp(s, "Brawnex.World.RotationGateControl",
+                    {"gateTransform": hinge, "openRotationPosition": vec((0, sign * 100, 0)),
+                     "closeRotationPosition": vec((0, 0, 0)), "duration": st["duration"],
+                     "status": False})
+        s.objects[-2]["components"].append(gate)
+        leaves.append(gate["id"])
+    blocker_box = comp(s, "Engine.BoxCollider", {"size": vec((st["doorway"], 2.2, 0.1))})
+    obj(s, "StairwellBlocker", (cx, 1.1, face - 0.06), [blocker_box], parent=root)
+    mechanism = comp(s, "Brawnex.World.TriggerGateMechanismControl",
+                     {"gateCollider": blocker_box["id"], "gateControls": leaves,
+                      "isGateStatusOnStart": False})
+    obj(s, "StairwellGate", (cx, 0, face), [mechanism], parent=root)
+    last_duel = comp(s, "Brawnex.World.OneEnemyTriggerControl",
+                     {"OnPlayerTriggered": [call(mechanism["id"],
+                                                 "Brawnex.World.TriggerGateMechanismControl",
+                                                 "SetGateStatusOpen")]})
+    obj(s, "LastDuel", (0, 0, 0), [last_duel], parent=root)
+    return None
+
+
+ARENA_MECHANISMS = {
+    "Factory": [factory_fire_pit],
+    "Laboratory": [laboratory_activity, laboratory_turnstile],
+    "Rooftop": [rooftop_activity, rooftop_stairwell],
+}
 
 # ---- Writing -----------------------------------------------------------------
 
@@ -530,6 +830,7 @@ def build(name, arena):
     zones_id = s.new_id()
     s.add({"id": zones_id, "name": "KillZones"})
     traps = [kill_trap(s, zones_id, k) for k in kills]
+    trap_ids = {k["name"]: t for k, t in zip(kills, traps)}
 
     manager_id, manager_component = s.new_id(), s.new_id()
     s.add({"id": manager_id, "name": "TrapsManager",
@@ -543,6 +844,12 @@ def build(name, arena):
                                      "fields": {"trapsManager": manager_component}})
     context["components"][0].setdefault("fields", {}).setdefault(
         "monoInstallers", []).append(traps_installer)
+
+    for add in ARENA_MECHANISMS.get(name, []):
+        installer = add(s, trap_ids)
+        if installer is not None:
+            installers["components"].append(installer)
+            context["components"][0]["fields"]["monoInstallers"].append(installer["id"])
 
     s.add({"id": s.new_id(), "name": "Sun", "transform": {"euler": vec(SUN["euler"])},
            "components": [{"type": "Engine.Light", "fields": SUN["fields"]}]})

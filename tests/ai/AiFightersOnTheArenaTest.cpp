@@ -109,7 +109,7 @@ protected:
         std::make_shared<engine::TickableManager>();
 };
 
-TEST_F(AiFightersInAShippedArena, TheyCrossTheFactoryAroundItsGrinderPit) {
+TEST_F(AiFightersInAShippedArena, TheyCrossTheFactoryAroundItsFirePit) {
     Begin(LocationTypes::Factory);
     RunFrames(5);
     std::vector<Vector3> spawns;

@@ -222,7 +222,7 @@ TEST_P(MatchRunWinners, ASeededBattleRunsToAWinnerThroughTheHazards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, MatchRunWinners,
-                         ::testing::Values(WonBattle{"Factory", 1, 0x584474e5c8ebd884},
+                         ::testing::Values(WonBattle{"Factory", 1, 0x9581f5f9a41de45e},
                                            WonBattle{"Laboratory", 5}),
                          [](const auto& info) {
                              return std::string(info.param.arena) + "Seed" +

@@ -96,7 +96,8 @@ inline std::unique_ptr<TemplateFighter> MakeWalkingAiFighter(
             unowned(static_cast<IDataHoldable<CharacterBodyData>*>(&control)));
         c.Rebind<engine::TickableManager>().FromInstance(tickables);
         c.Bind<AiInputParameters>().FromInstance(parameters);
-        c.Bind<AiCharacterLocationActivityState>().AsSingle();
+        // No arena state: it wires the arena to a target selection, which
+        // these brains do not have.
         c.Bind<IAiCharacterBaseLogicState>().To<WalkToTargetState>().AsSingle();
         c.Bind<IAiCharacterBaseLogicState>().To<ArrivedState>().AsSingle();
         c.Rebind<ICharacterBaseLogicComponent, IAiStateMachineBehaviour>()

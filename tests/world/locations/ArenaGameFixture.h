@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/AiTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/DataPath.h"
@@ -41,6 +42,7 @@
 #include "world/locations/LocationService.h"
 #include "world/locations/LocationsServiceInstaller.h"
 #include "world/locations/LocationsTypes.h"
+#include "world/mechanisms/MechanismsTypes.h"
 #include "world/traps/TrapsTypes.h"
 
 namespace Brawnex::Locations::test {
@@ -57,6 +59,8 @@ protected:
         Items::RegisterWorldItemsTypes();
         RegisterLocationsTypes();
         Traps::RegisterTrapsTypes();
+        World::RegisterMechanismsTypes();
+        Characters::RegisterAiTypes();
         savedRoot_ = engine::DataPath::Root();
         engine::DataPath::SetRoot(engine::test::DataDir());
         game_ = engine::SceneManager::CreateScene("ArenaTestGame");

@@ -43,6 +43,7 @@
 #include "tests/world/locations/ArenaGameFixture.h"
 #include "services/locations/LocationsDataInstaller.h"
 #include "world/items/ItemSpawner.h"
+#include "world/mechanisms/DoorPitControl.h"
 #include "world/traps/KillTrap.h"
 #include "world/traps/TrapsManager.h"
 #include "world/traps/TrapsManagerInstaller.h"
@@ -246,6 +247,11 @@ TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
         EXPECT_EQ(fighterContainer.Resolve<Traps::ITrapsManager>().get(), managers[0]);
         std::vector<Traps::Trap*> offered;
         for (const auto& trap : managers[0]->AllKillTraps()) offered.push_back(trap.get());
+
+        // A fire pit is thrown into with its doors open.
+        for (World::DoorPitControl* pit : InScene<World::DoorPitControl>(scene))
+            pit->OnInteractWithDoor();
+        RunFrames(60);
 
         const auto zones = Children(scene, "KillZones");
         ASSERT_FALSE(zones.empty());

@@ -1,8 +1,9 @@
 // A knocked-out fighter made from the fighter template, thrown into the
-// factory's grinder pit in the shipped arena during a battle: its body falls
-// into the kill trap, it dies with the grinder's death look and sound, the
-// kill is credited to the fighter who carried it, and the battle counts the
-// death. The victim has its real live component; its feedback is recorded.
+// factory's fire pit in the shipped arena during a battle, once its switch
+// has opened its doors: its body falls into the kill trap, it dies with the
+// pit's death look and sound, the kill is credited to the fighter who
+// carried it, and the battle counts the death. The victim has its real live
+// component; its feedback is recorded.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "tests/support/fighters/TemplateFighter.h"
 #include "tests/world/locations/ArenaGameFixture.h"
 #include "tests/world/traps/TrapsTestSupport.h"
+#include "world/mechanisms/DoorPitControl.h"
 #include "world/traps/KillTrap.h"
 
 namespace Brawnex::Traps::test {
@@ -65,14 +67,20 @@ protected:
     std::shared_ptr<Characters::CharacterLiveComponent> live;
 };
 
-TEST_F(ThrownIntoKillTrapTest, AFighterThrownIntoTheGrinderDiesByItWithTheThrowersCredit) {
+TEST_F(ThrownIntoKillTrapTest, AFighterThrownIntoTheOpenFirePitDiesByItWithTheThrowersCredit) {
     Compose(0);
     Begin(LocationTypes::Factory);
     RunFrames(5);
-    KillTrap* grinder = nullptr;
+    KillTrap* pit = nullptr;
     for (KillTrap* trap : InScene<KillTrap>(engine::SceneManager::GetSceneByName("Factory")))
-        if (trap->gameObject()->name() == "KillZone_Grinder") grinder = trap;
-    ASSERT_NE(grinder, nullptr);
+        if (trap->gameObject()->name() == "KillZone_FirePit") pit = trap;
+    ASSERT_NE(pit, nullptr);
+    auto doors = InScene<World::DoorPitControl>(engine::SceneManager::GetSceneByName("Factory"));
+    ASSERT_EQ(doors.size(), 1u);
+    EXPECT_FALSE(pit->IsEnable());  // shut at start
+    doors[0]->OnInteractWithDoor();
+    RunFrames(60);  // the doors' one-second travel
+    EXPECT_TRUE(pit->IsEnable());
 
     // The player has carried the victim to the pit's south rim; a third
     // fighter looks on from the far side.
@@ -102,9 +110,10 @@ TEST_F(ThrownIntoKillTrapTest, AFighterThrownIntoTheGrinderDiesByItWithTheThrowe
 
     EXPECT_LT(victim->control->CharacterRigidbody()->position().y, -0.5f);  // in the pit
     EXPECT_FALSE(live->IsAlive());
-    EXPECT_EQ(effects->deathEffects, std::vector<DeathType::Type>{grinder->DeathType()});
-    EXPECT_EQ(grinder->DeathType(), DeathType::Type::BloodExplosion);
-    EXPECT_EQ(sounds->deathSounds, std::vector<DeathSounds>{DeathSounds::Blades});
+    // The smoke look: a delayed smoke, no death effect of a kind.
+    EXPECT_EQ(pit->DeathType(), DeathType::Type::None);
+    EXPECT_TRUE(effects->deathEffects.empty());
+    EXPECT_EQ(sounds->deathSounds, std::vector<DeathSounds>{DeathSounds::FighterCry});
     EXPECT_EQ(live->KillerCharacter(), player->control);
     EXPECT_EQ(victim->Body().LastMode(), Characters::BodyMode::Death);
     EXPECT_EQ(deaths, std::vector<Characters::ICharacterEntity*>{victim->control});

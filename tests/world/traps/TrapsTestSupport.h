@@ -106,7 +106,8 @@ struct TrapFighter : FighterFakes {
     engine::Rigidbody* arm = nullptr;
 
     explicit TrapFighter(const std::string& name, const Vector3& at = {},
-                         float defaultMoveSpeedMultiplier = 1.0f) {
+                         float defaultMoveSpeedMultiplier = 1.0f,
+                         Characters::CharacterType type = Characters::CharacterType::PlayerAI) {
         engine::GameObject* root = engine::GameObject::Create(name);
         root->transform()->SetPosition(at);
         control = root->AddComponent<Characters::CharacterControl>();
@@ -115,6 +116,7 @@ struct TrapFighter : FighterFakes {
         control->physicalData.characterRigidbody = hips;
         engine::DiContainer c;
         Bind(c, defaultMoveSpeedMultiplier);
+        c.Rebind<Characters::CharacterType>().FromInstance(type);
         c.Inject(*control);
         Attach(*control);
     }

@@ -1,0 +1,116 @@
+#include "ai/locations/AiCharacterFactoryActivityState.h"
+
+#include <limits>
+
+#include "ai/contracts/IAiStateMachineBehaviour.h"
+#include "ai/states/AiCharacterTargetSelectionState.h"
+#include "engine/physics/Rigidbody.h"
+#include "fighters/contracts/ICharacterEntity.h"
+#include "world/contracts/items/ICharacterWeapon.h"
+
+namespace Brawnex::Characters {
+
+namespace {
+
+/// Squared distance from the main body to the start point that counts as there.
+constexpr float kStartPointReachedSqrDistance = 0.5f;
+
+engine::Vector3 PositionOf(const engine::Ref<engine::Transform>& point) {
+    const engine::Transform* t = point.get();
+    return t ? t->position() : engine::Vector3::zero();
+}
+
+}  // namespace
+
+AiCharacterFactoryActivityState::AiCharacterFactoryActivityState(
+    ICharacterEntity& characterEntity, const AiInputParameters& aiInputParameters,
+    const AiCharacterFactoryActivityStateSettings& settings)
+    : AiCharacterLocationActivityState(characterEntity, aiInputParameters),
+      activityStateSettings(settings) {
+    // Its own settings are the arena's until the container hands them over.
+    baseStateSettings = std::make_shared<AiCharacterFactoryActivityStateSettings>(settings);
+    for (const auto& arm : settings.ArmPointsPairs)
+        armPointsPairs.emplace_back(PositionOf(arm.key), PositionOf(arm.value));
+    pitAreaPoint = PositionOf(settings.PitAreaPointTransform);
+    bottomAreaPoint = PositionOf(settings.BottomAreaPointTransform);
+    topAreaPoint = PositionOf(settings.TopAreaPointTransform);
+}
+
+std::optional<AiCharacterFactoryActivityState::ArmPoints>
+AiCharacterFactoryActivityState::TargetArmPointPair() const {
+    std::lock_guard lock(targetArmMutex_);
+    return targetArmPointPair;
+}
+
+bool AiCharacterFactoryActivityState::CanUsePitArm() const {
+    if (armPointsPairs.empty()) return false;
+    const engine::Vector3 own = characterEntity.Position();
+    float nearest = std::numeric_limits<float>::max();
+    size_t index = 0;
+    for (size_t i = 0; i < armPointsPairs.size(); ++i) {
+        const float d = (armPointsPairs[i].key - own).sqrMagnitude();
+        if (d < nearest) {
+            nearest = d;
+            index = i;
+        }
+    }
+    {
+        std::lock_guard lock(targetArmMutex_);
+        if (!targetArmPointPair) targetArmPointPair = armPointsPairs[index];
+    }
+    const float reach = activityStateSettings.ArmInteractDistance;
+    if (reach * reach <= nearest) return false;
+    return NeedOpenPit() || NeedClosePit();
+}
+
+bool AiCharacterFactoryActivityState::NeedOpenPit() const {
+    const World::DoorPitControl* pit = activityStateSettings.DoorPitControl.get();
+    if (!pit || pit->WasPitOpened() || !targetSelectionState) return false;
+    const float reach = activityStateSettings.PitAreaInteractDistance;
+    for (const auto& fighter : targetSelectionState->TargetPlayers())
+        if ((fighter.position - pitAreaPoint).sqrMagnitude() < reach * reach) return true;
+    return false;
+}
+
+bool AiCharacterFactoryActivityState::NeedClosePit() const {
+    const World::DoorPitControl* pit = activityStateSettings.DoorPitControl.get();
+    if (!pit || !pit->WasPitOpened() || !targetSelectionState) return false;
+    engine::Vector3 target;
+    if (const ICharacterWeapon* weapon = targetSelectionState->WeaponTarget())
+        target = weapon->Position();
+    else if (const ICharacterEntity* enemy = targetSelectionState->PlayerTarget())
+        target = enemy->Position();
+    else
+        return false;
+    const float own = characterEntity.Position().x;
+    return (own <= bottomAreaPoint.x && target.x > topAreaPoint.x) ||
+           (own >= topAreaPoint.x && target.x < bottomAreaPoint.x);
+}
+
+void AiCharacterFactoryActivityState::OnStateBegin() {
+    {
+        std::lock_guard lock(targetArmMutex_);
+        targetArmPointPair.reset();
+    }
+    isStartArmPointReached = false;
+}
+
+void AiCharacterFactoryActivityState::OnStateSyncUpdate() {
+    if (!CanUsePitArm()) {
+        if (aiStateMachineBehaviour)
+            aiStateMachineBehaviour->SwitchState<AiCharacterTargetSelectionState>();
+        return;
+    }
+    const std::optional<ArmPoints> arm = TargetArmPointPair();
+    if (!arm) return;
+    const engine::Rigidbody* body = characterEntity.CharacterRigidbody();
+    const engine::Vector3 own = body ? body->transform()->position() : characterEntity.Position();
+    if ((own - arm->key).sqrMagnitude() <= kStartPointReachedSqrDistance)
+        isStartArmPointReached = true;
+    const engine::Vector3 direction =
+        HorizontalDirection(own, isStartArmPointReached ? arm->value : arm->key);
+    SetMoveDirection(direction);
+    SetRotationDirection(direction);
+}
+
+}  // namespace Brawnex::Characters

@@ -1,0 +1,192 @@
+// The arenas' AI activity states: the ignore zones every computer fighter
+// listens to, the factory's walk along an arm of the fire pit's switch and
+// the laboratory's hooks without the giant power.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ai/locations/AiCharacterFactoryActivityState.h"
+#include "ai/locations/AiCharacterLaboratoryActivityState.h"
+#include "ai/locations/AiCharacterLocationActivityState.h"
+#include "ai/locations/IgnoreZone.h"
+#include "engine/core/GameObject.h"
+#include "fighters/CharacterControl.h"
+#include "tests/support/ai/AiStatesFixture.h"
+#include "world/items/WeaponController.h"
+#include "world/mechanisms/DoorPitControl.h"
+
+namespace Brawnex::Characters::test {
+namespace {
+
+using engine::Vector3;
+
+class AiActivityStatesTest : public AiStatesFixture {
+protected:
+    static engine::Transform* Point(const std::string& name, const Vector3& at) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        return go->transform();
+    }
+};
+
+TEST_F(AiActivityStatesTest, IgnoreZonesUpdateEveryComputerFightersIgnoreLists) {
+    auto* zone = engine::GameObject::Create("Zone")->AddComponent<IgnoreZone>();
+    auto settings = std::make_shared<AiCharacterLocationActivityStateSettings>();
+    settings->IgnoreZones = {zone, nullptr};
+    const ArenaFactory withZones = [&](StatesFighter& f) {
+        auto state = std::make_shared<AiCharacterLocationActivityState>(f, parameters);
+        state->Construct(engine::Optional<AiCharacterLocationActivityStateSettings>(settings));
+        return state;
+    };
+    Ai& a = MakeAi({0, 0, 0}, "A", withZones);
+    Ai& b = MakeAi({5, 0, 0}, "B", withZones);
+    Ai& plain = MakeAi({9, 0, 0}, "Plain");
+    auto* fighter = engine::GameObject::Create("Fighter")->AddComponent<CharacterControl>();
+    auto* weapon = engine::GameObject::Create("Bat")->AddComponent<Items::WeaponController>();
+    const ICharacterEntity* entity = fighter;
+    const ICharacterWeapon* item = weapon;
+
+    zone->OnAnyPlayerEnter.Invoke(fighter);
+    zone->OnAnyWeaponEnter.Invoke(weapon);
+    for (Ai* ai : {&a, &b}) {
+        EXPECT_TRUE(ai->selection->IsPlayerContainsInIgnoreList(entity));
+        EXPECT_TRUE(ai->selection->IsWeaponContainsInIgnoreList(item));
+    }
+    EXPECT_FALSE(plain.selection->IsPlayerContainsInIgnoreList(entity));
+    zone->OnAnyPlayerExit.Invoke(fighter);
+    zone->OnAnyWeaponExit.Invoke(weapon);
+    for (Ai* ai : {&a, &b}) {
+        EXPECT_FALSE(ai->selection->IsPlayerContainsInIgnoreList(entity));
+        EXPECT_FALSE(ai->selection->IsWeaponContainsInIgnoreList(item));
+    }
+    // A fighter torn down lets go of the zone.
+    a.arena->Deinitialize();
+    zone->OnAnyPlayerEnter.Invoke(fighter);
+    EXPECT_FALSE(a.selection->IsPlayerContainsInIgnoreList(entity));
+    EXPECT_TRUE(b.selection->IsPlayerContainsInIgnoreList(entity));
+}
+
+/// A factory: the pit at the origin (1.5 m either side along x), one arm
+/// from (4, 0, 4) to (6, 0, 4), a second far away at (-8, 0, -8).
+class FactoryActivityTest : public AiActivityStatesTest {
+protected:
+    FactoryActivityTest() {
+        pit = engine::GameObject::Create("Pit")->AddComponent<World::DoorPitControl>();
+        settings.DoorPitControl = pit;
+        settings.PitAreaPointTransform = Point("PitMiddle", {0, 0, 0});
+        settings.BottomAreaPointTransform = Point("Bottom", {-1.5f, 0, 0});
+        settings.TopAreaPointTransform = Point("Top", {1.5f, 0, 0});
+        settings.ArmPointsPairs = {{Point("Start", kStart), Point("End", kEnd)},
+                                   {Point("FarStart", {-8, 0, -8}), Point("FarEnd", {-8, 0, -6})}};
+        settings.PitAreaInteractDistance = 2.0f;
+        settings.ArmInteractDistance = 3.0f;
+    }
+    Ai& MakeFactoryAi(const Vector3& at) {
+        return MakeAi(at, "Ai", [this](StatesFighter& f) {
+            factory = std::make_shared<AiCharacterFactoryActivityState>(f, parameters, settings);
+            return factory;
+        });
+    }
+
+    static constexpr Vector3 kStart{4, 0, 4};
+    static constexpr Vector3 kEnd{6, 0, 4};
+    World::DoorPitControl* pit = nullptr;
+    AiCharacterFactoryActivityStateSettings settings;
+    std::shared_ptr<AiCharacterFactoryActivityState> factory;
+};
+
+TEST_F(FactoryActivityTest, AFighterNearAnArmOpensTheClosedPitUnderAnEnemyThenGoesBackToFight) {
+    // The enemy 0.1 m inside the pit's reach; the fighter 0.1 m inside the arm's.
+    StatesFighter& enemy = Enemy("Enemy", {1.9f, 0, 0});
+    Ai& ai = MakeFactoryAi({4, 0, 1.1f});
+    Steps(3);
+    EXPECT_EQ(ai.Current(), factory.get());  // fight handed over
+    EXPECT_TRUE(Near(factory->MoveDirection(), {0, 0, 1}));  // to the arm's start
+    EXPECT_FALSE(factory->IsStartArmPointReached());
+
+    ai.fighter->Place(kStart);
+    Steps(1);
+    EXPECT_TRUE(factory->IsStartArmPointReached());
+    EXPECT_TRUE(Near(factory->MoveDirection(), {1, 0, 0}));  // then along the arm
+    ai.fighter->Place({4.8f, 0, 4});
+    Steps(1);
+    EXPECT_TRUE(factory->IsStartArmPointReached());
+    EXPECT_TRUE(Near(factory->MoveDirection(), {1, 0, 0}));
+
+    pit->SetWasPitOpened(true);  // the switch is pressed
+    EXPECT_FALSE(factory->NeedOpenPit());
+    EXPECT_FALSE(factory->NeedClosePit());  // fighter and enemy on one side
+    Steps(2);
+    EXPECT_EQ(ai.Current(), ai.fight.get());
+    EXPECT_EQ(ai.selection->PlayerTarget(), &enemy);
+}
+
+TEST_F(FactoryActivityTest, TheWeaponPickUpHandsOverToo) {
+    Enemy("Enemy", {1.9f, 0, 0});
+    Weapon("Bat", {4, 0, 0.5f});  // nearer than the enemy
+    Ai& ai = MakeFactoryAi({4, 0, 1.1f});
+    Steps(1);
+    EXPECT_TRUE(factory->NeedOverridePickupWeaponState());
+    Steps(2);
+    EXPECT_EQ(ai.Current(), factory.get());
+}
+
+TEST_F(FactoryActivityTest, AnOpenPitIsClosedWhenTheWeaponTargetIsAcrossIt) {
+    StatesFighter& enemy = Enemy("Enemy", {-6, 0, 0});
+    FakeArenaWeapon& bat = Weapon("Bat", {5, 0, 0});
+    Ai& ai = MakeFactoryAi({-2, 0, 4});
+    pit->SetWasPitOpened(true);
+    ai.selection->SetPlayerTarget(&enemy);
+    ai.selection->SetWeaponTarget(nullptr);
+    EXPECT_FALSE(factory->NeedClosePit());  // the enemy is on the fighter's side
+    ai.selection->SetWeaponTarget(&bat);
+    EXPECT_TRUE(factory->NeedClosePit());   // the weapon target counts first
+    ai.selection->SetWeaponTarget(nullptr);
+    ai.selection->SetPlayerTarget(nullptr);
+    EXPECT_FALSE(factory->NeedClosePit());  // no target at all
+}
+
+TEST_F(FactoryActivityTest, TheFirstArmChosenStaysTheArmForTheVisit) {
+    Enemy("Enemy", {1.9f, 0, 0});
+    Ai& ai = MakeFactoryAi({4, 0, 1.1f});
+    Steps(1);  // the candidate lists
+    factory->OnStateBegin();
+    EXPECT_TRUE(factory->CanUsePitArm());
+    ai.fighter->Place({-7, 0, -7});  // now the far arm is the nearer
+    EXPECT_TRUE(factory->CanUsePitArm());
+    ASSERT_TRUE(factory->TargetArmPointPair().has_value());
+    EXPECT_TRUE(Near(factory->TargetArmPointPair()->key, kStart));
+    factory->OnStateBegin();
+    EXPECT_FALSE(factory->TargetArmPointPair().has_value());
+}
+
+TEST_F(FactoryActivityTest, WithoutArmsTheHooksNeverFire) {
+    settings.ArmPointsPairs.clear();
+    Enemy("Enemy", {1.9f, 0, 0});
+    MakeFactoryAi({4, 0, 1.1f});
+    Steps(3);
+    EXPECT_FALSE(factory->CanUsePitArm());
+    EXPECT_FALSE(factory->NeedOverrideFightState());
+}
+
+TEST_F(AiActivityStatesTest, WithoutTheGiantPowerTheLaboratoryHooksStayQuiet) {
+    AiCharacterLaboratoryActivityStateSettings lab;
+    lab.SelectionStateOverrideProbability = 1.0f;
+    lab.WeaponPickupStateOverrideProbability = 1.0f;
+    lab.RuntimeStateOverrideTryTimeCooldown = 0.0f;
+    std::shared_ptr<AiCharacterLaboratoryActivityState> state;
+    Enemy("Enemy", {3, 0, 0});
+    Ai& ai = MakeAi({0, 0, 0}, "Ai", [&](StatesFighter& f) {
+        state = std::make_shared<AiCharacterLaboratoryActivityState>(f, parameters, lab);
+        return state;
+    });
+    Steps(5);
+    EXPECT_FALSE(state->NeedOverrideSelectionState());
+    EXPECT_FALSE(state->NeedOverridePickupWeaponState());
+    EXPECT_FALSE(state->NeedOverrideFightState());
+    EXPECT_NE(ai.Current(), state.get());
+}
+
+}  // namespace
+}  // namespace Brawnex::Characters::test

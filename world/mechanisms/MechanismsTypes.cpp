@@ -1,0 +1,56 @@
+#include "world/mechanisms/MechanismsTypes.h"
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/di/SceneInjectors.h"
+#include "engine/scene/RegisterComponent.h"
+#include "world/mechanisms/ActivateTutorialAiTriggerControl.h"
+#include "world/mechanisms/AutomaticSlidingDoorControl.h"
+#include "world/mechanisms/ChangeRevivePointTriggerControl.h"
+#include "world/mechanisms/DoorPitControl.h"
+#include "world/mechanisms/OneEnemyTriggerControl.h"
+#include "world/mechanisms/PlayerTriggerControl.h"
+#include "world/mechanisms/RotationGateControl.h"
+#include "world/mechanisms/TriggerGateMechanismControl.h"
+#include "world/mechanisms/TurnstileDoorControl.h"
+
+namespace Brawnex::World {
+
+void RegisterMechanismsTypes() {
+    using engine::MonoBehaviour;
+    engine::RegisterComponent<ChangeRevivePointTriggerControl, MonoBehaviour>(
+        "Brawnex.World.ChangeRevivePointTriggerControl");
+    engine::RegisterInjectableComponent<ActivateTutorialAiTriggerControl, MonoBehaviour>(
+        "Brawnex.World.ActivateTutorialAiTriggerControl");
+    engine::RegisterInjectableComponent<OneEnemyTriggerControl, MonoBehaviour>(
+        "Brawnex.World.OneEnemyTriggerControl");
+    engine::RegisterComponent<PlayerTriggerControl, MonoBehaviour>(
+        "Brawnex.World.PlayerTriggerControl");
+    engine::RegisterComponent<RotationGateControl, MonoBehaviour>(
+        "Brawnex.World.RotationGateControl");
+    engine::RegisterComponent<TriggerGateMechanismControl, MonoBehaviour>(
+        "Brawnex.World.TriggerGateMechanismControl")
+        .EventMethod("SetGateStatusOpen", &TriggerGateMechanismControl::SetGateStatusOpen)
+        .EventMethod("SetGateStatusClose", &TriggerGateMechanismControl::SetGateStatusClose)
+        .EventMethod("SetGateStatusOpenImmediately",
+                     &TriggerGateMechanismControl::SetGateStatusOpenImmediately)
+        .EventMethod("SetGateStatusCloseImmediately",
+                     &TriggerGateMechanismControl::SetGateStatusCloseImmediately);
+    engine::RegisterComponent<TurnstileDoorControl, MonoBehaviour>(
+        "Brawnex.World.TurnstileDoorControl")
+        .EventMethod("OpenDoor", &TurnstileDoorControl::OpenDoor)
+        .EventMethod("CloseDoor", &TurnstileDoorControl::CloseDoor)
+        .EventMethod("StopTween", &TurnstileDoorControl::StopTween);
+    engine::RegisterComponent<AutomaticSlidingDoorControl, MonoBehaviour>(
+        "Brawnex.World.AutomaticSlidingDoorControl")
+        .EventMethod<void()>("ChangeDoorStatus", &AutomaticSlidingDoorControl::ChangeDoorStatus)
+        .EventMethod<void(bool)>("ChangeDoorStatus",
+                                 &AutomaticSlidingDoorControl::ChangeDoorStatus);
+    engine::RegisterInjectableComponent<DoorPitControl, MonoBehaviour>(
+        "Brawnex.World.DoorPitControl")
+        .EventMethod("OnInteractWithDoor", &DoorPitControl::OnInteractWithDoor)
+        .EventMethod<void(bool)>("SetDoorsStatus", &DoorPitControl::SetDoorsStatus)
+        .EventMethod<void()>("SetDoorsStatus", &DoorPitControl::SetDoorsStatus)
+        .EventMethod("SetFireEffectsActive", &DoorPitControl::SetFireEffectsActive);
+}
+
+}  // namespace Brawnex::World
