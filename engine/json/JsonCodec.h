@@ -8,6 +8,9 @@
 //   "$type" as their first member where the context asks for type names; a record
 //   with `OnBeforeSerialize()` / `OnAfterDeserialize()` has it called before it
 //   is written / after its fields are read (keyed tables build their lookups);
+//   a record with `std::string OutOfRange() const` has it asked after that: a
+//   non-empty answer (why a value is out of its range) is an error of the read,
+//   and the record goes back to its default;
 // - enums are written as their integer values (read also from member names);
 // - floats as the shortest text that reads back to the same float (when the tree
 //   is printed with JsonText::Write; nlohmann's dump() may print more digits);
@@ -47,6 +50,7 @@
 // 6. pointers, 7. type-erased operations.
 
 #include <array>
+#include <concepts>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -463,6 +467,17 @@ struct JsonCodec {
             ReadFields(j, value, ctx);
             if (ctx.Rejected()) return false;
             if constexpr (requires(T & t) { t.OnAfterDeserialize(); }) value.OnAfterDeserialize();
+            if constexpr (requires(const T& t) {
+                              { t.OutOfRange() } -> std::convertible_to<std::string>;
+                          }) {
+                if (std::string why = value.OutOfRange(); !why.empty()) {
+                    ctx.Error(why + std::string(detail::KeptDefault(ctx)));
+                    if constexpr (std::is_default_constructible_v<T> &&
+                                  std::is_move_assignable_v<T>)
+                        value = T{};
+                    return false;
+                }
+            }
             return true;
         } else {
             static_assert(
@@ -685,6 +700,15 @@ struct MapCodec {
             for (const auto& [k, v] : value) {
                 std::string key;
                 if constexpr (kTextKey<K>) {
+                    // Map keys are unique: appended without the lookup `j[key]`
+                    // makes, which would be quadratic in the entries. "$type" may
+                    // be there already.
+                    if (k != "$type") {
+                        JsonContext::Scope scope(ctx, k);
+                        Json::object_t::Container& members = j.get_ref<Json::object_t&>();
+                        JsonCodec<V>::Write(members.emplace_back(k, nullptr).second, v, ctx);
+                        continue;
+                    }
                     key = k;
                 } else {
                     key = EnumName(k);

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <system_error>
 #include <vector>
 
@@ -154,6 +158,99 @@ void WriteValue(std::string& out, const Json& root, int indent) {
     }
 }
 
+// Builds the tree of a parse in time linear in the text. Parsing into the
+// insertion-ordered tree directly looks each member up among those before it,
+// which is quadratic in the members of one object (a saved map of 50 000
+// entries takes seconds); here an object past a few members gets a hash index
+// of its keys. A repeated key keeps its first place and takes the last value,
+// as the direct parse does.
+class TreeBuilder final : public nlohmann::json_sax<Json> {
+public:
+    explicit TreeBuilder(Json& root) : root_(root) {}
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool key(string_t& name) override {
+        Frame& top = stack_.back();
+        auto& members = top.container->get_ref<Json::object_t&>();
+        Json::object_t::Container& list = members;
+        if (top.index) {
+            if (auto it = top.index->find(name); it != top.index->end()) {
+                member_ = &list[it->second].second;
+                return true;
+            }
+        } else {
+            for (auto& [existing, value] : list)
+                if (existing == name) {
+                    member_ = &value;
+                    return true;
+                }
+            if (list.size() >= kIndexedFrom) {
+                top.index = std::make_unique<std::unordered_map<std::string, size_t>>();
+                top.index->reserve(list.size() * 2);
+                for (size_t i = 0; i < list.size(); ++i) top.index->emplace(list[i].first, i);
+            }
+        }
+        if (top.index) top.index->emplace(name, list.size());
+        member_ = &list.emplace_back(std::move(name), nullptr).second;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
+
+    bool parse_error(std::size_t, const std::string&, const Json::exception& e) override {
+        error_ = e.what();
+        return false;
+    }
+    const std::string& Error() const { return error_; }
+
+private:
+    static constexpr size_t kIndexedFrom = 16;
+
+    struct Frame {
+        Json* container;
+        std::unique_ptr<std::unordered_map<std::string, size_t>> index;
+    };
+
+    // Places a value where the text has it; the place of a container stays put
+    // while it is open, as only the innermost open container grows.
+    Json* Place(Json&& value) {
+        if (stack_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Json* top = stack_.back().container;
+        if (top->is_array()) return &top->get_ref<Json::array_t&>().emplace_back(std::move(value));
+        *member_ = std::move(value);
+        return member_;
+    }
+    bool Put(Json&& value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json&& container) {
+        stack_.push_back({Place(std::move(container)), nullptr});
+        return true;
+    }
+    bool Close() {
+        stack_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    std::vector<Frame> stack_;
+    Json* member_ = nullptr;
+    std::string error_;
+};
+
 std::string WithoutExceptionPrefix(const char* what) {
     std::string text(what);
     if (!text.empty() && text.front() == '[') {
@@ -215,14 +312,21 @@ std::string JsonText::Write(const Json& json, int indent) {
 }
 
 bool JsonText::Parse(std::string_view text, Json& out, JsonContext& ctx) {
+    std::string error;
     try {
-        out = Json::parse(text.begin(), text.end());
-        return true;
+        Json tree;
+        TreeBuilder builder(tree);
+        if (Json::sax_parse(text.begin(), text.end(), &builder)) {
+            out = std::move(tree);
+            return true;
+        }
+        error = builder.Error();
     } catch (const std::exception& e) {
-        ctx.Error("the text is not valid JSON (" + WithoutExceptionPrefix(e.what()) +
-                  "); no value was read");
-        return false;
+        error = e.what();
     }
+    ctx.Error("the text is not valid JSON (" + WithoutExceptionPrefix(error.c_str()) +
+              "); no value was read");
+    return false;
 }
 
 }  // namespace engine

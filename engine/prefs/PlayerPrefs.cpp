@@ -44,6 +44,10 @@ void PlayerPrefs::Close() {
     UseStore(nullptr);
 }
 
+std::string PlayerPrefs::KeepUnreadableCopy(std::string_view key, std::string_view bytes) {
+    return Store()->KeepUnreadableCopy(key, bytes);
+}
+
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Store()->SetString(key, value);
 }

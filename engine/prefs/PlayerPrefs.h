@@ -36,6 +36,8 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    /// See PreferenceStore::KeepUnreadableCopy.
+    static std::string KeepUnreadableCopy(std::string_view key, std::string_view bytes);
     /// See PreferenceStore::Save.
     static bool Save();
 };

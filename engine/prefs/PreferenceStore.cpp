@@ -10,8 +10,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/log/Debug.h"
 #include "engine/prefs/StoreBackup.h"
@@ -84,6 +87,15 @@ const char* StorageName(int type) {
     }
 }
 
+// Whether the header of the database file says it uses a write-ahead log.
+bool IsWriteAheadLogged(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    char header[20] = {};
+    if (!file.read(header, sizeof header)) return false;
+    return std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16) &&
+           header[18] == 2 && header[19] == 2;
+}
+
 bool SameValue(const std::variant<std::string, std::int32_t, float>& a,
                const std::variant<std::string, std::int32_t, float>& b) {
     if (a.index() != b.index()) return false;
@@ -127,20 +139,25 @@ void PreferenceStore::OpenFile() {
             ec.message()));
         return;
     }
+    // A restored copy is only reported once it opens: `found` says what was
+    // found, `restoredNote` is the message logged when the copy opens.
     bool restored = false;
+    std::string found;
+    std::string restoredNote;
     if (!fs::exists(fs::symlink_status(path_, ec)) && fs::exists(backup, ec) &&
         WhyNotWritable(path_).empty()) {
         std::string error;
         restored = StoreBackup::Restore(backup, path_, error);
-        if (restored)
-            Debug::LogError(fmt::format(
-                "Preference store at {} is missing; restored from the last good copy {}.", where,
-                backup.string()));
-        else
+        if (restored) {
+            found = fmt::format("Preference store at {} is missing", where);
+            restoredNote =
+                fmt::format("{}; restored from the last good copy {}.", found, backup.string());
+        } else {
             Debug::LogError(fmt::format(
                 "Preference store at {} is missing and the last good copy {} could not be "
                 "restored ({}).",
                 where, backup.string(), error));
+        }
     }
     if (fs::exists(path_, ec)) {
         if (std::string why = WhyNotWritable(path_); !why.empty()) {
@@ -158,6 +175,10 @@ void PreferenceStore::OpenFile() {
         // An empty file where a store was: its last good copy shows there was one.
         const bool emptyIsUnreadable = attempt == 0 && fs::exists(backup, ec);
         const OpenResult result = TryOpen(emptyIsUnreadable, reason);
+        if (!restoredNote.empty() && result != OpenResult::Unreadable) {
+            Debug::LogError(restoredNote);
+            restoredNote.clear();
+        }
         if (result == OpenResult::Ok) {
             backup_ =
                 std::make_unique<StoreBackup>(path_, options_.backupInterval, options_.busyTimeout);
@@ -191,10 +212,11 @@ void PreferenceStore::OpenFile() {
             // A byte copy of the last good copy: dropping it loses nothing.
             StoreFiles::RemoveWithCompanions(path_);
             restored = false;
-            Debug::LogError(fmt::format(
-                "Preference store at {}: the last good copy {} is unreadable too ({}); a fresh "
-                "store is started.",
-                where, backup.string(), reason));
+            restoredNote.clear();
+            Debug::LogError(
+                fmt::format("{}; the last good copy {} is unreadable too ({}); a fresh store is "
+                            "started.",
+                            found, backup.string(), reason));
             continue;
         }
         const fs::path aside = StoreFiles::AsidePath(path_, std::chrono::system_clock::now());
@@ -214,16 +236,19 @@ void PreferenceStore::OpenFile() {
             continue;
         }
         restored = StoreBackup::Restore(backup, path_, error);
-        if (restored)
-            Debug::LogError(fmt::format(
+        if (restored) {
+            found = fmt::format("Preference store at {} is unreadable ({}); moved aside to {}",
+                                where, reason, aside.string());
+            restoredNote = fmt::format(
                 "Preference store at {} is unreadable ({}); moved aside to {} and restored from "
                 "the last good copy {}.",
-                where, reason, aside.string(), backup.string()));
-        else
+                where, reason, aside.string(), backup.string());
+        } else {
             Debug::LogError(fmt::format(
                 "Preference store at {} is unreadable ({}); moved aside to {}; the last good copy "
                 "{} could not be restored ({}).",
                 where, reason, aside.string(), backup.string(), error));
+        }
     }
 }
 
@@ -232,6 +257,8 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(bool emptyIsUnreadable, std
         reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         return MeansUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
     };
+    std::error_code ec;
+    const bool walFound = fs::exists(StoreFiles::WithSuffix(path_, "-wal"), ec);
     // The store's own mutex serialises every use of the connection.
     int rc =
         sqlite3_open_v2(path_.c_str(), &db_,
@@ -250,8 +277,14 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(bool emptyIsUnreadable, std
     }
     bool fresh = false;
     if (const OpenResult checked = Inspect(emptyIsUnreadable, reason, fresh);
-        checked != OpenResult::Ok)
+        checked != OpenResult::Ok) {
+        // Reading a write-ahead-logged file made an empty log and its index;
+        // closing with a checkpoint (of nothing) removes them again. A log
+        // found here is left as it was.
+        if (checked == OpenResult::Newer && !walFound)
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return checked;
+    }
 
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     std::string mode;
@@ -324,9 +357,16 @@ PreferenceStore::OpenResult PreferenceStore::Inspect(bool emptyIsUnreadable, std
 
 void PreferenceStore::OpenReadOnly(const std::string& message) {
     std::string reason;
-    // A read-only folder may not take the shared-memory file that reading a
-    // write-ahead-logged file needs; then the file is read as it stands.
+    // A read-only connection to a write-ahead-logged file makes a log and its
+    // index next to it and leaves them when it closes. Without a log there is
+    // nothing but the file to read (every connection to such a file keeps one
+    // while open), so it is read as it stands, making nothing. A read-only
+    // folder may not take those files either; then the file is read as it stands too.
+    std::error_code ec;
+    const bool asItStands =
+        IsWriteAheadLogged(path_) && !fs::exists(StoreFiles::WithSuffix(path_, "-wal"), ec);
     for (const bool immutable : {false, true}) {
+        if (asItStands && !immutable) continue;
         const std::string uri = FileUri(path_, immutable ? "mode=ro&immutable=1" : "mode=ro");
         int rc =
             sqlite3_open_v2(uri.c_str(), &db_,
@@ -373,6 +413,7 @@ PreferenceStore::OpenResult PreferenceStore::LoadValues(std::string& reason) {
     int rc = select.PrepareResult();
     if (select.Prepared()) {
         sqlite3_stmt* row = select.get();
+        std::vector<std::pair<std::string, std::string>> unreadable;
         while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
             if (sqlite3_column_type(row, 0) == SQLITE_NULL) {
                 Debug::LogError(fmt::format(
@@ -381,22 +422,26 @@ PreferenceStore::OpenResult PreferenceStore::LoadValues(std::string& reason) {
                 continue;
             }
             std::string key = ColumnBytes(row, 0);
-            std::string unreadable;
-            std::optional<Value> value = ReadValue(row, unreadable);
+            std::string why;
+            std::optional<Value> value = ReadValue(row, why);
             if (!value) {
                 // The row stays in the file until the key is set or deleted;
                 // then its text is kept under the copy key first.
-                const std::string copyKey = key + kUnreadableSuffix;
-                Debug::LogError(fmt::format(
-                    "Preference store at {} holds an unreadable value for key '{}' ({}); it is "
-                    "kept under '{}' before a new value replaces it.",
-                    path_.string(), key, unreadable, copyKey));
+                unreadable.emplace_back(key, std::move(why));
                 unreadable_.insert_or_assign(std::move(key), ColumnBytes(row, 2));
                 continue;
             }
             values_.insert_or_assign(std::move(key), std::move(*value));
         }
-        if (rc == SQLITE_DONE) return OpenResult::Ok;
+        if (rc == SQLITE_DONE) {
+            // Named once every row is in, so the copy key is the one it will get.
+            for (const auto& [key, why] : unreadable)
+                Debug::LogError(fmt::format(
+                    "Preference store at {} holds an unreadable value for key '{}' ({}); it is "
+                    "kept under '{}' before a new value replaces it.",
+                    path_.string(), key, why, NextCopyKey(key)));
+            return OpenResult::Ok;
+        }
     }
     reason = sqlite3_errmsg(db_);
     return MeansUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
@@ -439,10 +484,65 @@ std::optional<PreferenceStore::Value> PreferenceStore::ReadValue(sqlite3_stmt* r
 void PreferenceStore::KeepUnreadable(std::string_view key) {
     const auto it = unreadable_.find(key);
     if (it == unreadable_.end()) return;
-    std::string copyKey = it->first + kUnreadableSuffix;
-    values_.insert_or_assign(copyKey, it->second);
-    pending_.insert_or_assign(std::move(copyKey), std::move(it->second));
+    KeepCopy(it->first, it->second);
     unreadable_.erase(it);
+}
+
+namespace {
+
+// The number of copy `key` of `prefix` ("<key>.unreadable"): 0 for the prefix
+// itself, n for "<prefix>-n"; empty for any other key.
+std::optional<std::uint64_t> CopyNumber(std::string_view prefix, std::string_view key) {
+    if (!key.starts_with(prefix)) return std::nullopt;
+    const std::string_view rest = key.substr(prefix.size());
+    if (rest.empty()) return 0;
+    if (rest.size() < 2 || rest.size() > 19 || rest[0] != '-' || rest[1] == '0')
+        return std::nullopt;
+    std::uint64_t n = 0;
+    for (const char c : rest.substr(1)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return n;
+}
+
+}  // namespace
+
+std::string PreferenceStore::NextCopyKey(std::string_view key) const {
+    const std::string prefix = std::string(key) + kUnreadableSuffix;
+    std::optional<std::uint64_t> newest;
+    for (auto it = values_.lower_bound(prefix);
+         it != values_.end() && std::string_view(it->first).starts_with(prefix); ++it)
+        if (const auto n = CopyNumber(prefix, it->first); n && (!newest || *n > *newest))
+            newest = n;
+    return newest ? fmt::format("{}-{}", prefix, *newest + 1) : prefix;
+}
+
+std::string PreferenceStore::KeepCopy(std::string_view key, std::string_view bytes) {
+    std::string copyKey = NextCopyKey(key);
+    std::string text(bytes.substr(0, kMaxUnreadableBytes));
+    values_.insert_or_assign(copyKey, text);
+    pending_.insert_or_assign(copyKey, std::move(text));
+    // The oldest copies beyond the kept number go.
+    const std::string prefix = std::string(key) + kUnreadableSuffix;
+    std::map<std::uint64_t, std::string> copies;
+    for (auto it = values_.lower_bound(prefix);
+         it != values_.end() && std::string_view(it->first).starts_with(prefix); ++it)
+        if (const auto n = CopyNumber(prefix, it->first)) copies.emplace(*n, it->first);
+    for (auto it = copies.begin(); copies.size() > kKeptUnreadable; it = copies.erase(it)) {
+        values_.erase(it->second);
+        pending_.insert_or_assign(it->second, std::nullopt);
+    }
+    return copyKey;
+}
+
+std::string PreferenceStore::KeepUnreadableCopy(std::string_view key, std::string_view bytes) {
+    if (key.empty()) {
+        Debug::LogError("KeepUnreadableCopy: the preference key is empty; nothing is stored.");
+        return {};
+    }
+    std::lock_guard lock(mutex_);
+    return KeepCopy(key, bytes);
 }
 
 void PreferenceStore::CloseDb() {

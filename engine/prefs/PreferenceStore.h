@@ -17,7 +17,8 @@
 //   a missing or emptied file is also replaced by the last good copy;
 // - a file this version may not write (read-only, or written by a newer
 //   version) is read in place: its values are used and Save() writes nothing;
-// - a value the store cannot read is kept (kUnreadableSuffix).
+// - a value the store cannot read is kept (kUnreadableSuffix), and so is a
+//   saved text the game cannot use (KeepUnreadableCopy).
 
 #include <chrono>
 #include <cstdint>
@@ -51,9 +52,13 @@ public:
     static constexpr int kSchemaVersion = 1;
     /// A stored value that cannot be read (a text where an integer belongs, an
     /// unknown kind, binary data) reads as missing and stays in the file; when
-    /// its key is set or deleted, its bytes are first kept under
-    /// "<key>.unreadable" as a text, in the same Save.
+    /// its key is set or deleted, its bytes are first kept as a copy (see
+    /// KeepUnreadableCopy), in the same Save.
     static constexpr const char* kUnreadableSuffix = ".unreadable";
+    /// Copies kept per key: the oldest beyond these are deleted.
+    static constexpr size_t kKeptUnreadable = 5;
+    /// The longest copy: a longer value keeps only its first kMaxUnreadableBytes.
+    static constexpr size_t kMaxUnreadableBytes = size_t{1} << 20;
 
     /// An in-memory store: nothing is written anywhere, Save() always succeeds.
     PreferenceStore();
@@ -79,6 +84,11 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
+    /// Keeps `bytes` (cut to kMaxUnreadableBytes) as a text under the next copy
+    /// key of `key`: "<key>.unreadable", then "<key>.unreadable-1", "-2" …,
+    /// keeping the kKeptUnreadable newest copies. Returns the copy key; empty
+    /// (and logged) for an empty key. Written by the next Save.
+    std::string KeepUnreadableCopy(std::string_view key, std::string_view bytes);
     void DeleteAll();
 
     /// Writes every pending change in one transaction. Returns true when all
@@ -120,6 +130,10 @@ private:
     static std::optional<Value> ReadValue(sqlite3_stmt* row, std::string& reason);
     /// Moves the bytes of an unreadable row of `key` to its copy key (under the lock).
     void KeepUnreadable(std::string_view key);
+    /// The key the next copy of `key` goes to (under the lock).
+    std::string NextCopyKey(std::string_view key) const;
+    /// KeepUnreadableCopy under the lock.
+    std::string KeepCopy(std::string_view key, std::string_view bytes);
     void CloseDb();
     bool Flush(std::string& error);
     void Set(std::string_view key, Value value, const char* caller);

@@ -27,6 +27,13 @@ CurrencyService::CurrencyService(Services::IPreferenceManager& preferenceManager
         const std::string key = CurrencyKey(type);
         std::shared_ptr<SecureCurrency> currency =
             preferenceManager.LoadValue(key, std::make_shared<SecureCurrency>(type, 0.0f));
+        if (currency && currency->GetCurrencyType() != type) {
+            preferenceManager.RejectValue(
+                key, Module::General::SafeStringFormat("it holds the {0} balance, not the {1} one",
+                                                       currency->GetCurrencyType(), type));
+            currency =
+                preferenceManager.LoadValue(key, std::make_shared<SecureCurrency>(type, 0.0f));
+        }
         if (!currency) currency = std::make_shared<SecureCurrency>(type, 0.0f);
         std::weak_ptr<SecureCurrency> weak = currency;
         Services::IPreferenceManager* prefs = &preferenceManager;

@@ -1,5 +1,7 @@
 #include "services/economy/SecureCurrency.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -25,6 +27,15 @@ void SecureCurrency::SetValue(float newValue) {
     // The clamped value, so an infinite assignment cannot make the maximum infinite.
     if (value > valueMax) valueMax = value;
     onCurrencyChanged.Invoke(value);
+}
+
+std::string SecureCurrency::OutOfRange() const {
+    if (value < 0) return fmt::format("value {} is below 0", value);
+    if (valueMax < 0) return fmt::format("valueMax {} is below 0", valueMax);
+    if (value > valueMax)
+        return fmt::format("value {} is above valueMax {}, the highest balance held", value,
+                           valueMax);
+    return {};
 }
 
 }  // namespace Brawnex::Currency

@@ -4,6 +4,8 @@
 // highest balance held. Callers also build holders as plain amounts (a reward
 // of 25 coins) for AddCurrency / TrySubtractCurrency.
 
+#include <string>
+
 #include "services/economy/ICurrency.h"
 
 namespace Brawnex::Currency {
@@ -22,6 +24,10 @@ public:
     float ValueMax() const override { return valueMax; }
     CurrencyType GetCurrencyType() const override { return currencyType; }
     engine::Event<float>& OnCurrencyChanged() override { return onCurrencyChanged; }
+
+    /// Why saved values cannot be a balance (below 0, above the highest balance
+    /// held); empty when they can.
+    std::string OutOfRange() const;
 
     template <class V>
     void Fields(V& v) {

@@ -11,4 +11,10 @@ LeagueProgressSaveData::GetPreviouslyActivatedRewards() const {
     return out;
 }
 
+std::string LeagueProgressSaveData::OutOfRange() const {
+    if (leagueSeasonNumber < 0)
+        return "leagueSeasonNumber " + std::to_string(leagueSeasonNumber) + " is below 0";
+    return {};
+}
+
 }  // namespace Brawnex::League

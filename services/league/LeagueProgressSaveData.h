@@ -64,6 +64,9 @@ public:
     /// The granted entries, in saved order.
     std::vector<RewardData> GetPreviouslyActivatedRewards() const;
 
+    /// Why saved values cannot be a season's progress; empty when they can.
+    std::string OutOfRange() const;
+
     template <class V>
     void Fields(V& v) {
         v("leagueSeasonNumber", leagueSeasonNumber);

@@ -34,6 +34,10 @@ public:
                                         const engine::AnyRecord& defaultValue) = 0;
     /// Writes the key list and every record saved but not yet written, and flushes.
     virtual void EmergencySave() = 0;
+    /// The loaded record under `key` cannot be used (`reason`, for the log): it
+    /// is dropped, so the next load gives the default, and its stored text is
+    /// kept as an unreadable copy before that default replaces it.
+    virtual void RejectValue(const std::string& key, const std::string& reason) = 0;
 
     // ---- typed forms --------------------------------------------------------------
     template <class T>

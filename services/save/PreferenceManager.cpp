@@ -121,6 +121,17 @@ void PreferenceManager::KeepBeforeReplacing(const std::string& key, const engine
                                          TypeNameOf(stored), TypeNameOf(replacement))};
 }
 
+void PreferenceManager::RejectValue(const std::string& key, const std::string& reason) {
+    InitIfNeeded();
+    auto it = cache.find(key);
+    if (it == cache.end() || !it->second) return;
+    it->second = {};
+    changes.erase(key);
+    if (unreadable_.count(key)) return;
+    std::string text = engine::PlayerPrefs::GetString(key, "");
+    if (!text.empty()) unreadable_[key] = {std::move(text), reason};
+}
+
 // ---- saving -----------------------------------------------------------------------
 
 void PreferenceManager::SaveValue(const std::string& key, const engine::AnyRecord& value) {
@@ -190,12 +201,19 @@ void PreferenceManager::WriteOwed() {
 void PreferenceManager::KeepUnreadable(const std::string& key) {
     auto it = unreadable_.find(key);
     if (it == unreadable_.end()) return;
-    const std::string backupKey = key + kUnreadableSuffix;
-    engine::PlayerPrefs::SetString(backupKey, it->second.text);
+    const std::string& text = it->second.text;
+    const std::string backupKey = engine::PlayerPrefs::KeepUnreadableCopy(key, text);
+    // A copy is capped like a record: a longer text keeps its beginning.
+    const std::string cut =
+        text.size() <= engine::PreferenceStore::kMaxUnreadableBytes
+            ? std::string()
+            : SafeStringFormat(" (its first {0} of {1} bytes)",
+                               std::to_string(engine::PreferenceStore::kMaxUnreadableBytes),
+                               std::to_string(text.size()));
     engine::Debug::LogError(SafeStringFormat(
         "PreferenceManager: the stored text under key \"{0}\" cannot be used ({1}); it is "
-        "kept under \"{2}\" before a new value replaces it",
-        key, it->second.reason, backupKey));
+        "kept under \"{2}\"{3} before a new value replaces it",
+        key, it->second.reason, backupKey, cut));
     unreadable_.erase(it);
 }
 

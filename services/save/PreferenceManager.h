@@ -10,8 +10,9 @@
 // the store before it returns. Pause and quit write everything owed and flush.
 //
 // A stored text that cannot be used is never destroyed silently: before a new
-// value replaces it, the old text is kept under "<key>.unreadable" and an error
-// names the key. That covers texts that do not read cleanly (bad JSON, an
+// value replaces it, the old text is kept under "<key>.unreadable" (later ones
+// under "<key>.unreadable-1", "-2" …, the five newest kept, each cut to
+// kMaxRecordBytes) and an error names the key. That covers texts that do not read cleanly (bad JSON, an
 // unknown type, any field that fails, a value out of range, a text longer than
 // kMaxRecordBytes) and records of another type than the caller's default, which
 // are left in place until the caller saves its own value there.
@@ -63,7 +64,7 @@ public:
     static constexpr float SERIALIZATION_CALL_BIAS = 1.0f;
     /// The longest text one record may have: a longer stored text is unreadable,
     /// and a longer record is not written (its stored text is kept).
-    static constexpr size_t kMaxRecordBytes = size_t{1} << 20;
+    static constexpr size_t kMaxRecordBytes = engine::PreferenceStore::kMaxUnreadableBytes;
 
     PreferenceManager();
     ~PreferenceManager() override;
@@ -74,6 +75,7 @@ public:
     engine::AnyRecord LoadValue(const std::string& key,
                                 const engine::AnyRecord& defaultValue) override;
     void EmergencySave() override;
+    void RejectValue(const std::string& key, const std::string& reason) override;
 
     /// The background save path's per-frame step (not driven in the game):
     /// runs what the worker handed back, then feeds the periodic writes.

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "tests/engine/json/JsonTestRecords.h"
@@ -325,6 +326,40 @@ TEST_F(JsonCodecs, DeepNestingIsRefused) {
     EXPECT_EQ(log().Count(LogLevel::Error), 1u);
     EXPECT_NE(log().Texts(LogLevel::Error)[0].find("objects are nested too deeply"),
               std::string::npos);
+}
+
+// Texts parse to the tree the library's own parse gives: members in text order,
+// a repeated key in its first place with its last value (small and large
+// objects alike), and the same reason for a text that is not JSON.
+TEST_F(JsonCodecs, ParsedTreesKeepTheOrderOfTheText) {
+    std::string big = R"({"z":0)";
+    for (int i = 0; i < 300; ++i) big += ",\"k" + std::to_string((i * 7919) % 200) + "\":" +
+                                         (i % 3 ? std::to_string(i) : "[{\"a\":1,\"a\":[2]}]");
+    big += R"(,"z":{"y":null,"x":true,"y":"last"}})";
+    for (const std::string& text :
+         {big, std::string(R"([1,-2,18446744073709551615,0.5,"t",{}])"), std::string("7")}) {
+        Json tree;
+        JsonContext ctx("test");
+        ASSERT_TRUE(JsonText::Parse(text, tree, ctx));
+        EXPECT_EQ(tree, Json::parse(text));
+        EXPECT_EQ(JsonText::Write(tree), Json::parse(text).dump());
+    }
+    for (const char* text : {"", "[1,", R"({"a":1,})", "1e999", "[1] 2"}) {
+        Json tree;
+        JsonContext ctx("test");
+        EXPECT_FALSE(JsonText::Parse(text, tree, ctx));
+        std::string reason;
+        try {
+            (void)Json::parse(text);
+        } catch (const std::exception& e) {
+            reason = e.what();
+            reason.erase(0, reason.find("] ") + 2);
+        }
+        ASSERT_EQ(log().Count(LogLevel::Error), 1u) << text;
+        EXPECT_EQ(log().Texts(LogLevel::Error)[0],
+                  "test: the text is not valid JSON (" + reason + "); no value was read");
+        log().Clear();
+    }
 }
 
 TEST_F(JsonCodecs, TypeNamesOnlyWhereTheModeAsks) {

@@ -199,27 +199,46 @@ INSTANTIATE_TEST_SUITE_P(
                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrefsRecoveryTest, UnreadableLastGoodCopyGivesAFreshStore) {
+// The log tells what happened: no restore is reported when the copy is unreadable too.
+class PrefsBrokenCopyTest : public PrefsTempDirTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrefsBrokenCopyTest, UnreadableLastGoodCopyGivesAFreshStore) {
+    const bool missing = GetParam();
     MakeStore(path_, 3);
-    WriteBytes(path_, "broken file");
+    if (missing) {
+        StoreFiles::RemoveWithCompanions(path_);
+    } else {
+        WriteBytes(path_, "broken file");
+    }
     WriteBytes(StoreBackup::PathFor(path_), "broken copy");
     {
         PreferenceStore store(path_);
         ASSERT_TRUE(store.IsOpen());
         EXPECT_FALSE(store.HasKey("slot/0"));
-        EXPECT_TRUE(log().Contains(
-            LogLevel::Error,
-            fmt::format("Preference store at {}: the last good copy {} is unreadable too (file is "
-                        "not a database); a fresh store is started.",
-                        path_.string(), StoreBackup::PathFor(path_).string())));
+        const std::string found =
+            missing ? fmt::format("Preference store at {} is missing", path_.string())
+                    : fmt::format(
+                          "Preference store at {} is unreadable (file is not a database); moved "
+                          "aside to {}",
+                          path_.string(), AsideFiles(dir_).at(0).string());
+        EXPECT_EQ(log().Texts(LogLevel::Error),
+                  std::vector<std::string>{fmt::format(
+                      "{}; the last good copy {} is unreadable too (file is not a database); a "
+                      "fresh store is started.",
+                      found, StoreBackup::PathFor(path_).string())});
         store.SetInt("coins", 1);
         ASSERT_TRUE(store.Save());
     }
-    ASSERT_EQ(AsideFiles(dir_).size(), 1u);
-    EXPECT_EQ(ReadBytes(AsideFiles(dir_)[0]), "broken file");
+    ASSERT_EQ(AsideFiles(dir_).size(), missing ? 0u : 1u);
+    if (!missing) {
+        EXPECT_EQ(ReadBytes(AsideFiles(dir_)[0]), "broken file");
+    }
     // The fresh store made a good copy of its own.
     EXPECT_NE(ReadBytes(StoreBackup::PathFor(path_)), "broken copy");
 }
+
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsBrokenCopyTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Missing" : "Unreadable"; });
 
 TEST_F(PrefsRecoveryTest, NewerSchemaIsReadInPlaceAndNeverWritten) {
     MakeStore(path_, 3);
@@ -245,6 +264,8 @@ TEST_F(PrefsRecoveryTest, NewerSchemaIsReadInPlaceAndNeverWritten) {
     EXPECT_EQ(ReadBytes(path_), original);
     EXPECT_TRUE(AsideFiles(dir_).empty());
     EXPECT_FALSE(fs::exists(StoreBackup::PathFor(path_)));
+    for (const char* companion : StoreFiles::kCompanionSuffixes)
+        EXPECT_FALSE(fs::exists(StoreFiles::WithSuffix(path_, companion))) << companion;
 }
 
 struct NoWriteCase {
@@ -286,6 +307,8 @@ TEST_P(PrefsReadOnlyTest, ProgressIsShownAndSavingIsOff) {
                     fs::perm_options::add);
     EXPECT_EQ(ReadBytes(path_), original);
     EXPECT_TRUE(AsideFiles(dir_).empty());
+    for (const char* companion : StoreFiles::kCompanionSuffixes)
+        EXPECT_FALSE(fs::exists(StoreFiles::WithSuffix(path_, companion))) << companion;
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefs, PrefsReadOnlyTest,

@@ -185,6 +185,37 @@ TEST_F(PrefsStoreTest, UnreadableRowIsKeptUntilItsKeyChangesThenCopied) {
     EXPECT_FALSE(store.HasKey("odd-kind.unreadable"));
 }
 
+// Each copy of an unreadable value gets a key of its own; the five newest stay,
+// each no longer than a record may be.
+TEST_F(PrefsStoreTest, UnreadableCopiesAreNumberedCappedAndPruned) {
+    {
+        PreferenceStore store(path_);
+        EXPECT_EQ(store.KeepUnreadableCopy("coins", "first"), "coins.unreadable");
+        EXPECT_EQ(store.KeepUnreadableCopy("coins", "second"), "coins.unreadable-1");
+        store.SetString("coins.unreadable-x", "not a copy");
+        store.SetString("coins.unreadable-01", "not a copy either");
+        ASSERT_TRUE(store.Save());
+    }
+    PreferenceStore store(path_);
+    const std::string huge(PreferenceStore::kMaxUnreadableBytes + 10, 'h');
+    for (const char* text : {"third", "fourth", "fifth", "sixth"})
+        store.KeepUnreadableCopy("coins", text);
+    EXPECT_EQ(store.KeepUnreadableCopy("coins", huge), "coins.unreadable-6");
+    ASSERT_TRUE(store.Save());
+    PreferenceStore reopened(path_);
+    EXPECT_FALSE(reopened.HasKey("coins.unreadable"));
+    EXPECT_FALSE(reopened.HasKey("coins.unreadable-1"));
+    const std::vector<std::pair<std::string, std::string>> kept = {
+        {"coins.unreadable-2", "third"},
+        {"coins.unreadable-3", "fourth"},
+        {"coins.unreadable-4", "fifth"},
+        {"coins.unreadable-5", "sixth"},
+        {"coins.unreadable-6", huge.substr(0, PreferenceStore::kMaxUnreadableBytes)},
+        {"coins.unreadable-x", "not a copy"},
+        {"coins.unreadable-01", "not a copy either"}};
+    for (const auto& [key, text] : kept) EXPECT_EQ(reopened.GetString(key), text) << key;
+}
+
 TEST_F(PrefsStoreTest, SettingTheValueAKeyHoldsLeavesNothingToSave) {
     {
         PreferenceStore store(path_);

@@ -12,6 +12,7 @@
 #include "engine/prefs/StoreBackup.h"
 #include "services/economy/CurrencyService.h"
 #include "services/economy/StoreData.h"
+#include "services/league/LeagueProgressSaveData.h"
 #include "services/save/PreferenceManager.h"
 #include "services/save/SaveKeys.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
@@ -88,7 +89,9 @@ TEST_P(ServicesSaveRecoveryText, TextIsKeptAndTheDefaultTakesItsPlace) {
     Restart();
 
     PlayRunThatEarnsFiveCoins(5.0f);
-    EXPECT_EQ(Stored(std::string(kCoins) + ".unreadable"), hostile);
+    // A copy is no longer than a record may be.
+    EXPECT_EQ(Stored(std::string(kCoins) + ".unreadable"),
+              hostile.substr(0, PreferenceManager::kMaxRecordBytes));
     EXPECT_TRUE(LoggedErrorWith({"under key \"Currency_Coins\"", GetParam().reason}))
         << ::testing::PrintToString(log().Texts(engine::LogLevel::Error));
 }
@@ -119,12 +122,28 @@ INSTANTIATE_TEST_SUITE_P(
         HostileText{"CurrencyTypeNoMember",
                     [](const std::string& text) { return WithField(text, "currencyType", "9"); },
                     "field \"currencyType\": 9 is not a member of"},
+        HostileText{"NegativeCoins",
+                    [](const std::string& text) { return WithField(text, "value", "-5000"); },
+                    "value -5000 is below 0"},
+        HostileText{"CoinsAboveTheirMaximum",
+                    [](const std::string& text) { return WithField(text, "value", "300"); },
+                    "value 300 is above valueMax 250"},
+        HostileText{"HugeCoins",
+                    [](const std::string& text) { return WithField(text, "value", "1e30"); },
+                    "value 1e+30 is above valueMax 250"},
+        HostileText{"NegativeMaximum",
+                    [](const std::string& text) { return WithField(text, "valueMax", "-1"); },
+                    "valueMax -1 is below 0"},
+        HostileText{"AnotherCurrencysRecord",
+                    [](const std::string& text) { return WithField(text, "currencyType", "1"); },
+                    "it holds the Gems balance, not the Coins one"},
         HostileText{"LongerThanARecordMayBe",
                     [](const std::string& text) {
                         return text.substr(0, text.size() - 1) + ",\"pad\":\"" +
                                std::string(PreferenceManager::kMaxRecordBytes, 'x') + "\"}";
                     },
-                    "more than the 1048576 a record may hold"},
+                    "more than the 1048576 a record may hold); it is kept under "
+                    "\"Currency_Coins.unreadable\" (its first 1048576 of"},
         HostileText{"RecordOfAnotherType",
                     [](const std::string&) {
                         return engine::PlayerPrefs::GetString(SaveKeys::StoreData, "");
@@ -132,6 +151,44 @@ INSTANTIATE_TEST_SUITE_P(
                     "it holds a Brawnex.StoreData, not the Brawnex.Currency.SecureCurrency its "
                     "caller expects"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each unreadable text is kept in a copy of its own, the five newest of them.
+TEST_F(ServicesSaveRecovery, EveryUnreadableTextKeepsACopyOfItsOwn) {
+    PlayFirstRun();
+    for (int round = 0; round < 7; ++round) {
+        engine::PlayerPrefs::SetString(kCoins, "[broken " + std::to_string(round));
+        ASSERT_TRUE(engine::PlayerPrefs::Save());
+        Restart();
+        PreferenceManager& prefs = MakeManager();
+        CurrencyService currencies(prefs);
+        EXPECT_EQ(currencies.GetCurrencyValue(CurrencyType::Coins), 0.0f);
+        Restart();
+    }
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(std::string(kCoins) + ".unreadable"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(std::string(kCoins) + ".unreadable-1"));
+    for (int round = 2; round < 7; ++round)
+        EXPECT_EQ(Stored(std::string(kCoins) + ".unreadable-" + std::to_string(round)),
+                  "[broken " + std::to_string(round));
+}
+
+// A season number out of its range is an unreadable value like any other.
+TEST_F(ServicesSaveRecovery, ANegativeSeasonIsUnreadable) {
+    {
+        PreferenceManager& prefs = MakeManager();
+        auto league = prefs.LoadValue<League::LeagueProgressSaveData>();
+        league->SetLeagueSeasonNumber(4);
+        prefs.SaveValue(league);
+    }
+    const std::string hostile =
+        WithField(Stored(SaveKeys::LeagueProgressSaveData), "leagueSeasonNumber", "-1");
+    engine::PlayerPrefs::SetString(SaveKeys::LeagueProgressSaveData, hostile);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    Restart();
+    PreferenceManager& prefs = MakeManager();
+    EXPECT_EQ(prefs.LoadValue<League::LeagueProgressSaveData>()->LeagueSeasonNumber(), 0);
+    EXPECT_EQ(Stored(std::string(SaveKeys::LeagueProgressSaveData) + ".unreadable"), hostile);
+    EXPECT_TRUE(LoggedErrorWith({"leagueSeasonNumber -1 is below 0"}));
+}
 
 // What would be unreadable at the next start is not written: the stored text stays.
 TEST_F(ServicesSaveRecovery, ARecordTooLongToReadBackIsNotWritten) {

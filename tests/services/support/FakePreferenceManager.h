@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "services/save/IPreferenceManager.h"
 
@@ -31,6 +32,10 @@ public:
         return it->second;
     }
     void EmergencySave() override {}
+    void RejectValue(const std::string& key, const std::string&) override {
+        records.erase(key);
+        rejected.push_back(key);
+    }
 
     int SaveCount(const std::string& key) const {
         auto it = saves.find(key);
@@ -39,6 +44,7 @@ public:
 
     std::map<std::string, engine::AnyRecord> records;
     std::map<std::string, int> saves;
+    std::vector<std::string> rejected;
 };
 
 }  // namespace Brawnex::Tests
