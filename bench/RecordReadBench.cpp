@@ -6,6 +6,9 @@
 //   BM_ReadListRecord    a record holding one list of ~190 000 integers
 //   BM_ParseBaseline/0   nlohmann::json::parse of the map record's text
 //   BM_ParseBaseline/1   the same for the list record's text
+//   BM_ParseOrderedDirect/0, /1  the same texts parsed straight into the
+//                        insertion-ordered tree (the reader's former way: its
+//                        member lookups make the map record quadratic)
 //
 // Counter bytes: the text's length. The goal is a read under 50 ms; read each
 // record against its baseline for the cost of the adapter itself.
@@ -116,5 +119,15 @@ void BM_ParseBaseline(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_ParseBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ParseOrderedDirect(benchmark::State& state) {
+    const std::string& text = state.range(0) == 0 ? MapText() : ListText();
+    for (auto _ : state) {
+        auto tree = engine::Json::parse(text);
+        benchmark::DoNotOptimize(tree);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ParseOrderedDirect)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -50,8 +50,8 @@
 // 6. pointers, 7. type-erased operations.
 
 #include <array>
-#include <concepts>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -687,6 +687,26 @@ constexpr bool kTextKey = std::is_same_v<K, std::string>;
 template <class K>
 constexpr bool kObjectKey = kTextKey<K> || NamedEnum<K>;
 
+template <class M>
+constexpr bool kInsertionOrdered = false;
+template <class K, class V, class C, class A>
+constexpr bool kInsertionOrdered<nlohmann::ordered_map<K, V, C, A>> = true;
+
+/// Adds an entry whose key the map does not hold yet (the members of a parsed
+/// object are unique) without the lookup `out[k]` makes, which is linear in an
+/// insertion-ordered map; a sorted map takes members written in its order at
+/// its end in constant time.
+template <class M, class K, class V>
+void AddUniqueEntry(M& out, K&& k, V&& v) {
+    if constexpr (kInsertionOrdered<M>)
+        static_cast<typename M::Container&>(out).emplace_back(std::forward<K>(k),
+                                                              std::forward<V>(v));
+    else if constexpr (requires { typename M::key_compare; })
+        out.emplace_hint(out.end(), std::forward<K>(k), std::forward<V>(v));
+    else
+        out.emplace(std::forward<K>(k), std::forward<V>(v));
+}
+
 /// Maps: objects for text and named-enum keys, lists of {"Key","Value"} otherwise.
 template <class M>
 struct MapCodec {
@@ -751,7 +771,10 @@ struct MapCodec {
                 }
                 V v{};
                 JsonCodec<V>::Read(it.value(), v, ctx);
-                out[std::move(k)] = std::move(v);
+                if constexpr (kTextKey<K>)
+                    AddUniqueEntry(out, std::move(k), std::move(v));
+                else
+                    out[std::move(k)] = std::move(v);
             }
         } else {
             const Json* items = ListItems<M>(j, ctx);

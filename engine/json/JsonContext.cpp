@@ -19,18 +19,22 @@ void JsonContext::Error(std::string_view message) {
 std::string JsonContext::Path() const {
     std::string out;
     for (const auto& part : path_) {
-        if (!out.empty() && !part.index) out += '.';
+        if (part.isIndex) {
+            out += '[' + std::to_string(part.index) + ']';
+            continue;
+        }
+        if (!out.empty()) out += '.';
         out += part.text;
     }
     return out;
 }
 
 void JsonContext::PushField(std::string_view name) {
-    path_.push_back({std::string(name), false});
+    path_.push_back({std::string(name), 0, false});
 }
 
 void JsonContext::PushIndex(size_t index) {
-    path_.push_back({"[" + std::to_string(index) + "]", true});
+    path_.push_back({std::string(), index, true});
 }
 
 void JsonContext::Pop() {

@@ -19,7 +19,6 @@
 
 namespace engine {
 
-
 /// Where "$type" members are written.
 enum class JsonTypeNames {
     None,  // never, except at polymorphic pointers (scenes, prefabs, settings)
@@ -78,9 +77,11 @@ public:
     };
 
 private:
+    // An index is formatted only when a message needs the path.
     struct Segment {
         std::string text;
-        bool index;
+        size_t index;
+        bool isIndex;
     };
     std::vector<Segment> path_;
     size_t errors_ = 0;

@@ -6,9 +6,10 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
-#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -161,9 +162,10 @@ void WriteValue(std::string& out, const Json& root, int indent) {
 // Builds the tree of a parse in time linear in the text. Parsing into the
 // insertion-ordered tree directly looks each member up among those before it,
 // which is quadratic in the members of one object (a saved map of 50 000
-// entries takes seconds); here an object past a few members gets a hash index
-// of its keys. A repeated key keeps its first place and takes the last value,
-// as the direct parse does.
+// entries takes seconds). Here a small object is searched as it grows; the
+// members of a larger one are appended, and its repeated keys are merged when
+// it closes, through a hash index. Either way a repeated key keeps its first
+// place and takes the last value, as the direct parse does.
 class TreeBuilder final : public nlohmann::json_sax<Json> {
 public:
     explicit TreeBuilder(Json& root) : root_(root) {}
@@ -178,31 +180,22 @@ public:
 
     bool start_object(std::size_t) override { return Open(Json::object()); }
     bool key(string_t& name) override {
-        Frame& top = stack_.back();
-        auto& members = top.container->get_ref<Json::object_t&>();
-        Json::object_t::Container& list = members;
-        if (top.index) {
-            if (auto it = top.index->find(name); it != top.index->end()) {
-                member_ = &list[it->second].second;
-                return true;
-            }
-        } else {
+        Members& list = MembersOf(*stack_.back());
+        if (list.size() < kSearchedUpTo) {
             for (auto& [existing, value] : list)
                 if (existing == name) {
                     member_ = &value;
                     return true;
                 }
-            if (list.size() >= kIndexedFrom) {
-                top.index = std::make_unique<std::unordered_map<std::string, size_t>>();
-                top.index->reserve(list.size() * 2);
-                for (size_t i = 0; i < list.size(); ++i) top.index->emplace(list[i].first, i);
-            }
         }
-        if (top.index) top.index->emplace(name, list.size());
         member_ = &list.emplace_back(std::move(name), nullptr).second;
         return true;
     }
-    bool end_object() override { return Close(); }
+    bool end_object() override {
+        Members& list = MembersOf(*stack_.back());
+        if (list.size() > kSearchedUpTo) MergeRepeatedKeys(list);
+        return Close();
+    }
     bool start_array(std::size_t) override { return Open(Json::array()); }
     bool end_array() override { return Close(); }
 
@@ -213,12 +206,31 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
-    static constexpr size_t kIndexedFrom = 16;
+    using Members = Json::object_t::Container;
+    static constexpr size_t kSearchedUpTo = 16;
 
-    struct Frame {
-        Json* container;
-        std::unique_ptr<std::unordered_map<std::string, size_t>> index;
-    };
+    static Members& MembersOf(Json& object) { return object.get_ref<Json::object_t&>(); }
+
+    // Called once the object is whole: its keys no longer move, so the index
+    // views them in place.
+    static void MergeRepeatedKeys(Members& list) {
+        std::unordered_map<std::string_view, size_t> first;
+        first.reserve(list.size());
+        std::vector<bool> repeated;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const auto [it, added] = first.try_emplace(list[i].first, i);
+            if (added) continue;
+            if (repeated.empty()) repeated.resize(list.size());
+            list[it->second].second = std::move(list[i].second);
+            repeated[i] = true;
+        }
+        if (repeated.empty()) return;
+        Members kept;
+        kept.reserve(first.size());
+        for (size_t i = 0; i < list.size(); ++i)
+            if (!repeated[i]) kept.emplace_back(list[i].first, std::move(list[i].second));
+        list.swap(kept);
+    }
 
     // Places a value where the text has it; the place of a container stays put
     // while it is open, as only the innermost open container grows.
@@ -227,7 +239,7 @@ private:
             root_ = std::move(value);
             return &root_;
         }
-        Json* top = stack_.back().container;
+        Json* top = stack_.back();
         if (top->is_array()) return &top->get_ref<Json::array_t&>().emplace_back(std::move(value));
         *member_ = std::move(value);
         return member_;
@@ -237,7 +249,7 @@ private:
         return true;
     }
     bool Open(Json&& container) {
-        stack_.push_back({Place(std::move(container)), nullptr});
+        stack_.push_back(Place(std::move(container)));
         return true;
     }
     bool Close() {
@@ -246,7 +258,7 @@ private:
     }
 
     Json& root_;
-    std::vector<Frame> stack_;
+    std::vector<Json*> stack_;
     Json* member_ = nullptr;
     std::string error_;
 };

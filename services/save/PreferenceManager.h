@@ -12,10 +12,11 @@
 // A stored text that cannot be used is never destroyed silently: before a new
 // value replaces it, the old text is kept under "<key>.unreadable" (later ones
 // under "<key>.unreadable-1", "-2" …, the five newest kept, each cut to
-// kMaxRecordBytes) and an error names the key. That covers texts that do not read cleanly (bad JSON, an
-// unknown type, any field that fails, a value out of range, a text longer than
-// kMaxRecordBytes) and records of another type than the caller's default, which
-// are left in place until the caller saves its own value there.
+// kMaxRecordBytes) and an error names the key. That covers texts that do not
+// read cleanly (bad JSON, an unknown type, any field that fails, a value out of
+// its range, a text longer than kMaxRecordBytes), records of another type than
+// the caller's default, which are left in place until the caller saves its own
+// value there, and records their caller rejects (RejectValue).
 //
 // The background save path (Tick with two periodic calls and a worker thread)
 // exists but runs only when something drives Tick; the composed game binds the

@@ -333,8 +333,9 @@ TEST_F(JsonCodecs, DeepNestingIsRefused) {
 // objects alike), and the same reason for a text that is not JSON.
 TEST_F(JsonCodecs, ParsedTreesKeepTheOrderOfTheText) {
     std::string big = R"({"z":0)";
-    for (int i = 0; i < 300; ++i) big += ",\"k" + std::to_string((i * 7919) % 200) + "\":" +
-                                         (i % 3 ? std::to_string(i) : "[{\"a\":1,\"a\":[2]}]");
+    for (int i = 0; i < 300; ++i)
+        big += ",\"k" + std::to_string((i * 7919) % 200) +
+               "\":" + (i % 3 ? std::to_string(i) : "[{\"a\":1,\"a\":[2]}]");
     big += R"(,"z":{"y":null,"x":true,"y":"last"}})";
     for (const std::string& text :
          {big, std::string(R"([1,-2,18446744073709551615,0.5,"t",{}])"), std::string("7")}) {
