@@ -110,23 +110,23 @@ void BM_ReadListRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadListRecord)->Unit(benchmark::kMillisecond);
 
-void BM_ParseBaseline(benchmark::State& state) {
+template <class Tree>
+void ParseText(benchmark::State& state) {
     const std::string& text = state.range(0) == 0 ? MapText() : ListText();
     for (auto _ : state) {
-        auto tree = nlohmann::json::parse(text);
+        auto tree = Tree::parse(text);
         benchmark::DoNotOptimize(tree);
     }
     state.counters["bytes"] = static_cast<double>(text.size());
 }
+
+void BM_ParseBaseline(benchmark::State& state) {
+    ParseText<nlohmann::json>(state);
+}
 BENCHMARK(BM_ParseBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ParseOrderedDirect(benchmark::State& state) {
-    const std::string& text = state.range(0) == 0 ? MapText() : ListText();
-    for (auto _ : state) {
-        auto tree = engine::Json::parse(text);
-        benchmark::DoNotOptimize(tree);
-    }
-    state.counters["bytes"] = static_cast<double>(text.size());
+    ParseText<engine::Json>(state);
 }
 BENCHMARK(BM_ParseOrderedDirect)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -351,7 +351,8 @@ TEST_F(JsonCodecs, ParsedTreesKeepTheOrderOfTheText) {
         EXPECT_FALSE(JsonText::Parse(text, tree, ctx));
         std::string reason;
         try {
-            (void)Json::parse(text);
+            const Json ignored = Json::parse(text);
+            (void)ignored;
         } catch (const std::exception& e) {
             reason = e.what();
             reason.erase(0, reason.find("] ") + 2);
