@@ -281,6 +281,37 @@ TEST_F(DamageRig, AHugeAttackDamageHitsForTheLargestDamageNeverAHeal) {
     EXPECT_EQ(victim.live->hits.at(0).damage, std::numeric_limits<int>::max());
 }
 
+TEST_F(DamageRig, NegativeOrNaNDamageIsRefusedWithAnErrorNeverAHeal) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    // A bad attack damage: the dealer deals 0 from it.
+    for (float bad : {-inf, -4.0f, std::nanf("")}) {
+        SCOPED_TRACE(bad);
+        log().Clear();
+        attacker.attack->damage = bad;
+        dealer->ActivateDamageCollision(attacker.Entity(), false);
+        EXPECT_EQ(dealer->FighterDamage(), 0);
+        ASSERT_EQ(log().Texts(engine::LogLevel::Error).size(), 1u);
+        EXPECT_TRUE(log().Texts(engine::LogLevel::Error)[0].starts_with(
+            "Fist: the attack damage "));
+    }
+    // A bad multiplier: the hit is refused on both paths, no push, no event.
+    attacker.attack->damage = 10;
+    dealer->ActivateDamageCollision(attacker.Entity(), false);
+    for (float bad : {-inf, -1.5f, std::nanf("")}) {
+        dealer->damageMultiplier = bad;
+        for (Path path : {Path::Contact, Path::Trigger}) {
+            SCOPED_TRACE(PathName(path) + " " + std::to_string(bad));
+            log().Clear();
+            RunFrames(20);
+            EXPECT_FALSE(Hit(path, 5));
+            EXPECT_TRUE(victim.live->hits.empty());
+            ASSERT_EQ(log().Texts(engine::LogLevel::Error).size(), 1u);
+            EXPECT_TRUE(log().Texts(engine::LogLevel::Error)[0].starts_with("Fist: a hit of damage "));
+        }
+    }
+    EXPECT_EQ(chestBody->velocity().sqrMagnitude(), 0);
+}
+
 TEST_F(DamageRig, ThrowBandsPickTheFirstContainingBandElseTheDefault) {
     ItemGameplayParametersData data;
     data.damageMultiplier = 1;
