@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/Rigidbody.h"
+#include "fighters/contracts/HoldsWeapon.h"
 #include "fighters/contracts/components/ICharacterAttackComponent.h"
 #include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
 #include "fighters/contracts/components/ICharacterEffectsComponent.h"
-#include "fighters/contracts/components/ICharacterPickUpComponent.h"
 #include "fighters/contracts/components/ICharacterPickableComponent.h"
 #include "fighters/contracts/components/ICharacterSoundComponent.h"
 #include "fighters/contracts/components/ICharacterSpawnComponent.h"
@@ -18,8 +18,6 @@
 #include "fighters/contracts/components/ICharacterVibrationComponent.h"
 #include "library/extensions/Extensions.h"
 #include "services/battle/IBattleContext.h"
-#include "world/contracts/items/ICharacterWeapon.h"
-#include "world/contracts/items/IPickableItemController.h"
 
 namespace Brawnex::Characters {
 
@@ -29,13 +27,6 @@ bool IsConscious(const ICharacterEntity& fighter) {
     const ICharacterConsciousEffectComponent* conscious =
         fighter.CharacterConsciousEffectComponent();
     return conscious && conscious->IsConscious();
-}
-
-/// The attacker holds a weapon (not a fighter or another item).
-bool HoldsWeapon(const ICharacterEntity* attacker) {
-    const ICharacterPickUpComponent* pickUp = attacker ? attacker->CharacterPickUpComponent() : nullptr;
-    IPickableItemController* item = pickUp ? pickUp->PickedItem() : nullptr;
-    return dynamic_cast<ICharacterWeapon*>(item) != nullptr;
 }
 
 engine::Transform* MainTransform(const ICharacterEntity& fighter) {

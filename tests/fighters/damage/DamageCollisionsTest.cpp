@@ -21,6 +21,7 @@
 #include "fighters/damage/DamageDealerFighterBodyCollision.h"
 #include "fighters/damage/DamageGetterCollision.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/FakeHeldItems.h"
 #include "tests/support/fighters/StubFighter.h"
 
 namespace Brawnex::Characters::test {
@@ -183,6 +184,33 @@ TEST_F(DamageRig, AGetterWithoutItsFighterLogsAndRefuses) {
     EXPECT_TRUE(
         log().Contains(engine::LogLevel::Error, "Not found fighter character controller - Chest!"));
     EXPECT_TRUE(victim.live->hits.empty());
+}
+
+TEST_F(DamageRig, ABlowOfAFighterHoldingAWeaponIsWeaponDamageOnBothPaths) {
+    auto pickUp = std::make_shared<HoldingPickUp>();
+    StubFighter armed("Armed", {0, 0, 0}, CharacterType::PlayerAI,
+                      [&](engine::DiContainer& c, StubFighter&) {
+                          c.Rebind<ICharacterPickUpComponent>().FromInstance(pickUp);
+                      });
+    armed.animation->punchReleased = true;
+    armed.attack->damage = 10;
+    dealer->ActivateDamageCollision(armed.Entity(), false);
+    HeldWeapon axe;
+    PlainItem bat;
+    // What the attacker holds when it hits, and whether the blow is weapon damage.
+    const std::pair<IPickableItemController*, bool> cases[] = {
+        {&axe, true}, {&bat, false}, {nullptr, false}};
+    for (Path path : {Path::Contact, Path::Trigger}) {
+        for (const auto& [held, weapon] : cases) {
+            SCOPED_TRACE(PathName(path) + (held ? " " + held->ItemName() : " empty hands"));
+            pickUp->held = held;
+            victim.live->hits.clear();
+            RunFrames(20);  // past the cooldown
+            ASSERT_TRUE(Hit(path, 5));
+            ASSERT_EQ(victim.live->hits.size(), 1u);
+            EXPECT_EQ(victim.live->hits[0].isWeaponDamage, weapon);
+        }
+    }
 }
 
 TEST_F(DamageRig, APartWithoutRigidBodyTakesTheHitButNoPush) {
