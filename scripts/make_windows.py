@@ -323,7 +323,7 @@ def currency_bar(p, parent, counters=("Coins", "Gems"), height=120, inset=24):
                                    align="MiddleLeft", auto=True)
         fields = {"currencyCounterText": ref(slot.value.text)}
         if name != "Cups":
-            slot.parts["store"] = icon_button(p, slot, "StoreButton", "UI/Plus",
+            slot.parts["store"] = icon_button(p, slot, name + "StoreButton", "UI/Plus",
                                               at(1, 0.5, -8, 0, 80, 80, px=1), back=None)
             fields["goToStoreButton"] = ref(slot.store.button)
         if name in ("Coins", "Gems", "Cups"):
@@ -624,7 +624,7 @@ def main_menu():
             ("LeagueWindowButton", "Leagues/Golden", "leagueCentralProgressBarButton",
              "leagueAttentionPopup")]):
         b = icon_button(p, nav, name, sprite, at(0.125 + 0.25 * i, 0.5, 0, 0, 190, 190))
-        badge = p.obj("AttentionPopup", b, at(1, 1, -6, -6, 60, 60))
+        badge = p.obj(name.replace("Button", "Badge"), b, at(1, 1, -6, -6, 60, 60))
         visual = icon(p, badge, "Visual", "UI/Badge", stretch())
         visual.active = False
         pulse = badge.add("Brawnex.UI.AttentionPopup", {"visualContent": ref(visual)})

@@ -1,6 +1,5 @@
 #include "engine/ui/RegisterUiComponents.h"
 
-#include "engine/localization/Localize.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RegisterComponent.h"
@@ -49,7 +48,6 @@ void RegisterUiComponents() {
         "Engine.UI.HorizontalOrVerticalLayoutGroup");
 
     RegisterComponent<RectTransform, Component>("Engine.RectTransform");
-    RegisterComponent<Localize, MonoBehaviour>("Engine.Localize");
     RegisterComponent<Canvas, Behaviour>("Engine.Canvas");
     RegisterComponent<CanvasGroup, Behaviour>("Engine.CanvasGroup");
     RegisterComponent<CanvasScaler, UIBehaviour>("Engine.UI.CanvasScaler");
