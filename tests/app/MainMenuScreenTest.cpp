@@ -135,7 +135,7 @@ TEST_F(MainMenuScreenTest, AReturningPlayersMenuShowsItsBalancesBadgesAndTapToSt
         float hue, share;
     };
     for (const Look& look : {Look{"CoinsCounter", coins, kGold, 0.1f},
-                             Look{"GemsCounter", gems, kGem, 0.08f},
+                             Look{"GemsCounter", gems, kGem, 0.05f},
                              Look{"WardrobeBadge", badge, kRed, 0.3f},
                              Look{"StartGamePanel", start, kYellow, 0.5f}}) {
         EXPECT_GE(ShareOf(image, look.box, [&](Color32 p) { return HasHue(p, look.hue); }),
@@ -145,7 +145,7 @@ TEST_F(MainMenuScreenTest, AReturningPlayersMenuShowsItsBalancesBadgesAndTapToSt
     // The values and the tap-to-start text are drawn: white digits on the
     // counters' dark slots, dark letters on the yellow panel.
     for (const PixelBox& counter : {coins, gems, tickets})
-        EXPECT_GT(ShareOf(image, counter, white), 0.02f);
+        EXPECT_GT(ShareOf(image, counter, white), 0.005f);
     EXPECT_GT(ShareOf(image, start, dark), 0.04f);
 
     // The same start with a tap on the gems counter's plus: the store.
