@@ -38,9 +38,10 @@ TEST_F(GameSceneWindowsTest, TheMainMenuShowsAndTheTransitionsChangeTheScreen) {
     EXPECT_TRUE(canvas->IsCanvasInitialized());
     RunFrames(1);
     EXPECT_EQ(canvas->ActiveWindow(), nullptr);  // no window shows by itself
-    canvas->ShowWindow<MainMenuCanvasWindow>(true);
-    // The menu asks for the ad banner as it shows.
-    EXPECT_EQ(canvas->ActiveWindow(), canvas->GetWindow<AdBannerCanvasWindow>());
+    auto* menu = canvas->ShowWindow<MainMenuCanvasWindow>(true);
+    EXPECT_EQ(canvas->ActiveWindow(), menu);
+    // The ad banner shows over it.
+    EXPECT_TRUE(Shown(canvas->GetWindow<AdBannerCanvasWindow>()));
     EXPECT_TRUE(Shown(menu));
     EXPECT_EQ(menu->Canvas()->sortingOrder(), 100);
     // Nineteen windows, one of each type, and the transition window.

@@ -15,96 +15,15 @@
 #include "engine/di/MonoInstaller.h"
 #include "engine/di/SceneContext.h"
 #include "services/battle/BattleContext.h"
-#include "services/economy/ICurrencyService.h"
 #include "services/league/LeagueProgressInstaller.h"
 #include "services/league/LeagueTypes.h"
-#include "services/notifications/IMobileNotificationService.h"
 #include "tests/support/fighters/NullBattleService.h"
+#include "tests/support/ui/MenuServiceFakes.h"
 #include "tests/ui/framework/FrameworkTestSupport.h"
 #include "ui/framework/CanvasServiceInstaller.h"
 #include "ui/screens/windows/MainMenuCanvasWindow.h"
 
 namespace Brawnex::UI::test {
-
-class MemoryCurrencyService final : public Currency::ICurrencyService {
-public:
-    using CurrencyType = Currency::CurrencyType;
-
-    engine::Event<CurrencyType>& OnCurrencyValueChange() override { return changed; }
-    const std::vector<float>& GetAllTransactions(CurrencyType type) const override {
-        return transactions.at(type);
-    }
-    float GetLastTransaction(CurrencyType type) const override {
-        auto it = transactions.find(type);
-        return it == transactions.end() || it->second.empty() ? 0.0f : it->second.back();
-    }
-    void AddCurrencyValue(const std::vector<Currency::CurrencyValue>& values) override {
-        for (const auto& [type, value] : values) Change(type, value, true);
-    }
-    void AddCurrencyValue(const std::vector<Currency::CurrencyValueWithMax>&) override {}
-    void SubtractCurrencyValue(const std::vector<Currency::CurrencyValue>& values) override {
-        for (const auto& [type, value] : values) Change(type, -value, true);
-    }
-    void AddCurrency(const std::vector<const Currency::ICurrency*>&) override {}
-    void SubtractCurrency(const std::vector<const Currency::ICurrency*>&) override {}
-    bool TrySubtractCurrency(const std::vector<const Currency::ICurrency*>&) override {
-        return false;
-    }
-    void SetCurrencyValue(const std::vector<Currency::CurrencyValue>& values) override {
-        for (const auto& [type, value] : values) {
-            balances[type] = value;
-            changed.Invoke(type);
-        }
-    }
-    bool TrySubtractCurrencyValue(const std::vector<Currency::CurrencyValue>&) override {
-        return false;
-    }
-    float GetCurrencyValue(CurrencyType type) const override {
-        auto it = balances.find(type);
-        return it == balances.end() ? 0.0f : it->second;
-    }
-    float GetCurrencyValueMax(CurrencyType type) const override { return GetCurrencyValue(type); }
-    Currency::ICurrency* GetCurrency(CurrencyType) override { return nullptr; }
-    bool IsEnoughCurrency(CurrencyType type, float amount) const override {
-        return amount <= GetCurrencyValue(type);
-    }
-
-    /// Sets the balance and registers `last` as the last transaction, as a
-    /// battle's rewards leave them, without raising the change event.
-    void Given(CurrencyType type, float balance, float last) {
-        balances[type] = balance;
-        transactions[type].push_back(last);
-    }
-
-    std::map<CurrencyType, float> balances;
-    std::map<CurrencyType, std::vector<float>> transactions;
-    engine::Event<CurrencyType> changed;
-
-private:
-    void Change(CurrencyType type, float delta, bool record) {
-        float& balance = balances[type];
-        balance = std::max(0.0f, balance + delta);
-        if (record) transactions[type].push_back(delta < 0 ? -delta : delta);
-        changed.Invoke(type);
-    }
-};
-
-class DeepLinkNotifications final : public MobileNotifications::IMobileNotificationService {
-public:
-    engine::Event<>& OnSetNotificationState() override { return state; }
-    const std::optional<std::string>& LastClickedNotificationReturnedResult() const override {
-        return link;
-    }
-    bool IsInitialized() const override { return true; }
-    bool IsActive() const override { return true; }
-    bool IsDebug() const override { return false; }
-    void Initialize() override {}
-    void DeInitializeNotifications() override {}
-    void SetupNotifications() override {}
-
-    std::optional<std::string> link;
-    engine::Event<> state;
-};
 
 /// The services above, bound into the scene's container.
 struct MenuServices {

@@ -59,7 +59,10 @@ void MainMenuCanvasWindow::OnDestroy() {
 // ---- show and hide ------------------------------------------------------------------
 
 void MainMenuCanvasWindow::Show(bool immediately, Callback callback) {
-    if (canvasService) canvasService->ShowWindow<AdBannerCanvasWindow>(false);
+    // The banner lies over the menu: shown without taking the menu's place
+    // on the window stack, so the menu stays the active window.
+    if (canvasService)
+        if (auto* banner = canvasService->GetWindow<AdBannerCanvasWindow>()) banner->Show(false);
     if (TryOpenAnotherWindowOnGameStart()) return;
     if (canvasService) {
         if (auto* preview = canvasService->GetWindow<FighterPreviewCanvasWindow>())
@@ -194,7 +197,10 @@ void MainMenuCanvasWindow::RefreshCurrencies() {
     });
 }
 
+bool MainMenuCanvasWindow::IsShown() const { return gameObject()->activeInHierarchy(); }
+
 void MainMenuCanvasWindow::PlayCupsTransaction() {
+    if (!IsShown()) return;
     auto* flyIn = canvasService ? canvasService->GetWindow<ExpendableElementsCanvasWindow>() : nullptr;
     auto* buttons = GetCanvasWindowElement<ChangeMenuButtonsWindowElement>();
     ExpendableElementsTarget* panel = buttons ? buttons->LeagueProgressPanel() : nullptr;
@@ -209,6 +215,7 @@ void MainMenuCanvasWindow::PlayCupsTransaction() {
 }
 
 void MainMenuCanvasWindow::PlayGemsTransaction() {
+    if (!IsShown()) return;
     lastGemsTransaction = currencyService->GetLastTransaction(CurrencyType::Gems);
     auto* flyIn = canvasService ? canvasService->GetWindow<ExpendableElementsCanvasWindow>() : nullptr;
     auto* bar = CurrencyCanvasWindowElement();
@@ -224,6 +231,7 @@ void MainMenuCanvasWindow::PlayGemsTransaction() {
 }
 
 void MainMenuCanvasWindow::PlayCoinsTransaction() {
+    if (!IsShown()) return;
     lastCoinsTransaction = currencyService->GetLastTransaction(CurrencyType::Coins);
     if (isTutorialCompleted) {
         SetElementsStatus(true);
@@ -244,6 +252,7 @@ void MainMenuCanvasWindow::PlayCoinsTransaction() {
 }
 
 void MainMenuCanvasWindow::OnOpenLastWindow() {
+    if (!IsShown()) return;
     SetElementsStatus(true);
     if (IsLeagueChange())
         if (std::function<void()> open = OpenLeagueAction()) open();

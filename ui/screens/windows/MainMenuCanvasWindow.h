@@ -118,6 +118,9 @@ private:
     void OnOpenLastWindow();
     bool IsLeagueChange();
     engine::Vector3 SpawnPosition() const;
+    /// A replay step runs only while the menu shows: once the player has
+    /// left it, the rest of the replay (and the window it may open) is dropped.
+    bool IsShown() const;
 
     MainMenuTransitionType mainMenuTransitionType = MainMenuTransitionType::League;
     UI::CurrencyCanvasWindowElement* currencyCanvasWindowElement = nullptr;
