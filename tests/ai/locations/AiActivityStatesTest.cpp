@@ -11,6 +11,8 @@
 #include "ai/locations/AiCharacterLocationActivityState.h"
 #include "ai/locations/IgnoreZone.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "fighters/CharacterMainBoneElement.h"
 #include "fighters/CharacterControl.h"
 #include "tests/support/ai/AiStatesFixture.h"
 #include "world/items/WeaponController.h"
@@ -65,6 +67,63 @@ TEST_F(AiActivityStatesTest, IgnoreZonesUpdateEveryComputerFightersIgnoreLists) 
     zone->OnAnyPlayerEnter.Invoke(fighter);
     EXPECT_FALSE(a.selection->IsPlayerContainsInIgnoreList(entity));
     EXPECT_TRUE(b.selection->IsPlayerContainsInIgnoreList(entity));
+}
+
+// The zone keeps the colliders inside: the physics drops the pair of a
+// collider disabled inside without an exit and enters it again when it is
+// back, which must neither leave a fighter ignored for good nor let it out
+// while its body is still in.
+TEST_F(AiActivityStatesTest, AnIgnoreZoneLetsGoOfWhatLeavesHoweverThePhysicsReportsIt) {
+    auto* zone = engine::GameObject::Create("Zone")->AddComponent<IgnoreZone>();
+    int inside = 0, weaponsInside = 0;
+    zone->OnAnyPlayerEnter.AddListener([&](CharacterControl*) { ++inside; });
+    zone->OnAnyPlayerExit.AddListener([&](CharacterControl*) { --inside; });
+    zone->OnAnyWeaponEnter.AddListener([&](Items::WeaponController*) { ++weaponsInside; });
+    zone->OnAnyWeaponExit.AddListener([&](Items::WeaponController*) { --weaponsInside; });
+    auto* fighter = engine::GameObject::Create("Fighter")->AddComponent<CharacterControl>();
+    engine::GameObject* hips = engine::GameObject::Create("Hips");
+    hips->transform()->SetParent(fighter->transform());
+    hips->AddComponent<CharacterMainBoneElement>()->character = fighter;
+    engine::Collider& body = *hips->AddComponent<engine::BoxCollider>();
+
+    // Entered twice (its pair dropped in between), left once: out.
+    zone->OnTriggerEnter(body);
+    zone->OnTriggerEnter(body);
+    EXPECT_EQ(inside, 1);
+    zone->OnTriggerExit(body);
+    EXPECT_EQ(inside, 0);
+
+    // Disabled inside: no trigger exit comes; the zone lets it go by itself.
+    zone->OnTriggerEnter(body);
+    zone->Update();
+    EXPECT_EQ(inside, 1);
+    body.SetEnabled(false);
+    zone->Update();
+    EXPECT_EQ(inside, 0);
+    body.SetEnabled(true);
+    zone->OnTriggerEnter(body);
+    EXPECT_EQ(inside, 1);
+    fighter->gameObject()->SetActive(false);
+    zone->Update();
+    EXPECT_EQ(inside, 0);
+
+    // A weapon leaves with its last solid part, or when its part turns into
+    // a trigger (its waiting look) inside, whose exit names no weapon.
+    auto* weapon = engine::GameObject::Create("Bat")->AddComponent<Items::WeaponController>();
+    engine::Collider& handle = *weapon->gameObject()->AddComponent<engine::BoxCollider>();
+    engine::Collider& head = *weapon->gameObject()->AddComponent<engine::BoxCollider>();
+    zone->OnTriggerEnter(handle);
+    zone->OnTriggerEnter(head);
+    zone->OnTriggerExit(handle);
+    EXPECT_EQ(weaponsInside, 1);
+    head.SetIsTrigger(true);
+    zone->OnTriggerExit(head);
+    EXPECT_EQ(weaponsInside, 0);
+    head.SetIsTrigger(false);
+    zone->OnTriggerEnter(head);
+    head.SetIsTrigger(true);
+    zone->Update();
+    EXPECT_EQ(weaponsInside, 0);
 }
 
 /// A factory: the pit at the origin (1.5 m either side along x), one arm
