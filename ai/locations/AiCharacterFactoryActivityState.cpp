@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "ai/contracts/IAiStateMachineBehaviour.h"
+#include "ai/states/AiBattleSnapshot.h"
 #include "ai/states/AiCharacterTargetSelectionState.h"
 #include "engine/physics/Rigidbody.h"
 #include "fighters/contracts/ICharacterEntity.h"
@@ -48,12 +49,17 @@ AiCharacterFactoryActivityState::Facts AiCharacterFactoryActivityState::LiveFact
     const World::DoorPitControl* pit = activityStateSettings.DoorPitControl.get();
     facts.wasPitOpened = pit && pit->WasPitOpened();
     if (!targetSelectionState) return facts;
-    if (const ICharacterWeapon* weapon = targetSelectionState->WeaponTarget()) {
+    // The targets are pointers the selection keeps after their objects are
+    // gone (a weapon burnt in a trap, a fighter at the battle's end): their
+    // positions come from the battle as last copied, which holds only the
+    // living ones. The selection copies it first in the step.
+    const AiBattleSnapshot& battle = targetSelectionState->BattleSnapshot();
+    if (const auto weapon = battle.FindWeapon(targetSelectionState->WeaponTarget())) {
         facts.hasTarget = true;
-        facts.target = weapon->Position();
-    } else if (const ICharacterEntity* enemy = targetSelectionState->PlayerTarget()) {
+        facts.target = weapon->position;
+    } else if (const auto enemy = battle.FindFighter(targetSelectionState->PlayerTarget())) {
         facts.hasTarget = true;
-        facts.target = enemy->Position();
+        facts.target = enemy->position;
     }
     return facts;
 }

@@ -195,12 +195,18 @@ TEST_F(FactoryActivityTest, AnOpenPitIsClosedWhenTheWeaponTargetIsAcrossIt) {
     StatesFighter& enemy = Enemy("Enemy", {-6, 0, 0});
     FakeArenaWeapon& bat = Weapon("Bat", {5, 0, 0});
     Ai& ai = MakeFactoryAi({-2, 0, 4});
+    ai.selection->RefreshBattle();  // the targets' positions come from its copy
     pit->SetWasPitOpened(true);
     ai.selection->SetPlayerTarget(&enemy);
     ai.selection->SetWeaponTarget(nullptr);
     EXPECT_FALSE(factory->NeedClosePit());  // the enemy is on the fighter's side
     ai.selection->SetWeaponTarget(&bat);
     EXPECT_TRUE(factory->NeedClosePit());   // the weapon target counts first
+    // Gone from the arena (burnt in a trap): the selection still names it,
+    // but it is never reached into; the enemy counts again.
+    container->weapons.clear();
+    ai.selection->RefreshBattle();
+    EXPECT_FALSE(factory->NeedClosePit());
     ai.selection->SetWeaponTarget(nullptr);
     ai.selection->SetPlayerTarget(nullptr);
     EXPECT_FALSE(factory->NeedClosePit());  // no target at all
