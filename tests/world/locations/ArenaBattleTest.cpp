@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "fighters/spawn/CharacterSpawnPoint.h"
-#include "tests/services/battle/BattleFakes.h"
+#include "tests/support/services/BattleFakes.h"
 #include "tests/world/locations/ArenaGameFixture.h"
 #include "world/items/ItemSpawner.h"
 
