@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -206,7 +207,8 @@ void CanvasDrawList::DrawGraphic(Graphic& g, const Space& space) {
     else if (auto* raw = dynamic_cast<RawImage*>(&g))
         DrawRawImage(*raw, space);
     else if (auto* text = dynamic_cast<Text*>(&g))
-        DrawText(*text, space, program == CanvasProgramId::Font ? &params : nullptr);
+        DrawText(*text, space,
+                 program == CanvasProgramId::Font ? &params : OutlineOf(*text, params));
     else
         DrawMesh(g, space);
     mapping_ = {};
@@ -235,6 +237,16 @@ CanvasProgramId CanvasDrawList::ProgramOf(const Graphic& g, const Material* mate
         return CanvasProgramId::Default;
     params = CanvasPrograms::Pack(info, *material);
     return id;
+}
+
+const CanvasPrograms::Params* CanvasDrawList::OutlineOf(const Text& text,
+                                                        CanvasPrograms::Params& params) {
+    const Outline* outline = text.gameObject()->GetComponent<Outline>();
+    if (!outline || !outline->IsActive() || outline->effectColor().a <= 0.0f ||
+        outline->width() <= 0.0f)
+        return nullptr;
+    params = CanvasPrograms::FontOutline(outline->effectColor(), outline->width());
+    return &params;
 }
 
 Vector2 CanvasDrawList::Mapping::Coord(Vector2 local) const {

@@ -15,7 +15,8 @@
 // vertex's normal.xy then carries the program's coordinate (the unit disc of
 // the rectangle for the radial programs, the fill fraction for the sliced
 // fill, -1..1 across a particle). A text of the "UI/Font" program is drawn
-// as shadows, then outlines, then letters, from grown glyphs of the atlas.
+// as shadows, then outlines, then letters, from grown glyphs of the atlas;
+// a text with an Outline component (and no such material) is outlined so.
 // The front end uploads the geometry and issues one draw per command.
 
 #include <memory>
@@ -104,6 +105,10 @@ private:
     /// The program a graphic's material draws with, its values packed.
     CanvasProgramId ProgramOf(const Graphic& g, const Material* material,
                               CanvasPrograms::Params& params);
+    /// A text's Outline component as font program values in `params`, or
+    /// null without an active one.
+    static const CanvasPrograms::Params* OutlineOf(const Text& text,
+                                                   CanvasPrograms::Params& params);
 
     FontAtlas& atlas_;
     DrawGeometry geometry_;

@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -420,6 +421,51 @@ TEST_F(CanvasDrawListTest, FontMaterialsDrawShadowsThenOutlinesThenLetters) {
     text->SetFontSharedMaterial(nullptr);
     Build();
     EXPECT_EQ(list_.geometry().vertices.size(), 2u * 4u);
+}
+
+TEST_F(CanvasDrawListTest, AnOutlineComponentRingsItsTextUnlessAFontMaterialStylesIt) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* rt = MakeRect("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                 {600, 100});
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->SetFontSize(40);
+    text->SetText("ab");
+    text->SetColor({1, 1, 1, 0.5f});
+    auto* outline = rt->gameObject()->AddComponent<Outline>();
+    outline->SetEffectColor(Color::black());
+    outline->SetEffectDistance({2, -3});
+    Build();
+    if (!atlas_.Usable(*text->font())) GTEST_SKIP() << "the DejaVu font is not installed";
+
+    // Two rings under two letters, one batch; the ring as wide as the
+    // distance's larger part and as opaque as the text.
+    ASSERT_EQ(list_.commands().size(), 1u);
+    ASSERT_EQ(list_.geometry().vertices.size(), 4u * 4u);
+    const auto& v = list_.geometry().vertices;
+    EXPECT_EQ(v[0].color, Color32(0, 0, 0, 128));
+    EXPECT_EQ(v[8].color, Color32(255, 255, 255, 128));
+    const Rect ring = Box(0, 4), letter = Box(8, 4);
+    EXPECT_LE(ring.xMin(), letter.xMin() - 3.0f);
+    EXPECT_GE(ring.yMax(), letter.yMax() + 3.0f);
+
+    // Switched off or clear: the letters alone.
+    outline->SetEnabled(false);
+    Build();
+    EXPECT_EQ(list_.geometry().vertices.size(), 2u * 4u);
+    outline->SetEnabled(true);
+    outline->SetEffectColor(Color::clear());
+    Build();
+    EXPECT_EQ(list_.geometry().vertices.size(), 2u * 4u);
+
+    // A font material's own look wins.
+    outline->SetEffectColor(Color::black());
+    auto red = Material::Create("UI/Font");
+    red->SetColor("_OutlineColor", Color::red());
+    red->SetFloat("_OutlineWidth", 3.0f);
+    text->SetFontSharedMaterial(red);
+    Build();
+    ASSERT_EQ(list_.geometry().vertices.size(), 4u * 4u);
+    EXPECT_EQ(list_.geometry().vertices[0].color, Color32(255, 0, 0, 128));
 }
 
 TEST_F(CanvasDrawListTest, MeshGraphicsAndCodeTexturesDrawInCanvasOrder) {
