@@ -14,7 +14,8 @@ void FightTutorialStage1::Construct(UI::ICanvasService& canvas, IBattleService& 
 void FightTutorialStage1::Initialize(TutorialBehavior& behavior) {
     FingerTutorialStage::Initialize(behavior);
     if (!battleService) return;
-    engine::SubscribeOnce(battleService->OnBattleReady(), readyHandle_, [this] { OnBattleReady(); });
+    engine::SubscribeOnce(battleService->OnBattleReady(), readyHandle_,
+                          [this] { OnBattleReady(); });
 }
 
 void FightTutorialStage1::OnBattleReady() {
