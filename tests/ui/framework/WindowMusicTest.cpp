@@ -5,8 +5,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
+#include "tests/support/world/AudioTestSupport.h"
 #include "tests/ui/framework/FrameworkTestSupport.h"
-#include "tests/world/audio/AudioTestSupport.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
 #include "ui/screens/windows/MainMenuCanvasWindow.h"
 #include "ui/screens/windows/VictoryCanvasWindow.h"

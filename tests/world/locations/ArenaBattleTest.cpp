@@ -11,7 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "fighters/spawn/CharacterSpawnPoint.h"
 #include "tests/support/services/BattleFakes.h"
-#include "tests/world/locations/ArenaGameFixture.h"
+#include "tests/support/world/ArenaGameFixture.h"
 #include "world/items/ItemSpawner.h"
 
 namespace Brawnex::Locations::test {

@@ -15,7 +15,7 @@
 #include "tests/support/fighters/RecordingFeedback.h"
 #include "tests/support/fighters/TemplateFighter.h"
 #include "tests/support/services/BattleFakes.h"
-#include "tests/world/locations/ArenaGameFixture.h"
+#include "tests/support/world/ArenaGameFixture.h"
 #include "tests/world/traps/TrapsTestSupport.h"
 #include "world/mechanisms/DoorPitControl.h"
 #include "world/traps/KillTrap.h"
