@@ -76,7 +76,6 @@ void DesktopAppsFlyerSdk::sendEvent(const std::string& eventName,
 // ---- Tenjin ---------------------------------------------------------------------------
 
 void DesktopTenjinSdk::GetInstance(const std::string&) {
-    hasInstance_ = true;
     Record("Tenjin", "GetInstance");
 }
 
@@ -134,13 +133,14 @@ void DesktopAdjustSdk::start(const AdjustConfig& config,
                              std::function<void(const std::string&)>) {
     // The app token is the client's alone.
     Record("Adjust", "start",
-           {{"environment", config.environment},
-            {"logLevel", std::to_string(config.logLevel)},
+           {{"environment", engine::EnumName(config.environment)},
+            {"logLevel", engine::EnumName(config.logLevel)},
             {"allowSuppressLogLevel", config.allowSuppressLogLevel ? "True" : "False"}});
 }
 
 void DesktopAdjustSdk::trackEvent(const AdjustEvent& event) {
-    std::vector<std::pair<std::string, std::string>> args{{"eventToken", event.eventToken}};
+    // The event token is a setting of the build: it stays out of the log.
+    std::vector<std::pair<std::string, std::string>> args;
     if (event.revenue) {
         args.emplace_back("revenue", DoubleToText(*event.revenue));
         args.emplace_back("currency", event.currency);

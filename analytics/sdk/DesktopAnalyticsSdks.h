@@ -49,7 +49,6 @@ class DesktopTenjinSdk final : public ITenjinSdk, DesktopSdkBase {
 public:
     using DesktopSdkBase::DesktopSdkBase;
     void GetInstance(const std::string& apiKey) override;
-    bool HasInstance() const override { return hasInstance_; }
     void SetAppStoreType(const std::string& storeType) override;
     void OptInParams(const std::vector<std::string>& parameters) override;
     void Connect() override;
@@ -58,9 +57,6 @@ public:
     void Transaction(const std::string& productId, const std::string& currencyCode, int quantity,
                      double unitPrice, const std::string& transactionId,
                      const std::string& receipt, const std::string& signature) override;
-
-private:
-    bool hasInstance_ = false;
 };
 
 class DesktopFirebaseSdk final : public IFirebaseSdk, DesktopSdkBase {
