@@ -319,7 +319,8 @@ def currency_bar(p, parent, counters=("Coins", "Gems"), height=120, inset=24):
         slot.parts["counter"] = slot
         slot.parts["icon"] = icon(p, slot, name + "Icon", CURRENCY_ICONS[name],
                                   at(0, 0.5, -8, 0, 110, 110, px=0.2))
-        slot.parts["value"] = text(p, slot, "Value", "0", stretch(86, 6, 80, 6), 44,
+        # The value keeps clear of the plus button at the slot's right end.
+        slot.parts["value"] = text(p, slot, "Value", "0", stretch(86, 6, 98, 6), 44,
                                    align="MiddleLeft", auto=True)
         fields = {"currencyCounterText": ref(slot.value.text)}
         if name != "Cups":
@@ -364,7 +365,7 @@ def popup(p, parent, name, title, width=900, height=1000, active=False, own_blac
     frame = panel(p, root, "Frame", at(0.5, 0.5, 0, -20, width, height), "UI/PopupFrame")
     head = image(p, frame, "Header", "UI/Header", at(0.5, 1, 0, 50, width * 0.7, 130, py=1),
                  sliced=True)
-    head.parts["title"] = text(p, head, "Title", title, stretch(20, 18, 20, 10), 54, auto=True,
+    head.parts["title"] = text(p, head, "Title", title, stretch(36, 18, 36, 10), 54, auto=True,
                                term=term)
     content = p.obj("Content", frame, stretch(40, 40, 40, 110))
     close = close_button(p, frame, at(1, 1, 20, 20, 110, 110, px=0.7, py=0.7))
@@ -582,7 +583,7 @@ def menu_popup(p, parent, name, type_name, title, term, body, body_term, accept,
     and an accept button. Handles: .frame, .content, .close, .accept, .popup."""
     o = popup(p, parent, name, title, 860, height, own_blackout=False, term=term)
     o.parts["group"] = o.frame.add("Engine.CanvasGroup")
-    text(p, o.content, "Body", body, band(0.62, 0.95), 44, auto=True, term=body_term)
+    text(p, o.content, "Body", body, band(0.62, 0.95), 44, INK, auto=True, term=body_term)
     o.parts["accept"] = button(p, o.content, "AcceptButton", accept,
                                at(0.5, 0, 0, 20, 460, 150, py=0), colour, term=accept_term)
     fields = {"closePopupButton": ref(o.close.button), "delayOpenDuration": 0.1,

@@ -20,6 +20,7 @@
 #include "engine/di/SceneContext.h"
 #include "engine/draw/ImageFile.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "services/economy/ICurrencyService.h"
 #include "tests/app/AppRunner.h"
 #include "tests/support/EngineFixture.h"
@@ -112,6 +113,17 @@ TEST_F(MainMenuScreenTest, AReturningPlayersMenuShowsItsBalancesBadgesAndTapToSt
     EXPECT_EQ(bar->CoinsCounterVisual()->currencyCounterText->text(), "12.3k");
     EXPECT_EQ(bar->GemsCounterVisual()->currencyCounterText->text(), "1.5k");
     EXPECT_EQ(bar->TicketsCounterVisual()->currencyCounterText->text(), "7");
+    // Each value keeps clear of its counter's plus button.
+    for (UI::CurrencyCounterVisual* counter :
+         {static_cast<UI::CurrencyCounterVisual*>(bar->CoinsCounterVisual()),
+          static_cast<UI::CurrencyCounterVisual*>(bar->GemsCounterVisual()),
+          static_cast<UI::CurrencyCounterVisual*>(bar->TicketsCounterVisual())}) {
+        const engine::Rect value = engine::RectTransformUtility::ScreenRect(
+            counter->currencyCounterText->GetComponent<engine::RectTransform>());
+        const engine::Rect plus = engine::RectTransformUtility::ScreenRect(
+            counter->goToStoreButton->GetComponent<engine::RectTransform>());
+        EXPECT_LE(value.xMax(), plus.xMin()) << counter->gameObject()->name();
+    }
     auto* buttons = menu->GetCanvasWindowElement<UI::ChangeMenuButtonsWindowElement>();
     EXPECT_EQ(buttons->TapToStartPanel()->tapToStartText->text(), "Tap to fight");
     EXPECT_TRUE(buttons->wardrobeAttentionPopup->IsShown()) << "no skin has been looked at yet";
