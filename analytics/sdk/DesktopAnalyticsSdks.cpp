@@ -1,6 +1,7 @@
 #include "analytics/sdk/DesktopAnalyticsSdks.h"
 
 #include "analytics/AnalyticsValueText.h"
+#include "engine/core/Engine.h"
 #include "library/extensions/TextConvert.h"
 
 namespace Brawnex::Services::Analytics {
@@ -116,7 +117,16 @@ void DesktopTenjinSdk::Transaction(const std::string& productId, const std::stri
 void DesktopFirebaseSdk::CheckAndFixDependenciesAsync(
     std::function<void(FirebaseDependencyStatus)> completion) {
     Record("Firebase", "CheckAndFixDependenciesAsync");
-    if (completion) completion(FirebaseDependencyStatus::Available);
+    if (!completion) return;
+    const engine::Engine* running = engine::Engine::Current();
+    if (!running || running->shuttingDown()) {
+        completion(FirebaseDependencyStatus::Available);
+        return;
+    }
+    if (!tasks_) tasks_ = std::make_unique<engine::TaskGroup>();
+    tasks_->Run([completion = std::move(completion)] {
+        completion(FirebaseDependencyStatus::Available);
+    });
 }
 
 void DesktopFirebaseSdk::LogEvent(const std::string& name, const std::string& parameterName,

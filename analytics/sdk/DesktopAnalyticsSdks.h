@@ -14,6 +14,7 @@
 #include "analytics/sdk/IGameAnalyticsSdk.h"
 #include "analytics/sdk/ITenjinSdk.h"
 #include "analytics/sdk/SdkCall.h"
+#include "engine/jobs/TaskGroup.h"
 
 namespace Brawnex::Services::Analytics {
 
@@ -62,11 +63,16 @@ public:
 class DesktopFirebaseSdk final : public IFirebaseSdk, DesktopSdkBase {
 public:
     using DesktopSdkBase::DesktopSdkBase;
-    /// Completes at once, on the calling thread, with Available.
+    /// Completes with Available on a worker of the engine's pool, as the
+    /// platform's task pool would; without a running engine, at once on the
+    /// calling thread. A check still queued when the client goes is dropped.
     void CheckAndFixDependenciesAsync(
         std::function<void(FirebaseDependencyStatus)> completion) override;
     void LogEvent(const std::string& name, const std::string& parameterName,
                   double parameterValue) override;
+
+private:
+    std::unique_ptr<engine::TaskGroup> tasks_;
 };
 
 class DesktopAdjustSdk final : public IAdjustSdk, DesktopSdkBase {

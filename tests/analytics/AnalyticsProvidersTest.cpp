@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "analytics/sdk/DesktopAnalyticsSdks.h"
 #include "engine/core/Application.h"
 #include "engine/log/Debug.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/analytics/RecordingSdkCallSink.h"
 
 namespace Brawnex::Services::Analytics {
@@ -383,6 +385,29 @@ TEST(AnalyticsFirebase, AFailedCheckIsLoggedOnceAndACompletionAfterTheAdapterIsG
     }
     late.Join();
     EXPECT_TRUE(late.logged.empty());
+}
+
+class AnalyticsFirebaseDesktop : public engine::test::EngineFixture {};
+
+// The game's client checks on a worker of the engine's pool; the adapter takes
+// the result over in one of its later frames.
+TEST_F(AnalyticsFirebaseDesktop, TheCheckCompletesOnAPoolWorkerAndIsTakenOverOnce) {
+    engine::ScopedLogCapture capture;
+    auto sink = std::make_shared<test::RecordingSdkCallSink>();
+    DesktopFirebaseSdk sdk(sink);
+    FirebaseProvider firebase;
+    firebase.Construct(sdk);
+    firebase.InitializeOnStart();
+    for (int i = 0; i < 2000 && !firebase.HasApp(); ++i) {
+        firebase.Update();
+        if (!firebase.HasApp()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    firebase.Update();
+    EXPECT_TRUE(firebase.HasApp());
+    EXPECT_EQ(capture.sink().Texts(engine::LogLevel::Info), std::vector<std::string>{"Firebase ok"});
+    std::vector<std::string> ops;
+    for (const SdkCall& call : sink->calls) ops.push_back(call.operation);
+    EXPECT_EQ(ops, (std::vector<std::string>{"CheckAndFixDependenciesAsync", "LogEvent"}));
 }
 
 }  // namespace
