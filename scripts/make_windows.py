@@ -19,7 +19,8 @@ one), add a line for it to WINDOWS, and run
 added with `obj.add("Brawnex.UI.<Type>", {"field": ref(other)})`. The
 output is the same byte for byte on every run; `--check` writes nothing and
 exits 1, naming the files, when the committed templates differ (the test
-suite runs it so). Sprites are named "Sheet/Sprite" of data/ui/sprites/
+suite runs it so); either way it exits 1, naming them, when a term the
+templates show has no translation in a language of data/localization. Sprites are named "Sheet/Sprite" of data/ui/sprites/
 (scripts/make_ui_art.py draws them; its contact sheet shows them all).
 """
 
@@ -869,8 +870,45 @@ def outputs():
     return files
 
 
+LOCALIZATION = os.path.join(DATA, "localization")
+
+
+def missing_terms(files):
+    """The localization terms the templates name (a text's Localize term, the
+    tap-to-start panel's textLocKey) that a language of
+    data/localization/languages.json does not translate, as "code: term"."""
+    def terms(node):
+        if isinstance(node, dict):
+            for key, value in node.items():
+                if key in ("term", "textLocKey") and isinstance(value, str) and value:
+                    yield value
+                else:
+                    yield from terms(value)
+        elif isinstance(node, list):
+            for value in node:
+                yield from terms(value)
+
+    used = set()
+    for path, data in files.items():
+        if os.sep + "prefabs" + os.sep in path:
+            used.update(terms(json.loads(data)))
+    with open(os.path.join(LOCALIZATION, "languages.json"), encoding="utf-8") as f:
+        codes = [language["code"] for language in json.load(f)["languages"]]
+    missing = []
+    for code in codes:
+        with open(os.path.join(LOCALIZATION, code + ".json"), encoding="utf-8") as f:
+            table = json.load(f)
+        missing += ["%s: %s" % (code, term) for term in sorted(used) if term not in table]
+    return missing
+
+
 def main():
-    return write_or_check(outputs(), ROOT, "scripts/make_windows.py", "--check" in sys.argv[1:])
+    files = outputs()
+    missing = missing_terms(files)
+    for line in missing:
+        print("make_windows.py: no translation for " + line, file=sys.stderr)
+    status = write_or_check(files, ROOT, "scripts/make_windows.py", "--check" in sys.argv[1:])
+    return status or (1 if missing else 0)
 
 
 if __name__ == "__main__":
