@@ -244,14 +244,18 @@ def panel(p, parent, name, rect, sprite="UI/Panel", color=None, raycast=True):
 
 
 def text(p, parent, name, value, rect=None, size=40, color=None, align="MiddleCenter",
-         bold=True, auto=False, term=None):
+         bold=True, auto=False, term=None, wrap=True):
     """A text; with a localization `term` it shows the term's translation
-    (`value` is the English one, shown until the term is read)."""
+    (`value` is the English one, shown until the term is read). A number
+    takes `wrap=False`: kept on one line, auto-sizing shrinks it to the
+    width rather than break its digits."""
     o = p.obj(name, parent, rect)
     fields = {"text": value, "fontSize": size, "alignment": align, "raycastTarget": False,
               "color": color or WHITE}
     if bold:
         fields["font"] = "DejaVuSans-Bold"
+    if not wrap:
+        fields["horizontalOverflow"] = "Overflow"
     if auto:
         fields.update({"enableAutoSizing": True, "fontSizeMin": max(12, size // 2),
                        "fontSizeMax": size})
@@ -322,7 +326,7 @@ def currency_bar(p, parent, counters=("Coins", "Gems"), height=120, inset=24):
                                   at(0, 0.5, -8, 0, 110, 110, px=0.2))
         # The value keeps clear of the plus button at the slot's right end.
         slot.parts["value"] = text(p, slot, "Value", "0", stretch(86, 6, 98, 6), 44,
-                                   align="MiddleLeft", auto=True)
+                                   align="MiddleLeft", auto=True, wrap=False)
         fields = {"currencyCounterText": ref(slot.value.text)}
         if name != "Cups":
             slot.parts["store"] = icon_button(p, slot, name + "StoreButton", "UI/Plus",
@@ -393,7 +397,7 @@ def product_tile(p, parent, name, portrait, status="Unlocked", price=None, rect=
     if price is not None and status != "Locked":
         tag = image(p, o, "Price", "UI/PriceTag", at(0.5, 0, 0, -6, 170, 64, py=0), sliced=True)
         icon(p, tag, "Gem", "Currency/Gem", at(0, 0.5, 8, 0, 48, 48, px=0))
-        text(p, tag, "Cost", str(price), stretch(56, 4, 10, 4), 34, INK, auto=True)
+        text(p, tag, "Cost", str(price), stretch(56, 4, 10, 4), 34, INK, auto=True, wrap=False)
         o.parts["price"] = tag
     o.parts["badge"] = icon(p, o, "AttentionPopup", "UI/Badge", at(0, 1, 4, -4, 56, 56),
                             )
@@ -645,10 +649,10 @@ def main_menu():
     offer = panel(p, coins.content, "Offer", band(0.3, 0.6, 120, 120), "UI/Slot", raycast=False)
     icon(p, offer, "CoinsIcon", "Currency/Coin", at(0, 0.5, 10, 0, 100, 100, px=0))
     coins_text = text(p, offer, "Coins", "0", stretch(120, 6, 240, 6), 48, GOLD, "MiddleLeft",
-                      auto=True)
+                      auto=True, wrap=False)
     icon(p, offer, "GemsIcon", "Currency/Gem", at(1, 0.5, -120, 0, 90, 90, px=1))
     cost_text = text(p, offer, "Cost", "0", at(1, 0.5, -10, 0, 110, 90, px=1), 48,
-                     align="MiddleLeft", auto=True)
+                     align="MiddleLeft", auto=True, wrap=False)
     coins.popup.fields.update({"gemsToCoinsMultiplier": 10, "coinsText": ref(coins_text.text),
                                "costText": ref(cost_text.text), "costTextTemplate": "{0}"})
     gems = menu_popup(p, popups, "NotEnoughGemsPopup", "MainMenuNotEnoughGemsPopupController",
