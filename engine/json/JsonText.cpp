@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -339,6 +341,17 @@ bool JsonText::Parse(std::string_view text, Json& out, JsonContext& ctx) {
     ctx.Error("the text is not valid JSON (" + WithoutExceptionPrefix(error.c_str()) +
               "); no value was read");
     return false;
+}
+
+bool JsonText::ReadFile(const std::filesystem::path& file, Json& out, JsonContext& ctx) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || (!in.good() && !in.eof())) {
+        ctx.Error("the file cannot be read");
+        return false;
+    }
+    return Parse(text.str(), out, ctx);
 }
 
 }  // namespace engine

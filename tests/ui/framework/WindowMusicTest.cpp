@@ -5,9 +5,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
+#include "tests/support/world/AudioTestSupport.h"
 #include "tests/ui/framework/FrameworkTestSupport.h"
 #include "tests/ui/screens/MainMenuTestSupport.h"
-#include "tests/world/audio/AudioTestSupport.h"
 #include "ui/framework/windows/AdBannerCanvasWindow.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
 #include "ui/screens/windows/MainMenuCanvasWindow.h"

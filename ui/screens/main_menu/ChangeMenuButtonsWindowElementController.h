@@ -11,7 +11,7 @@
 #include <typeindex>
 
 #include "engine/di/Optional.h"
-#include "services/nicknames/SoundType.h"
+#include "services/audio/SoundType.h"
 #include "ui/framework/CanvasWindowElementController.h"
 #include "world/audio/IUiSoundManager.h"
 

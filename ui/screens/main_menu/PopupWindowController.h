@@ -15,7 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "services/nicknames/SoundType.h"
+#include "services/audio/SoundType.h"
 #include "ui/screens/main_menu/PopupStepData.h"
 #include "world/audio/IUiSoundManager.h"
 
