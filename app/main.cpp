@@ -12,6 +12,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "app/BattleSetUpWatch.h"
 #include "app/GameStart.h"
 #include "app/GameTypes.h"
 #include "app/HeadlessPlayer.h"
@@ -282,6 +283,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Brawnex::App::MainMenuWatch mainMenu(Brawnex::App::kGameScene);
+    const Brawnex::App::BattleSetUpWatch battleSetUp(Brawnex::App::kGameScene);
     // Scripted input: the taps, and the window asked for; either takes the
     // place of the headless autopilot.
     Brawnex::App::ScriptedTaps scriptedTaps(std::move(taps));
@@ -328,11 +330,16 @@ int main(int argc, char** argv) {
         std::optional<Brawnex::App::HeadlessPlayer> player;
         if (scriptedTaps.empty() && !window) player.emplace(Brawnex::App::kGameScene);
         constexpr float kFrameTime = 1.0f / 60.0f;
-        for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+        // A battle that cannot be set up ends the run: nobody is there to
+        // begin another from the menu.
+        long frame = 0;
+        for (; frame < frames && !engine::Application::quitRequested() && !battleSetUp.Failed();
+             ++frame) {
             beforeFrame();
             engine.RunFrame(kFrameTime);
             if (player) player->Update();
         }
+        if (battleSetUp.Failed()) frames = frame;
         if (player) continues = player->Continues();
     }
     engine::Application::Quit();
@@ -363,6 +370,10 @@ int main(int argc, char** argv) {
                          : "brawler: the last save to %s failed; this run's progress is not on "
                            "disk (see the errors above)\n",
                      store->Path().c_str());
+        return 1;
+    }
+    if (headless && battleSetUp.Failed()) {
+        std::fprintf(stderr, "brawler: %s; back on the main menu\n", battleSetUp.Reason().c_str());
         return 1;
     }
     return ok ? 0 : 1;

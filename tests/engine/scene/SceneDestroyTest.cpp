@@ -151,6 +151,35 @@ TEST_F(SceneDestroy, AnObjectBeingDestroyedKeepsItsParent) {
     }
 }
 
+TEST_F(SceneDestroy, ARootBeingDestroyedGoesDownWholeWhereverItsCallbacksMoveIt) {
+    // Moves to another scene from the callbacks of the root's own destruction.
+    Scene arena = SceneManager::LoadScene("SceneTestArena", LoadSceneMode::Additive);
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "to another scene" : "kept across loads");
+        const size_t recorders = Object::FindObjectsOfType<Recorder>(true).size();
+        Recorder* parent = MakeRecorder("parent");
+        Ref<Recorder> parentRef = parent;
+        Ref<Recorder> childRef = MakeRecorder("child", parent->transform());
+        parent->on["OnDisable"] = [&](Recorder& self) {
+            if (way == 0)
+                SceneManager::MoveGameObjectToScene(self.gameObject(), arena);
+            else
+                Object::DontDestroyOnLoad(self.gameObject());
+        };
+        TakeCalls();
+        Object::Destroy(parent->gameObject());
+        RunFrames(1);
+        Lines ends;
+        for (const std::string& call : TakeCalls())
+            if (call.ends_with("OnDisable") || call.ends_with("OnDestroy")) ends.push_back(call);
+        EXPECT_EQ(ends, (Lines{"parent.OnDisable", "child.OnDisable", "parent.OnDestroy",
+                               "child.OnDestroy"}));
+        EXPECT_FALSE(parentRef);
+        EXPECT_FALSE(childRef);
+        EXPECT_EQ(Object::FindObjectsOfType<Recorder>(true).size(), recorders);
+    }
+}
+
 TEST_F(SceneDestroy, AnObjectMovedOutBeforeTheDestroyReachesItSurvives) {
     Transform* holder = GameObject::Create("holder")->transform();
     Recorder* parent = MakeRecorder("parent");
