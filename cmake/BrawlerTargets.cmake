@@ -2,6 +2,13 @@
 
 function(brawler_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # GCC 12's optimiser reports -Wrestrict inside its own <string> for
+  # `"text" + std::string&&` (GCC bug 105651, fixed in GCC 13): off for
+  # that compiler only, in the builds that optimise.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+  endif()
   if(BRAWLER_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

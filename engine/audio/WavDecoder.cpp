@@ -135,17 +135,22 @@ bool WavDecoder::Decode(std::span<const uint8_t> bytes, WavData& out, std::strin
 
 std::vector<uint8_t> WavDecoder::EncodePcm16(const std::vector<float>& interleaved, int channels,
                                              int frequency) {
-    std::vector<uint8_t> out;
+    // The 44-byte header, then the samples; every byte is written in place.
+    const uint32_t dataSize = static_cast<uint32_t>(interleaved.size() * 2);
+    std::vector<uint8_t> out(44 + static_cast<size_t>(dataSize));
+    size_t at = 0;
     auto put16 = [&](uint32_t v) {
-        out.push_back(static_cast<uint8_t>(v & 0xFF));
-        out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+        out[at++] = static_cast<uint8_t>(v & 0xFF);
+        out[at++] = static_cast<uint8_t>((v >> 8) & 0xFF);
     };
     auto put32 = [&](uint32_t v) {
         put16(v & 0xFFFF);
         put16(v >> 16);
     };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
-    const uint32_t dataSize = static_cast<uint32_t>(interleaved.size() * 2);
+    auto tag = [&](const char (&t)[5]) {
+        std::memcpy(out.data() + at, t, 4);
+        at += 4;
+    };
     tag("RIFF");
     put32(36 + dataSize);
     tag("WAVE");

@@ -180,7 +180,7 @@ std::string DateTime::ToIsoString() const {
 
 bool DateTime::TryParseIso(std::string_view text, DateTime& out) {
     size_t pos = 0;
-    int y, mo, d, h, mi, s;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     if (!Digits(text, pos, 4, y) || !Expect(text, pos, '-') || !Digits(text, pos, 2, mo) ||
         !Expect(text, pos, '-') || !Digits(text, pos, 2, d) || !Expect(text, pos, 'T') ||
         !Digits(text, pos, 2, h) || !Expect(text, pos, ':') || !Digits(text, pos, 2, mi) ||
@@ -202,7 +202,7 @@ bool DateTime::TryParseIso(std::string_view text, DateTime& out) {
         ++pos;
     } else if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
         const bool minus = text[pos++] == '-';
-        int oh, om;
+        int oh = 0, om = 0;
         if (!Digits(text, pos, 2, oh) || !Expect(text, pos, ':') || !Digits(text, pos, 2, om) ||
             oh > 23 || om > 59)
             return false;

@@ -4,11 +4,43 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "engine/core/Screen.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
+
+namespace {
+
+// Under AddressSanitizer the GL driver, loaded with the first context, stays
+// loaded until exit: the leak check at exit names a loaded driver, which the
+// leak suppressions (tests/lsan.supp) match, while one unloaded by then shows
+// as an unknown module that nothing can match.
+void KeepGlDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.ends_with("_dri.so"))
+                static_cast<std::vector<std::string>*>(out)->emplace_back(name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers)
+        dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
+}  // namespace
 
 Window::~Window() {
     Close();
@@ -52,6 +84,7 @@ bool Window::Open(const WindowSettings& s) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
+    KeepGlDriverLoaded();
     // Adaptive vsync where the driver has it, else plain vsync.
     if (s.vsync) {
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);

@@ -294,7 +294,7 @@ std::vector<Collider*> WorldImpl::Overlap(const btCollisionShape& shape, const b
     probe.setWorldTransform(pose);
     OverlapCallback cb(&probe, mask, hitTriggers);
     dynamics_->contactTest(&probe, cb);
-    if (firstOnly && cb.found.size() > 1) cb.found.resize(1);
+    if (firstOnly && cb.found.size() > 1) cb.found.erase(cb.found.begin() + 1, cb.found.end());
     return cb.found;
 }
 

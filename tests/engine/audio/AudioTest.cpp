@@ -88,6 +88,24 @@ TEST(AudioWav, DecodesEverySampleFormat) {
     }
 }
 
+// The 16-bit writer's file is a whole 44-byte header and the samples,
+// clamped to [-1, 1], that the decoder reads back.
+TEST(AudioWav, AnEncodedFileDecodesToItsSamples) {
+    const std::vector<float> samples = {-1.0f, 0.0f, 0.5f, 1.0f, 2.0f, -3.0f};
+    const std::vector<uint8_t> file = WavDecoder::EncodePcm16(samples, 2, 22050);
+    ASSERT_EQ(file.size(), 44u + 2 * samples.size());
+    WavData wav;
+    std::string error;
+    ASSERT_TRUE(WavDecoder::Decode(file, wav, error)) << error;
+    EXPECT_EQ(wav.channels, 2);
+    EXPECT_EQ(wav.frequency, 22050);
+    EXPECT_EQ(wav.bitsPerSample, 16);
+    const std::vector<float> expected = {-1.0f, 0.0f, 0.5f, 1.0f, 1.0f, -1.0f};
+    ASSERT_EQ(wav.samples.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(wav.samples[i], expected[i], 1.0f / 16384) << "sample " << i;
+}
+
 TEST(AudioWav, RefusesWhatItCannotRead) {
     const struct {
         std::vector<uint8_t> file;
