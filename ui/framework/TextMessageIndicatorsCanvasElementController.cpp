@@ -14,11 +14,11 @@ TextMessageIndicatorsCanvasElementController::~TextMessageIndicatorsCanvasElemen
 
 void TextMessageIndicatorsCanvasElementController::Construct(
     engine::Optional<CameraController> cameraController,
-    std::shared_ptr<TextMessageIndicatorParameters> parameters,
-    engine::TickableManager& tickables) {
+    engine::Optional<TextMessageIndicatorParameters> parameters,
+    engine::Optional<engine::TickableManager> tickables) {
     сameraController = std::move(cameraController);
-    textMessageIndicatorParameters = std::move(parameters);
-    tickableManager = &tickables;
+    textMessageIndicatorParameters = parameters.Get();
+    tickableManager = std::move(tickables);
 }
 
 void TextMessageIndicatorsCanvasElementController::Initialize(engine::Canvas* canvas) {

@@ -49,11 +49,12 @@ public:
         int queue = 0;
     };
 
-    /// The camera controller is optional: without one the numbers project
-    /// through the main camera.
+    /// All optional, so that a scene without a battle still builds its
+    /// windows: without a camera controller the numbers project through the
+    /// main camera; without settings there are no numbers.
     void Construct(engine::Optional<CameraController> cameraController,
-                   std::shared_ptr<TextMessageIndicatorParameters> textMessageIndicatorParameters,
-                   engine::TickableManager& tickableManager);
+                   engine::Optional<TextMessageIndicatorParameters> textMessageIndicatorParameters,
+                   engine::Optional<engine::TickableManager> tickableManager);
 
     /// Makes the pool under `canvas` and starts ticking.
     void Initialize(engine::Canvas* canvas);
@@ -75,7 +76,7 @@ public:
 private:
     HudWidgetFactory widgetFactory;
     engine::Optional<CameraController> сameraController;
-    engine::TickableManager* tickableManager = nullptr;
+    engine::Optional<engine::TickableManager> tickableManager;
     std::shared_ptr<TextMessageIndicatorParameters> textMessageIndicatorParameters;
     std::vector<engine::Ref<ITextMessageIndicatorController>> textMessageIndicators;
     // Keys are compared, never followed: an entry outlives its fighter by at

@@ -58,9 +58,10 @@ TEST_F(BattleHud, QuickHitsOnOneFighterStackAndAQuietSpellStartsAgainAtPlaceZero
     parameters->textMessageIndicatorTemplate = NumberTemplate();
     parameters->indicatorsCount = 3;
     engine::DiContainer container;
-    engine::TickableManager tickables;
+    auto tickables = std::make_shared<engine::TickableManager>();
     TextMessageIndicatorsCanvasElementController controller(container);
-    controller.Construct({}, parameters, tickables);
+    controller.Construct({}, engine::Optional<TextMessageIndicatorParameters>(parameters),
+                         engine::Optional<engine::TickableManager>(tickables));
     auto* canvasObject = engine::GameObject::Create("Numbers");
     canvasObject->AddComponent<engine::RectTransform>();
     controller.Initialize(canvasObject->AddComponent<engine::Canvas>());
@@ -107,8 +108,8 @@ TEST_F(BattleHud, AMarkerShowsOnlyOffScreenOnTheInsetBorderTurnedTowardTheCentre
     EXPECT_TRUE(left.visible);
     EXPECT_NEAR(left.point.x, 54.0f, 1e-3f);
     EXPECT_NEAR(left.point.y, 700.0f, 1e-3f);
-    // The right axis turned toward the centre: right of it, nearly 0 degrees.
-    EXPECT_NEAR(std::fmod(left.angle + 1.0f, 360.0f), 1.0f, 1.0f);
+    // The right axis turned toward the centre (540, 960).
+    EXPECT_NEAR(left.angle, std::atan2(260.0f, 4540.0f) * 57.2957795f, 1e-3f);
     // Above the screen, the up axis (the weapon's bubble) turns half round.
     const MarkerPlacement above = MarkerPlacement::Compute({540, 5000}, screen, 0.9f, {0, 1});
     EXPECT_NEAR(above.point.y, 1920.0f - 96.0f, 1e-3f);
