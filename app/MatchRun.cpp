@@ -247,9 +247,17 @@ bool MatchRun::Start(const MatchOptions& options, std::string& error) {
     state->deathHandle = battle_->OnAnyFighterDeath().Subscribe(
         [state](ICharacterEntity&) { state->roster.Refresh(); });
 
+    std::string setUpFailure;
+    const engine::EventHandle failedHandle = battle_->OnBattlePrepareFailed().Subscribe(
+        [&setUpFailure](const std::string& reason) { setUpFailure = reason; });
     battle_->BeginBattle(context_);
-    for (int i = 0; i < kBeginFrames && !battle_->IsBattle(); ++i)
+    for (int i = 0; i < kBeginFrames && !battle_->IsBattle() && setUpFailure.empty(); ++i)
         engine->RunFrame(kMatchFrameTime);
+    battle_->OnBattlePrepareFailed().Unsubscribe(failedHandle);
+    if (!setUpFailure.empty()) {
+        error = setUpFailure;
+        return false;
+    }
     if (!battle_->IsBattle() || !battle_->PlayerFighter()) {
         error =
             "the battle in " + engine::EnumName(arena_) + " did not begin (see the errors above)";

@@ -2,6 +2,8 @@
 // the game loop (headless unless a display is available and asked for).
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "app/BattleSetUpWatch.h"
 #include "app/GameStart.h"
 #include "app/GameTypes.h"
 #include "app/HeadlessPlayer.h"
@@ -86,6 +89,22 @@ int RunMatch(const Brawnex::App::MatchOptions& options) {
     return result.ended ? 0 : 3;
 }
 
+// A frame count: a whole number from 0 to the largest long, read exactly
+// (CLI11 turns an integer too large for its type into that type's largest
+// value, which would run until killed).
+const CLI::Validator kFrameCount(
+    [](std::string& text) -> std::string {
+        long value = 0;
+        const char* end = text.data() + text.size();
+        const auto [last, ec] = std::from_chars(text.data(), end, value);
+        if (ec == std::errc::result_out_of_range && !text.empty() && text[0] != '-')
+            return "'" + text + "' is too large (at most " + std::to_string(LONG_MAX) + ")";
+        if (ec != std::errc() || last != end || value < 0)
+            return "must be a whole number ≥ 0, not '" + text + "'";
+        return {};
+    },
+    "");
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,7 +127,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless, "Run without a window (the default when no display)");
     cli.add_option("--frames", frames,
                    "Number of frames to run (headless: 600; windowed: until the window closes)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(kFrameCount);
     cli.add_option("--windowed", windowSize, "Window size, e.g. 1280x720");
     cli.add_flag("--fullscreen", windowed.fullscreen,
                  "Fill the screen at the desktop's resolution");
@@ -138,7 +157,12 @@ int main(int argc, char** argv) {
                    "540,1600@40; repeatable")
         ->take_all();
     cli.add_option("--lang", language, "Language of the game's texts, by code (en, ru)");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help prints and succeeds; options the run cannot take end it with 2.
+        return cli.exit(e) == 0 ? 0 : 2;
+    }
 
     if (!windowSize.empty() &&
         !Brawnex::App::ParseWindowSize(windowSize, windowed.width, windowed.height)) {
@@ -149,6 +173,7 @@ int main(int argc, char** argv) {
     windowed.vsync = !noVsync;
     windowed.frames = cli.count("--frames") ? frames : -1;
     if (!windowed.screenshot.empty() && windowed.frames <= 0) windowed.frames = 1;
+    const bool askedHeadless = headless;
     if (!engine::Window::DisplayAvailable()) headless = true;
     if (headless && !windowed.screenshot.empty()) {
         std::fprintf(stderr, "brawler: --screenshot needs a window; no display is available\n");
@@ -156,10 +181,21 @@ int main(int argc, char** argv) {
     }
 
     {
+        // In every mode: a missing or unreadable data folder ends the run here.
+        namespace fs = std::filesystem;
         std::error_code ec;
-        if (!std::filesystem::is_directory(std::filesystem::path(dataDir) / "scenes", ec)) {
-            std::fprintf(stderr, "brawler: no game data in '%s' (it has no scenes folder)\n",
-                         dataDir.c_str());
+        const char* why = nullptr;
+        if (!fs::is_directory(dataDir, ec))
+            why = ec && ec != std::errc::no_such_file_or_directory ? "it cannot be read"
+                  : fs::exists(dataDir, ec)                         ? "it is not a folder"
+                                                                    : "there is no such folder";
+        else if (!fs::is_directory(fs::path(dataDir) / "scenes", ec))
+            why = ec && ec != std::errc::no_such_file_or_directory ? "it cannot be read"
+                                                                    : "it has no scenes folder";
+        else if (fs::directory_iterator(fs::path(dataDir) / "scenes", ec); ec)
+            why = "its scenes folder cannot be read";
+        if (why) {
+            std::fprintf(stderr, "brawler: no game data in '%s' (%s)\n", dataDir.c_str(), why);
             return 2;
         }
     }
@@ -238,11 +274,16 @@ int main(int argc, char** argv) {
     if (!bakeScene.empty()) return BakeNavMeshes(bakeScene);
     // The game scene: its context composes the game's services and its entry
     // point opens the main menu. A window may start on another scene instead.
-    if (!headless && !windowed.scene.empty())
-        engine::SceneManager::LoadScene(windowed.scene);
-    else
-        Brawnex::App::LoadGameScene();
+    const bool startScene = !headless && !windowed.scene.empty();
+    if (startScene ? !engine::SceneManager::LoadScene(windowed.scene).IsValid()
+                   : !Brawnex::App::LoadGameScene()) {
+        std::fprintf(stderr, "brawler: the %s cannot be loaded from '%s' (see the error above)\n",
+                     startScene ? ("scene '" + windowed.scene + "'").c_str() : "game scene",
+                     dataDir.c_str());
+        return 2;
+    }
     const Brawnex::App::MainMenuWatch mainMenu(Brawnex::App::kGameScene);
+    const Brawnex::App::BattleSetUpWatch battleSetUp(Brawnex::App::kGameScene);
     // Scripted input: the taps, and the window asked for; either takes the
     // place of the headless autopilot.
     Brawnex::App::ScriptedTaps scriptedTaps(std::move(taps));
@@ -263,6 +304,12 @@ int main(int argc, char** argv) {
     };
     windowed.beforeFrame = beforeFrame;
 
+    if (headless && !askedHeadless)
+        std::fprintf(stderr,
+                     "brawler: no display (DISPLAY is not set), so no window: running headless; "
+                     "to see the window run on a desktop, or under a virtual X server: xvfb-run "
+                     "-a -s \"-screen 0 1280x720x24\" %s --frames 300 --screenshot shot.png\n",
+                     argv[0]);
     bool ok = true;
     if (!headless) {
         long ran = 0;
@@ -283,11 +330,16 @@ int main(int argc, char** argv) {
         std::optional<Brawnex::App::HeadlessPlayer> player;
         if (scriptedTaps.empty() && !window) player.emplace(Brawnex::App::kGameScene);
         constexpr float kFrameTime = 1.0f / 60.0f;
-        for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+        // A battle that cannot be set up ends the run: nobody is there to
+        // begin another from the menu.
+        long frame = 0;
+        for (; frame < frames && !engine::Application::quitRequested() && !battleSetUp.Failed();
+             ++frame) {
             beforeFrame();
             engine.RunFrame(kFrameTime);
             if (player) player->Update();
         }
+        if (battleSetUp.Failed()) frames = frame;
         if (player) continues = player->Continues();
     }
     engine::Application::Quit();
@@ -318,6 +370,10 @@ int main(int argc, char** argv) {
                          : "brawler: the last save to %s failed; this run's progress is not on "
                            "disk (see the errors above)\n",
                      store->Path().c_str());
+        return 1;
+    }
+    if (headless && battleSetUp.Failed()) {
+        std::fprintf(stderr, "brawler: %s; back on the main menu\n", battleSetUp.Reason().c_str());
         return 1;
     }
     return ok ? 0 : 1;

@@ -30,6 +30,7 @@ ROW = 96            # units: the height of a widget row
 FONT = 38           # units: label and control text
 LABEL_SHARE = 35    # the label's share of a row, against the control's
 CONTROL_SHARE = 65
+OUTLINE = 2         # units: the width of a label's outline
 
 WHITE = (1, 1, 1, 1)
 CLEAR = (0, 0, 0, 0)
@@ -123,6 +124,12 @@ def text(value="", size=FONT, align="MiddleLeft", rgba=WHITE, font=None, overflo
     return comp("Engine.UI.Text", fields)
 
 
+def outline():
+    """A label's outline; the panel colours it from its settings."""
+    return comp("Engine.UI.Outline", {"effectColor": colour((0, 0, 0, 1)),
+                                      "effectDistance": vec(OUTLINE, -OUTLINE)})
+
+
 def layout(min_h=None, pref_h=None, pref_w=None, flex_w=None, min_w=None, ignore=False):
     fields = {}
     if ignore:
@@ -168,7 +175,8 @@ def widget_row(p, name, widget_type, height=ROW):
     """The row and its label; returns (row id, widget component id, label id)."""
     wid = 1000
     row = p.add(name, components=[layout(min_h=height, pref_h=height), row_group()])
-    label = p.add("Label", row, components=[text(), layout(pref_w=0, flex_w=LABEL_SHARE)])
+    label = p.add("Label", row, components=[text(), outline(),
+                                            layout(pref_w=0, flex_w=LABEL_SHARE)])
     p.objects[0]["components"].append(comp(widget_type, {"label": label}, cid=wid))
     return row, wid, label
 
@@ -288,7 +296,7 @@ def text_field_widget():
     """Label above a field that grows with its text."""
     p = Prefab()
     root = p.add("TextFieldWidget", components=[column_group(spacing=8)])
-    label = p.add("Label", root, components=[text(), layout(min_h=60, pref_h=60)])
+    label = p.add("Label", root, components=[text(), outline(), layout(min_h=60, pref_h=60)])
     f = input_field(p, root, "InputField", True,
                     [layout(min_h=ROW), column_group(padding=pad(16, 16, 10, 10))],
                     font="DejaVuSans")
@@ -302,7 +310,7 @@ def header_widget():
     p = Prefab()
     root = p.add("HeaderWidget", components=[layout(min_h=ROW, pref_h=ROW), image(HEADER, False)])
     label = p.add("Label", root, stretch(left=20, right=20),
-                  [text(size=FONT + 6, align="MiddleCenter")])
+                  [text(size=FONT + 6, align="MiddleCenter"), outline()])
     p.objects[0]["components"].append(comp("Orvello.DevPanel.HeaderWidget", {"label": label}))
     return p.data()
 
@@ -316,7 +324,7 @@ def separator_widget():
     left = p.add("LineL", root, rect((0, 0.5), (0, 0.5), size=(0, 4)),
                  [image(LINE, False), layout(pref_w=0, flex_w=1)])
     label = p.add("Label", root, rect((0, 0.5), (0, 0.5), size=(0, 60)),
-                  [text(align="MiddleCenter", overflow=True)])
+                  [text(align="MiddleCenter", overflow=True), outline()])
     right = p.add("LineR", root, rect((0, 0.5), (0, 0.5), size=(0, 4)),
                   [image(LINE, False), layout(pref_w=0, flex_w=1)])
     p.objects[0]["components"].append(comp("Orvello.DevPanel.SeparatorWidget", {
@@ -332,7 +340,7 @@ def group_widget():
     p.objects[-1]["components"].append(button(head))
     mark = p.add("FoldMark", head, rect((0, 0), (0, 1), (0, 0.5), (20, 0), (60, 0)),
                  [text("\u25B6", align="MiddleCenter")])
-    label = p.add("Label", head, stretch(left=90, right=20), [text()])
+    label = p.add("Label", head, stretch(left=90, right=20), [text(), outline()])
     body = p.add("Body", root, components=[column_group(spacing=12, padding=pad(left=40))],
                  active=False)
     p.objects[0]["components"].append(comp("Orvello.DevPanel.GroupWidget", {
@@ -347,7 +355,8 @@ def color_widget():
     p = Prefab()
     root = p.add("ColorWidget", components=[column_group(spacing=8)])
     top = p.add("Top", root, components=[layout(min_h=ROW, pref_h=ROW), row_group()])
-    label = p.add("Label", top, components=[text(), layout(pref_w=0, flex_w=LABEL_SHARE)])
+    label = p.add("Label", top, components=[text(), outline(),
+                                            layout(pref_w=0, flex_w=LABEL_SHARE)])
     swatch = p.add("Swatch", top, components=[image(WHITE, False),
                                               layout(pref_w=0, flex_w=CONTROL_SHARE)])
     picker = p.add("Picker", root, components=[column_group(spacing=4, padding=pad(left=40))])
@@ -361,7 +370,8 @@ def color_widget():
     p.objects[picker - 1]["components"].append(comp("Orvello.DevPanel.ColorPicker", {
         "swatch": swatch, **channels}))
     alpha = p.add("AlphaSlider", root, components=[layout(min_h=ROW, pref_h=ROW), row_group()])
-    alpha_label = p.add("Label", alpha, components=[text(), layout(pref_w=0, flex_w=LABEL_SHARE)])
+    alpha_label = p.add("Label", alpha, components=[text(), outline(),
+                                                    layout(pref_w=0, flex_w=LABEL_SHARE)])
     ctl = control(p, alpha, components=[row_group(spacing=12)])
     lo = p.add("MinValue", ctl, components=[text("0", align="MiddleRight"),
                                             layout(pref_w=110, min_w=110)])

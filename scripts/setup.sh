@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential
   cmake
   pkg-config
+  ccache
   python3
   libglm-dev
   libfmt-dev

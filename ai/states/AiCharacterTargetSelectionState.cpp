@@ -64,6 +64,7 @@ void AiCharacterTargetSelectionState::CaptureBattle() {
     ICharacterEntity* player = battleService.PlayerFighter();
     if (player && std::find(fighters.begin(), fighters.end(), player) == fighters.end())
         fighters.push_back(player);
+    playerFighter_ = player;
     std::vector<ICharacterWeapon*> weapons;
     if (const ILocationCharacterWeaponHolderContainer* container =
             locationCharacterWeaponHolder.Container())
@@ -178,12 +179,24 @@ bool AiCharacterTargetSelectionState::TryReassignTarget() {
     const engine::Vector3 own = battleSnapshot_.OwnFighter().position;
 
     ICharacterEntity* const currentEnemy = PlayerTarget();
+    ICharacterEntity* const player = playerFighter_;
     ICharacterEntity* enemy = currentEnemy;
     {
         std::lock_guard lock(targetPlayersMutex_);
+        auto inReach = [&](const TargetPlayer& f) {
+            return f.entity && f.isAlive && (f.position - own).sqrMagnitude() <= sqrReach;
+        };
+        // A living target in reach is kept, or two enemies in reach would
+        // swap places every step and the fight would restart each time; only
+        // the player's fighter coming in reach still takes its place.
+        const bool keepCurrent =
+            currentEnemy && std::any_of(targetPlayers.begin(), targetPlayers.end(),
+                                        [&](const TargetPlayer& f) {
+                                            return f.entity == currentEnemy && inReach(f);
+                                        });
         for (const TargetPlayer& f : targetPlayers) {
-            if (!f.entity || !f.isAlive || f.entity == currentEnemy) continue;
-            if ((f.position - own).sqrMagnitude() <= sqrReach) enemy = f.entity;
+            if (f.entity == currentEnemy || (keepCurrent && f.entity != player)) continue;
+            if (inReach(f)) enemy = f.entity;
         }
     }
     if (enemy != currentEnemy) {

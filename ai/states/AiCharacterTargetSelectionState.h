@@ -85,7 +85,9 @@ public:
     void SelectTarget();
     /// A new enemy, else a new free weapon, within ReassignTargetDistance of
     /// the fighter (the last one in list order wins, so the player's fighter
-    /// beats the others): assigns it and answers true. From the worker halves.
+    /// beats the others): assigns it and answers true. A living enemy target
+    /// within that distance is kept unless the player's fighter is in it too.
+    /// From the worker halves.
     bool TryReassignTarget();
     /// Sets the target and switches to the fight state.
     void AssignPlayerTarget(ICharacterEntity* target);
@@ -131,6 +133,8 @@ private:
     mutable std::mutex weaponsIgnoreMutex_;
     std::unordered_set<const ICharacterWeapon*> weaponsIgnoreList;
 
+    /// The player's fighter as last copied (reassignment prefers it).
+    std::atomic<ICharacterEntity*> playerFighter_{nullptr};
     std::atomic<ICharacterEntity*> playerTarget_{nullptr};
     std::atomic<ICharacterWeapon*> weaponTarget_{nullptr};
 };

@@ -4,6 +4,7 @@
 #include "devtools/panel/Section.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Outline.h"
 #include "library/extensions/Extensions.h"
 
 namespace Orvello::DevPanel {
@@ -11,10 +12,12 @@ namespace Orvello::DevPanel {
 void Widget::Initialize(Section& section) {
     rootSection_ = section.weak_from_this();
     indexInSection = static_cast<int>(section.Widgets.size());
-    if (engine::Text* text = label.get()) {
-        if (const DevMenuSettings* settings = DevMenuSettings::Instance())
-            text->SetColor(settings->TextColor());
-    }
+    engine::Text* text = label.get();
+    const DevMenuSettings* settings = DevMenuSettings::Instance();
+    if (!text || !settings) return;
+    text->SetColor(settings->TextColor());
+    if (auto* outline = text->gameObject()->GetComponent<engine::Outline>())
+        outline->SetEffectColor(settings->OutlineColor());
 }
 
 std::string Widget::ID() const {

@@ -26,7 +26,8 @@ class Widget : public engine::MonoBehaviour {
 public:
     /// Called once by Section::AddWidget right after the copy is made, before
     /// it is parented and labelled: remembers the section and the widget's
-    /// position in it and colours the label from the panel's settings.
+    /// position in it and colours the label and its outline from the
+    /// panel's settings.
     virtual void Initialize(Section& section);
 
     /// "{section}_{full class name}_{index}", e.g.

@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -115,14 +116,24 @@ void CanvasDrawList::Build() {
 }
 
 void CanvasDrawList::AddCanvas(Canvas& canvas) {
-    std::vector<Canvas*> deferred;
-    clipped_ = false;
-    Visit(*canvas.transform(), canvas, false, {}, &deferred);
-    // Nested canvases that sort on their own, by sorting order.
-    std::stable_sort(deferred.begin(), deferred.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder() < b->sortingOrder();
-    });
-    for (Canvas* nested : deferred) Visit(*nested->transform(), *nested, false, {}, nullptr);
+    items_.clear();
+    Visit(*canvas.transform(), canvas, canvas, false, {});
+    // By the sorting order of each item's canvas, hierarchy order among
+    // equals: what pointers hit first is drawn last.
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.order < b.order; });
+    for (const Item& item : items_) {
+        clipped_ = item.clipped;
+        clip_ = item.clip;
+        if (item.graphic) {
+            Space space{&item.graphic->transform()->localToWorldMatrix(),
+                        item.canvas->eventCamera()};
+            DrawGraphic(*item.graphic, space);
+        } else {
+            DrawParticles(*item.particles, *item.canvas);
+        }
+    }
+    items_.clear();
 }
 
 Rect CanvasDrawList::ScreenBox(const RectTransform& rt, const Canvas& canvas) const {
@@ -140,18 +151,21 @@ Rect CanvasDrawList::ScreenBox(const RectTransform& rt, const Canvas& canvas) co
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
-void CanvasDrawList::Visit(Transform& t, const Canvas& root, bool clipped, const Rect& clip,
-                           std::vector<Canvas*>* deferred) {
+void CanvasDrawList::Visit(Transform& t, const Canvas& root, const Canvas& sorting,
+                           bool clipped, const Rect& clip) {
     GameObject* go = t.gameObject();
     if (!go || !go->activeInHierarchy()) return;
     // A nested canvas switched off hides its subtree.
     for (const Canvas* c : go->GetComponents<Canvas>())
         if (!c->enabled()) return;
-    if (deferred && &t != root.transform()) {
-        Canvas* nested = go->GetComponent<Canvas>();
+    // A nested canvas that sorts on its own gives its subtree its order;
+    // masks above it do not clip it.
+    const Canvas* own = &sorting;
+    if (&t != root.transform()) {
+        const Canvas* nested = go->GetComponent<Canvas>();
         if (nested && nested->isActiveAndEnabled() && nested->overrideSorting()) {
-            deferred->push_back(nested);
-            return;
+            own = nested;
+            clipped = false;
         }
     }
     const Mask* mask = go->GetComponent<Mask>();
@@ -161,30 +175,23 @@ void CanvasDrawList::Visit(Transform& t, const Canvas& root, bool clipped, const
     bool innerClipped = clipped;
     const RectTransform* maskRect = masks ? go->GetComponent<RectTransform>() : nullptr;
     if (maskRect) {
-        const Rect box = ScreenBox(*maskRect, root);
+        const Rect box = ScreenBox(*maskRect, *own);
         innerClip = clipped ? Intersect(clip, box) : box;
         innerClipped = true;
     }
 
     if (Graphic* g = go->GetComponent<Graphic>(); g && g->IsActive()) {
+        // A mask's own graphic is its rectangle: clipping it by itself
+        // changes nothing, so it keeps the outer clip (and its batch).
         const bool hidden = mask && mask->MaskEnabled() && !mask->showMaskGraphic();
-        if (!hidden) {
-            // A mask's own graphic is its rectangle: clipping it by itself
-            // changes nothing, so it keeps the outer clip (and its batch).
-            clipped_ = clipped;
-            clip_ = clip;
-            Space space{&t.localToWorldMatrix(), root.eventCamera()};
-            DrawGraphic(*g, space);
-        }
+        if (!hidden) items_.push_back({g, nullptr, own, own->sortingOrder(), clipped, clip});
     }
     if (const ParticleSystem* ps = go->GetComponent<ParticleSystem>();
-        ps && ps->isActiveAndEnabled() && ps->particleCount() > 0) {
-        clipped_ = clipped;
-        clip_ = clip;
-        DrawParticles(*ps, root);
-    }
+        ps && ps->isActiveAndEnabled() && ps->particleCount() > 0)
+        items_.push_back({nullptr, ps, own, own->sortingOrder(), clipped, clip});
     for (int i = 0; i < t.childCount(); ++i)
-        if (Transform* child = t.GetChild(i)) Visit(*child, root, innerClipped, innerClip, deferred);
+        if (Transform* child = t.GetChild(i))
+            Visit(*child, root, *own, innerClipped, innerClip);
 }
 
 void CanvasDrawList::DrawGraphic(Graphic& g, const Space& space) {
@@ -206,7 +213,8 @@ void CanvasDrawList::DrawGraphic(Graphic& g, const Space& space) {
     else if (auto* raw = dynamic_cast<RawImage*>(&g))
         DrawRawImage(*raw, space);
     else if (auto* text = dynamic_cast<Text*>(&g))
-        DrawText(*text, space, program == CanvasProgramId::Font ? &params : nullptr);
+        DrawText(*text, space,
+                 program == CanvasProgramId::Font ? &params : OutlineOf(*text, params));
     else
         DrawMesh(g, space);
     mapping_ = {};
@@ -235,6 +243,16 @@ CanvasProgramId CanvasDrawList::ProgramOf(const Graphic& g, const Material* mate
         return CanvasProgramId::Default;
     params = CanvasPrograms::Pack(info, *material);
     return id;
+}
+
+const CanvasPrograms::Params* CanvasDrawList::OutlineOf(const Text& text,
+                                                        CanvasPrograms::Params& params) {
+    const Outline* outline = text.gameObject()->GetComponent<Outline>();
+    if (!outline || !outline->IsActive() || outline->effectColor().a <= 0.0f ||
+        outline->width() <= 0.0f)
+        return nullptr;
+    params = CanvasPrograms::FontOutline(outline->effectColor(), outline->width());
+    return &params;
 }
 
 Vector2 CanvasDrawList::Mapping::Coord(Vector2 local) const {

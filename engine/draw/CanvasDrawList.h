@@ -1,9 +1,10 @@
 #pragma once
 // Turns the enabled canvases into one list of textured triangles in screen
 // pixels (origin bottom left), in drawing order: root canvases in render
-// order, nested canvases that override sorting after their root by sorting
-// order, and inside a canvas every graphic in hierarchy order (later siblings
-// on top). Images (simple, sliced, tiled, filled), raw images, texts
+// order; under a root, every graphic by the sorting order of its canvas
+// (the nearest one that overrides sorting, at any depth, else the root) and
+// in hierarchy order among equals (later siblings on top), the order in
+// which pointers find them. Images (simple, sliced, tiled, filled), raw images, texts
 // (rich-text runs and inline sprites, glyphs from the font atlas) and the
 // meshes of other graphics are built here, and the particles of every
 // particle system under a canvas, in the same order (the scene draw list
@@ -15,7 +16,8 @@
 // vertex's normal.xy then carries the program's coordinate (the unit disc of
 // the rectangle for the radial programs, the fill fraction for the sliced
 // fill, -1..1 across a particle). A text of the "UI/Font" program is drawn
-// as shadows, then outlines, then letters, from grown glyphs of the atlas.
+// as shadows, then outlines, then letters, from grown glyphs of the atlas;
+// a text with an Outline component (and no such material) is outlined so.
 // The front end uploads the geometry and issues one draw per command.
 
 #include <memory>
@@ -83,8 +85,19 @@ private:
         const Matrix4x4* toWorld = nullptr;
         Vector2 Coord(Vector2 local) const;
     };
-    void Visit(Transform& t, const Canvas& root, bool clipped, const Rect& clip,
-               std::vector<Canvas*>* deferred);
+    /// A graphic or particle system to draw, with the canvas it sorts by.
+    struct Item {
+        Graphic* graphic = nullptr;
+        const ParticleSystem* particles = nullptr;
+        const Canvas* canvas = nullptr;
+        int order = 0;
+        bool clipped = false;
+        Rect clip;
+    };
+    /// Gathers the items under `t` in hierarchy order; `sorting` is the
+    /// canvas the items above sort by.
+    void Visit(Transform& t, const Canvas& root, const Canvas& sorting, bool clipped,
+               const Rect& clip);
     void DrawGraphic(Graphic& g, const Space& space);
     void DrawImage(Image& image, const Space& space);
     void DrawRawImage(RawImage& image, const Space& space);
@@ -104,6 +117,10 @@ private:
     /// The program a graphic's material draws with, its values packed.
     CanvasProgramId ProgramOf(const Graphic& g, const Material* material,
                               CanvasPrograms::Params& params);
+    /// A text's Outline component as font program values in `params`, or
+    /// null without an active one.
+    static const CanvasPrograms::Params* OutlineOf(const Text& text,
+                                                   CanvasPrograms::Params& params);
 
     FontAtlas& atlas_;
     DrawGeometry geometry_;
@@ -111,6 +128,7 @@ private:
     bool clipped_ = false;
     Rect clip_;
     Mapping mapping_;
+    std::vector<Item> items_;
     std::vector<const Shader*> warned_;  // texture-only programs already reported
 };
 

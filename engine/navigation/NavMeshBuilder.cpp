@@ -82,7 +82,17 @@ void Collect(const GameObject& root, int layerMask, std::vector<NavMeshBuildSour
         if (!go || !ActiveInScene(*go) || !((layerMask >> go->layer()) & 1)) continue;
         if (collider->GetComponentInParent<Rigidbody>(true)) continue;
         NavMeshBuildSource source;
-        if (MakeSource(*collider, source)) out.push_back(std::move(source));
+        if (!MakeSource(*collider, source)) continue;
+        detail::TriangleSoup soup;
+        detail::AppendSource(source, soup);
+        if (!detail::WithinBakeReach(soup)) {
+            Debug::LogError("Navigation mesh: the collider of \"" + go->name() +
+                            "\" is left out: its geometry reaches beyond " +
+                            std::to_string(static_cast<int>(detail::kMaxBakeCoordinate)) +
+                            " m from the origin or is not finite");
+            continue;
+        }
+        out.push_back(std::move(source));
     }
 }
 

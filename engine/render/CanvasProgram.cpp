@@ -96,6 +96,11 @@ const Ids& ProgramIds() {
     return ids;
 }
 
+/// How many packed floats a parameter of that kind takes.
+int Floats(Kind kind) {
+    return kind == Kind::Float ? 1 : kind == Kind::Vector2 ? 2 : 4;
+}
+
 float Edge(float distance, float pixel) {
     return std::clamp(distance / std::max(pixel, 1e-6f) + 0.5f, 0.0f, 1.0f);
 }
@@ -145,12 +150,25 @@ Params Pack(const CanvasProgramInfo& program, const Material& material) {
             else if (!scalar)
                 v = set->v;
         }
-        const int width = param.kind == Kind::Float ? 1 : param.kind == Kind::Vector2 ? 2 : 4;
-        for (int k = 0; k < width && param.slot + k < static_cast<int>(out.size()); ++k)
+        for (int k = 0; k < Floats(param.kind) && param.slot + k < static_cast<int>(out.size());
+             ++k)
             out[static_cast<size_t>(param.slot + k)] = v[k];
     }
     for (const CanvasProgramKeyword& keyword : program.keywords)
         out[static_cast<size_t>(keyword.slot)] = material.IsKeywordEnabled(keyword.name) ? 1.0f : 0.0f;
+    return out;
+}
+
+Params FontOutline(const Color& color, float width) {
+    Params out{};
+    for (const CanvasProgramParam& param : kFont) {
+        Vector4 v = param.fallback;
+        const std::string_view name = param.name;
+        if (name == "_OutlineColor") v = Vector4(color.r, color.g, color.b, color.a);
+        if (name == "_OutlineWidth") v.x = width;
+        for (int k = 0; k < Floats(param.kind); ++k)
+            out[static_cast<size_t>(param.slot + k)] = v[k];
+    }
     return out;
 }
 

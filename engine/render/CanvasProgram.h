@@ -98,6 +98,9 @@ const CanvasProgramInfo& Info(CanvasProgramId id);
 /// The material's values of the program's parameters (unset ones take their
 /// fallback) and keywords, in the program's slots.
 Params Pack(const CanvasProgramInfo& program, const Material& material);
+/// The "UI/Font" program's values for a plain outline: white face, the ring
+/// in `color`, `width` text units wide, no shadow (the Outline component).
+Params FontOutline(const Color& color, float width);
 
 // ---- CPU references --------------------------------------------------------------
 // `pixel` is the length of one screen pixel in the coordinates given, for the

@@ -21,6 +21,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/OnScreenStick.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -73,6 +74,7 @@ void RegisterUiComponents() {
     RegisterComponent<Mask, UIBehaviour>("Engine.UI.Mask");
     RegisterComponent<RectMask2D, UIBehaviour>("Engine.UI.RectMask2D");
     RegisterComponent<ContentSizeFitter, UIBehaviour>("Engine.UI.ContentSizeFitter");
+    RegisterComponent<Outline, UIBehaviour>("Engine.UI.Outline");
     RegisterComponent<OnScreenStick, UIBehaviour>("Engine.InputSystem.OnScreen.OnScreenStick");
     RegisterComponent<OnScreenButton, UIBehaviour>("Engine.InputSystem.OnScreen.OnScreenButton");
 

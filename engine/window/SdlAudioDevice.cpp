@@ -1,6 +1,7 @@
 #include "engine/window/SdlAudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <string>
 
@@ -8,12 +9,45 @@
 
 namespace engine {
 
+namespace {
+
+// ALSA's library prints every step of a failed device search to stderr (eight
+// lines on a machine without a sound card) before SDL reports the failure,
+// which the warning below says in one line. While the device opens, the
+// library's messages are dropped; SDL loads the library itself, so this
+// reaches the same copy, and does nothing where it is not installed.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+class QuietAlsa {
+public:
+    QuietAlsa() : library_(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+        if (library_)
+            setHandler_ = reinterpret_cast<int (*)(AlsaErrorHandler)>(
+                dlsym(library_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(&DropAlsaMessage);
+    }
+    ~QuietAlsa() {
+        if (setHandler_) setHandler_(nullptr);  // the library's own handler again
+        if (library_) dlclose(library_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    void* library_ = nullptr;
+    int (*setHandler_)(AlsaErrorHandler) = nullptr;
+};
+
+}  // namespace
+
 SdlAudioDevice::~SdlAudioDevice() {
     Close();
 }
 
 bool SdlAudioDevice::Open(int sampleRate, int channels) {
     Close();
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("Audio: no sound output: ") + SDL_GetError());
         return false;

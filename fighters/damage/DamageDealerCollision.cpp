@@ -57,7 +57,13 @@ void DamageDealerCollision::ActivateDamageCollision(ICharacterEntity* fighter,
     isActive = true;
     const ICharacterAttackComponent* attack =
         fighter ? fighter->CharacterAttackComponent() : nullptr;
-    fighterDamage = attack ? TruncateDamage(attack->Damage()) : 0;
+    const float damage = attack ? attack->Damage() : 0.0f;
+    fighterDamage = IsDealableDamage(damage) ? TruncateDamage(damage) : 0;
+    if (!IsDealableDamage(damage))
+        engine::Debug::LogError(Module::General::SafeStringFormat(
+            "{0}: the attack damage {1} is refused (damage is a number of at least 0); the hits "
+            "deal 0",
+            gameObject()->name(), damage));
     this->canMakeThrowDamage = canMakeThrowDamage;
     if (canMakeThrowDamage && fighter) SetThrowPowerPercent(ThrowPowerOfRightFist(*fighter));
 }
@@ -99,6 +105,18 @@ int DamageDealerCollision::PunchDamage() const {
 
 int DamageDealerCollision::ThrowDamage() const {
     return TruncateDamage(GetThrowDamageMultiplier() * static_cast<float>(fighterDamage));
+}
+
+bool DamageDealerCollision::TryHitDamage(float multiplier, int& damage) const {
+    const float value = multiplier * static_cast<float>(fighterDamage);
+    if (!IsDealableDamage(value)) {
+        engine::Debug::LogError(Module::General::SafeStringFormat(
+            "{0}: a hit of damage {1} is refused (damage is a number of at least 0)",
+            gameObject()->name(), value));
+        return false;
+    }
+    damage = TruncateDamage(value);
+    return true;
 }
 
 bool DamageDealerCollision::IsCooldownActive() const {
@@ -153,7 +171,9 @@ void DamageDealerCollision::ContactHit(const engine::Collision& collision) {
     if (isDebug)
         engine::Debug::LogError(
             Module::General::SafeStringFormat("{0} = {1}", getter->gameObject()->name(), speed));
-    if (!getter->TrySetDamage(PunchDamage(), speed, getter->transform(), Fighter())) return;
+    int damage = 0;
+    if (!TryHitDamage(damageMultiplier, damage)) return;
+    if (!getter->TrySetDamage(damage, speed, getter->transform(), Fighter())) return;
     CompleteHit(*getter);
 }
 
@@ -173,7 +193,8 @@ void DamageDealerCollision::TriggerOnCollisionEnter(DamageGetterCollision* gette
         const bool attackerIsCarried = pickable && pickable->IsTaken();
         if (!attackerIsCarried) multiplier = GetThrowDamageMultiplier();
     }
-    const int damage = TruncateDamage(multiplier * static_cast<float>(fighterDamage));
+    int damage = 0;
+    if (!TryHitDamage(multiplier, damage)) return;
     if (!getter->TrySetDamage(damage, speed, triggerPoint, Fighter())) return;
     if (isDebug) engine::Debug::LogError(Module::General::SafeStringFormat("{0}", speed));
     CompleteHit(*getter);

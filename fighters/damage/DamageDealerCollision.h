@@ -122,6 +122,9 @@ private:
     /// The checks both paths share after their own ones.
     bool CanHit(const DamageGetterCollision& getter) const;
     bool IsSpeedTooLow(float speed) const;
+    /// `damage` = multiplier x fighterDamage, truncated; false (logged) when
+    /// that is negative or NaN: bad data never heals.
+    bool TryHitDamage(float multiplier, int& damage) const;
     /// Push, cooldown, event.
     void CompleteHit(DamageGetterCollision& getter);
     void Push(DamageGetterCollision& getter);

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsEnums.h"
 #include "fighters/CharacterControl.h"
+#include "fighters/contracts/HoldsWeapon.h"
 #include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
 #include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "fighters/damage/DamageDealerCollision.h"
@@ -49,7 +50,10 @@ bool DamageGetterCollision::TrySetDamage(int damage, float magnitude, engine::Tr
     }
     if (isMagnitudeCheck && magnitude < static_cast<float>(minimalMagnitude)) return false;
     ICharacterLiveComponent* live = fighter->CharacterLiveComponent();
-    return live && live->TrySetDamage(damage, point, attackerCharacter, false, false);
+    // A blow by a fighter holding a weapon is weapon damage: the victim hears
+    // of it (and is slowed down by it) as the weapon-hit effect already shows.
+    return live && live->TrySetDamage(damage, point, attackerCharacter, false,
+                                      HoldsWeapon(attackerCharacter));
 }
 
 void DamageGetterCollision::GetImpulse(const engine::Vector3& impulse) {

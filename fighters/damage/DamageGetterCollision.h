@@ -29,7 +29,8 @@ public:
     /// Refused (false) while immortal, when the attacker is knocked out, when
     /// the getter has no fighter (logged), when the magnitude check is on and
     /// `magnitude` is below the minimal one, or when the victim's live
-    /// component refuses; true when the damage was taken.
+    /// component refuses; true when the damage was taken. The damage counts
+    /// as weapon damage when the attacker holds a weapon.
     bool TrySetDamage(int damage, float magnitude, engine::Transform* point,
                       ICharacterEntity* attackerCharacter);
     /// Adds `impulse` (N s) to the part's rigid body; logged when there is none.

@@ -3,20 +3,21 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/log/Debug.h"
 #include "engine/physics/Rigidbody.h"
+#include "fighters/contracts/HoldsWeapon.h"
 #include "fighters/contracts/components/ICharacterAttackComponent.h"
 #include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
 #include "fighters/contracts/components/ICharacterEffectsComponent.h"
-#include "fighters/contracts/components/ICharacterPickUpComponent.h"
 #include "fighters/contracts/components/ICharacterPickableComponent.h"
 #include "fighters/contracts/components/ICharacterSoundComponent.h"
 #include "fighters/contracts/components/ICharacterSpawnComponent.h"
 #include "fighters/contracts/components/ICharacterStatisticComponent.h"
 #include "fighters/contracts/components/ICharacterVibrationComponent.h"
+#include "library/extensions/Extensions.h"
 #include "services/battle/IBattleContext.h"
-#include "world/contracts/items/ICharacterWeapon.h"
-#include "world/contracts/items/IPickableItemController.h"
 
 namespace Brawnex::Characters {
 
@@ -26,13 +27,6 @@ bool IsConscious(const ICharacterEntity& fighter) {
     const ICharacterConsciousEffectComponent* conscious =
         fighter.CharacterConsciousEffectComponent();
     return conscious && conscious->IsConscious();
-}
-
-/// The attacker holds a weapon (not a fighter or another item).
-bool HoldsWeapon(const ICharacterEntity* attacker) {
-    const ICharacterPickUpComponent* pickUp = attacker ? attacker->CharacterPickUpComponent() : nullptr;
-    IPickableItemController* item = pickUp ? pickUp->PickedItem() : nullptr;
-    return dynamic_cast<ICharacterWeapon*>(item) != nullptr;
 }
 
 engine::Transform* MainTransform(const ICharacterEntity& fighter) {
@@ -98,6 +92,14 @@ void CharacterLiveComponent::PlaySound(FighterCharacterSoundType type) {
 bool CharacterLiveComponent::TrySetDamage(int damage, engine::Transform* point,
                                           ICharacterEntity* attackerCharacter,
                                           bool isMassiveDamage, bool isWeaponDamage) {
+    if (damage < 0) {
+        // A negative damage would heal: bad data, refused.
+        const engine::GameObject* root = characterEntity.RootObject();
+        engine::Debug::LogError(Module::General::SafeStringFormat(
+            "{0}: damage {1} is refused (damage is at least 0)", root ? root->name() : "A fighter",
+            damage));
+        return false;
+    }
     // Scaled game time: the interval stretches in slow motion.
     const float now = engine::Time::time();
     if (!isAlive || !IsConscious(characterEntity)) return false;

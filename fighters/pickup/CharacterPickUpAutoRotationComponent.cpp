@@ -1,10 +1,13 @@
 #include "fighters/pickup/CharacterPickUpAutoRotationComponent.h"
 
+#include "engine/log/Debug.h"
 #include "engine/physics/Rigidbody.h"
 #include "fighters/animation/FighterCharacterAnimationType.h"
 #include "fighters/contracts/components/ICharacterAnimationComponent.h"
 #include "fighters/contracts/components/ICharacterAttackComponent.h"
 #include "fighters/contracts/components/ICharacterLiveComponent.h"
+#include "fighters/damage/DamageConversion.h"
+#include "library/extensions/Extensions.h"
 #include "world/contracts/items/IFighterPickableItemController.h"
 #include "world/contracts/items/IPickableItemController.h"
 
@@ -82,7 +85,13 @@ void CharacterPickUpAutoRotationComponent::Tick() {
     engine::Rigidbody* carriedBody = carried ? carried->CharacterRigidbody() : nullptr;
     if (!carriedBody) return;
     const ICharacterAttackComponent* attack = characterEntity.CharacterAttackComponent();
-    const int damage = attack ? static_cast<int>(attack->Damage()) : 0;
+    const float value = attack ? attack->Damage() : 0.0f;
+    if (!IsDealableDamage(value)) {
+        engine::Debug::LogError(Module::General::SafeStringFormat(
+            "The swung body's damage {0} is refused (damage is a number of at least 0)", value));
+        return;
+    }
+    const int damage = TruncateDamage(value);
     const engine::Vector3 at = carriedBody->transform()->position();
     for (const engine::Ref<ICharacterEntity>& ref : allFighters) {
         ICharacterEntity* fighter = ref.get();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/log/Debug.h"
@@ -81,10 +82,29 @@ void BattleService::BeginBattle(std::shared_ptr<IBattleContext> context) {
         return;
     }
     battleContext = std::move(context);
+    isRaisingPrepare = true;
     onBattlePrepare.Invoke(*battleContext);
+    isRaisingPrepare = false;
+    if (abandonReason) {
+        AbandonBattlePreparation(*std::exchange(abandonReason, std::nullopt));
+        return;
+    }
     if (playerCharacterBattleResultsController)
         playerCharacterBattleResultsController->InitializeStartMatch(*battleContext);
     isBattlePreparation = true;
+}
+
+void BattleService::AbandonBattlePreparation(const std::string& reason) {
+    if (!battleContext || isBattle) return;
+    if (isRaisingPrepare) {
+        if (!abandonReason) abandonReason = reason;
+        return;
+    }
+    battleContext.reset();
+    battlePreprocessors.clear();
+    isBattlePreparation = false;
+    isBattlePaused = false;
+    onBattlePrepareFailed.Invoke(reason);
 }
 
 void BattleService::RequestPreprocessorExecution(IBattlePreprocessor& preprocessor) {

@@ -7,6 +7,8 @@
 // fighter alive. Bound once in the game scene behind IBattleService.
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -46,6 +48,9 @@ public:
     engine::Event<ICharacterEntity&>& OnAnyFighterConclusion() override {
         return onAnyFighterConclusion;
     }
+    engine::Event<const std::string&>& OnBattlePrepareFailed() override {
+        return onBattlePrepareFailed;
+    }
 
     ICharacterEntity* PlayerFighter() const override { return playerFighter.get(); }
     void SetPlayerFighter(ICharacterEntity* value) override;
@@ -67,6 +72,7 @@ public:
     }
 
     void BeginBattle(std::shared_ptr<IBattleContext> context) override;
+    void AbandonBattlePreparation(const std::string& reason) override;
     void EndBattle(BattleResult result, BattleEndReason reason) override;
     void PauseBattle(Brawnex::BattlePauseReason reason) override;
     void ContinueBattle() override;
@@ -92,6 +98,11 @@ private:
     engine::Event<ICharacterEntity&> onAnyFighterDeath;
     engine::Event<> onPlayerFighterDeath;
     engine::Event<ICharacterEntity&> onAnyFighterConclusion;
+    engine::Event<const std::string&> onBattlePrepareFailed;
+    /// Set while OnBattlePrepare is raised; an abandon asked for then waits
+    /// in abandonReason until the event is through.
+    bool isRaisingPrepare = false;
+    std::optional<std::string> abandonReason;
 
     /// Pending preprocessors, compared by identity only.
     std::vector<const IBattlePreprocessor*> battlePreprocessors;

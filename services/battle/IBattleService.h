@@ -5,6 +5,7 @@
 // arenas, windows and analytics subscribe to. Main thread only.
 
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     virtual engine::Event<>& OnPlayerFighterDeath() = 0;
     /// A fighter lost consciousness, or regained it for the first time.
     virtual engine::Event<ICharacterEntity&>& OnAnyFighterConclusion() = 0;
+    /// The battle being prepared was abandoned (its arena could not be set
+    /// up), with the reason: it never begins, and whoever began it takes the
+    /// player back.
+    virtual engine::Event<const std::string&>& OnBattlePrepareFailed() = 0;
 
     /// Null before the first authorisation or once that fighter is destroyed.
     virtual ICharacterEntity* PlayerFighter() const = 0;
@@ -58,6 +63,11 @@ public:
     virtual ICharacterBattleResultController& PlayerCharacterBattleResultsController() const = 0;
 
     virtual void BeginBattle(std::shared_ptr<IBattleContext> context) = 0;
+    /// Abandons the battle being prepared: the context and the pending
+    /// preprocessors are dropped and OnBattlePrepareFailed is raised (after
+    /// the preparation event, when called from it). Nothing outside a
+    /// preparation.
+    virtual void AbandonBattlePreparation(const std::string& reason) = 0;
     virtual void EndBattle(BattleResult result, BattleEndReason reason) = 0;
     virtual void PauseBattle(Brawnex::BattlePauseReason reason) = 0;
     virtual void ContinueBattle() = 0;

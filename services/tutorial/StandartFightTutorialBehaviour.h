@@ -2,7 +2,8 @@
 // The fight tutorial: on every start until it is completed, once the canvas is
 // ready it begins the tutorial battle in place of the main menu (menu and
 // fighter preview hidden, countdown shown) and plays its stages on the
-// battle's events.
+// battle's events. When the battle's arena cannot be set up it stops and
+// the main menu comes back.
 
 #include "engine/core/Coroutine.h"
 #include "services/battle/BattleContextCreatorController.h"
@@ -28,8 +29,15 @@ private:
     bool ActivateBattleWithABTest();
     /// Hides the menu and the preview at once; shows the countdown.
     void ActivateTutorial();
+    /// The tutorial battle's arena could not be set up: the tutorial stops
+    /// and the player is back on the main menu.
+    void OnBattlePrepareFailed();
+    /// Leaves the battle's failure and ready events.
+    void StopWatchingPreparation();
 
     BattleContextCreatorController* battleContextCreatorController = nullptr;
+    engine::EventHandle failedHandle_, readyHandle_;
+    bool isTutorialActivated_ = false;
 };
 
 }  // namespace Brawnex::Tutorial

@@ -222,7 +222,7 @@ TEST_P(MatchRunWinners, ASeededBattleRunsToAWinnerThroughTheHazards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, MatchRunWinners,
-                         ::testing::Values(WonBattle{"Factory", 1, 0x9581f5f9a41de45e},
+                         ::testing::Values(WonBattle{"Factory", 2, 0x87d983813e116be9},
                                            WonBattle{"Laboratory", 5}),
                          [](const auto& info) {
                              return std::string(info.param.arena) + "Seed" +

@@ -179,11 +179,26 @@ void LocationService::OnBattlePrepare(IBattleContext& context) {
     } else {
         loaded = LoadNextLocation(arena);
     }
-    if (!loaded)
-        engine::Debug::LogError(SafeStringFormat(
-            "Battle set-up failed: the scene of arena {0} was not loaded, so the battle cannot "
-            "begin",
-            engine::EnumName(arena)));
+    if (!loaded) {
+        FailBattleSetUp(arena);
+        return;
+    }
+    if (heldLoad_) heldLoad_->arena = arena;
+}
+
+void LocationService::FailBattleSetUp(LocationTypes arena) {
+    const std::string reason = SafeStringFormat(
+        "Battle set-up failed: the scene of arena {0} was not loaded, so the battle cannot begin",
+        engine::EnumName(arena));
+    engine::Debug::LogError(reason);
+    battleService.AbandonBattlePreparation(reason);
+}
+
+void LocationService::OnArenaLoadFinished(const ArenaLoad& load) {
+    if (&load != heldLoad_.get() || load.scene.IsValid()) return;
+    heldLoad_.reset();
+    lastLoadedSceneName.clear();
+    FailBattleSetUp(load.arena);
 }
 
 bool LocationService::TryLoadLocationByType(LocationTypes type, bool forceLoad) {
@@ -225,11 +240,13 @@ bool LocationService::LoadSceneAdditive(const std::string& sceneName) {
     auto load = std::make_shared<ArenaLoad>();
     load->sceneName = sceneName;
     // An unload asked for while the scene was still loading happens once it is in.
-    operation->completed.Subscribe([load](const engine::AsyncOperation&) {
-        load->done = true;
-        if (load->unloadWhenLoaded && load->scene.isLoaded())
-            engine::SceneManager::UnloadSceneAsync(load->scene);
-    });
+    operation->completed.Subscribe(
+        [load, service = std::weak_ptr<int>(lifetime_), this](const engine::AsyncOperation&) {
+            load->done = true;
+            if (load->unloadWhenLoaded && load->scene.isLoaded())
+                engine::SceneManager::UnloadSceneAsync(load->scene);
+            if (!service.expired()) OnArenaLoadFinished(*load);
+        });
     std::erase_if(loads_, [](const std::shared_ptr<ArenaLoad>& l) { return l->done; });
     loads_.push_back(load);
     heldLoad_ = load;

@@ -87,6 +87,8 @@ private:
         /// The load operation has finished (with or without a scene).
         bool done = false;
         bool unloadWhenLoaded = false;
+        /// The arena of the battle the scene is loaded for.
+        LocationTypes arena = LocationTypes::None;
     };
 
     void BuildLocationsCupsData();
@@ -99,6 +101,11 @@ private:
     /// Starts the additive load of `sceneName`; false when the loader refuses it.
     bool LoadSceneAdditive(const std::string& sceneName);
     void OnSceneLoaded(const engine::Scene& scene);
+    /// A held load that finished without its scene fails the battle's set-up.
+    void OnArenaLoadFinished(const ArenaLoad& load);
+    /// Logs "Battle set-up failed" for `arena` and abandons the battle's
+    /// preparation, so that whoever began it takes the player back.
+    void FailBattleSetUp(LocationTypes arena);
     /// The arena's scene is a plain name whose file the data folder holds.
     bool HasSceneFile(LocationTypes type);
 
@@ -124,6 +131,9 @@ private:
     /// Whether each arena's scene file exists, checked once per arena.
     nlohmann::ordered_map<LocationTypes, bool> sceneFileChecked_;
     engine::EventHandle currencyHandle_, prepareHandle_, sceneLoadedHandle_;
+    /// Lives as long as the service: a load's completion handler, which may
+    /// run after the service is gone, holds it weakly.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Brawnex::Locations

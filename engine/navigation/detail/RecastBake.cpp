@@ -63,6 +63,12 @@ bool BakeTile(const NavMeshBuildSettings& s, const TriangleSoup& soup,
         error = "there is no geometry to bake";
         return false;
     }
+    if (!WithinBakeReach(soup)) {
+        error = "the geometry reaches beyond " +
+                std::to_string(static_cast<int>(kMaxBakeCoordinate)) +
+                " m from the origin or is not finite";
+        return false;
+    }
 
     rcConfig cfg{};
     cfg.cs = s.EffectiveVoxelSize();
@@ -81,13 +87,20 @@ bool BakeTile(const NavMeshBuildSettings& s, const TriangleSoup& soup,
     rcCalcBounds(soup.vertices.data(), soup.vertexCount(), cfg.bmin, cfg.bmax);
     // Room above the highest floor for the agent.
     cfg.bmax[1] += s.agentHeight;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    if (cfg.width > kMaxGridSide || cfg.height > kMaxGridSide) {
-        error = "the geometry spans " + std::to_string(cfg.width) + " x " +
-                std::to_string(cfg.height) + " voxels (at most " + std::to_string(kMaxGridSide) +
-                " a side); raise voxelSize or bake less";
+    // Sized in double first: rcCalcGridSize's float-to-int conversion
+    // overflows for a huge span or a tiny voxel.
+    const double width = (static_cast<double>(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs + 0.5;
+    const double height = (static_cast<double>(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs + 0.5;
+    if (!(width <= kMaxGridSide && height <= kMaxGridSide)) {
+        auto side = [](double cells) {
+            return cells < 1e12 ? std::to_string(static_cast<long long>(cells))
+                                : std::string("over a trillion");
+        };
+        error = "the geometry spans " + side(width) + " x " + side(height) + " voxels (at most " +
+                std::to_string(kMaxGridSide) + " a side); raise voxelSize or bake less";
         return false;
     }
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     QuietContext ctx;
     const int nt = soup.triangleCount();

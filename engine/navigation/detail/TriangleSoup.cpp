@@ -102,6 +102,13 @@ void TriangleSoup::AddOutward(int a, int b, int c, const Vector3& inside) {
     AddTriangle(a, b, c);
 }
 
+bool WithinBakeReach(const TriangleSoup& soup) {
+    // Written so that NaN fails too.
+    return std::all_of(soup.vertices.begin(), soup.vertices.end(), [](float v) {
+        return v >= -kMaxBakeCoordinate && v <= kMaxBakeCoordinate;
+    });
+}
+
 void AppendSource(const NavMeshBuildSource& source, TriangleSoup& out) {
     switch (source.shape) {
         case NavMeshBuildSourceShape::Box:

@@ -24,6 +24,14 @@ struct TriangleSoup {
     void AddOutward(int a, int b, int c, const Vector3& inside);
 };
 
+/// Points farther than this from the origin on an axis are not baked:
+/// Recast's float voxels and int grid break down out there (at 1e30 m a
+/// 40 m floor is a single point; a 1e38 scale overflows the grid size).
+constexpr float kMaxBakeCoordinate = 100000.0f;
+
+/// Whether every vertex is finite and within kMaxBakeCoordinate on each axis.
+bool WithinBakeReach(const TriangleSoup& soup);
+
 /// Appends the source's surface. A mesh without triangles is replaced by its
 /// points' convex hull; one with too few points to span a volume adds nothing.
 void AppendSource(const NavMeshBuildSource& source, TriangleSoup& out);

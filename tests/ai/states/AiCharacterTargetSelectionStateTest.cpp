@@ -157,7 +157,49 @@ TEST_F(AiTargetSelection, ThePlayersFighterLastInReassignRangeWinsTheReassignmen
     EXPECT_NE(ai.selection->PlayerTarget(), &second);
     EXPECT_NE(ai.selection->PlayerTarget(), &first);
     EXPECT_EQ(ai.fight->CharacterTarget(), &player);
-    EXPECT_TRUE(ai.selection->TryReassignTarget());  // another one is in range again
+    // The player's fighter stays the target while the others are in range too.
+    EXPECT_FALSE(ai.selection->TryReassignTarget());
+    Steps(5);
+    EXPECT_EQ(ai.selection->PlayerTarget(), &player);
+    EXPECT_EQ(ai.fight->CharacterTarget(), &player);
+}
+
+TEST_F(AiTargetSelection, ALivingTargetInReassignRangeIsKeptUnlessThePlayersFighterComes) {
+    StatesFighter& near = Enemy("Near", {1, 0, 0});
+    StatesFighter& other = Enemy("Other", {0, 0, 1.5f});
+    StatesFighter& player = Fighter("Player", {0, 0, -8});
+    battle.player = &player;
+    Ai& ai = MakeAi({0, 0, 0});
+
+    // Two enemies in range: the one selected stays the target, step after step.
+    Steps(1);
+    ASSERT_EQ(ai.Current(), ai.fight.get());
+    ICharacterEntity* const target = ai.selection->PlayerTarget();
+    ASSERT_TRUE(target == &near || target == &other);
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        Steps(1);
+        EXPECT_EQ(ai.selection->PlayerTarget(), target);
+        EXPECT_EQ(ai.fight->CharacterTarget(), target);
+    }
+    EXPECT_FALSE(ai.selection->TryReassignTarget());
+
+    // The player's fighter coming within range is still preferred.
+    player.Place({-1.2f, 0, 0});
+    Steps(3);
+    EXPECT_EQ(ai.selection->PlayerTarget(), &player);
+    EXPECT_EQ(ai.fight->CharacterTarget(), &player);
+
+    // A target that leaves the range no longer holds it: the scan picks again.
+    player.Place({0, 0, -8});
+    Steps(1);
+    ASSERT_NE(ai.selection->PlayerTarget(), &player);
+    ICharacterEntity* const next = ai.selection->PlayerTarget();
+    StatesFighter& leaving = next == &near ? near : other;
+    StatesFighter& staying = next == &near ? other : near;
+    leaving.Place({0, 0, 9});
+    Steps(3);
+    EXPECT_EQ(ai.selection->PlayerTarget(), &staying);
 }
 
 TEST_F(AiTargetSelection, ReassignmentTakesAnotherFreeWeaponInRangeWhenNoNewEnemyIs) {

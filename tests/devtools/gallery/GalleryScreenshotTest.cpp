@@ -2,7 +2,8 @@
 // panel with one widget of every kind in a window under a virtual X server
 // (software GL), first with the dropdown closed, then with its list open. The
 // same frames run headless here tell where each widget is; the pictures must
-// show the panel's bars and tabs, and each widget's own colour where it is.
+// show the panel's bars and tabs, each widget's own colour where it is, and
+// the labels' outlines.
 //
 // Skipped, with the reason, only when no X server can be started at all.
 
@@ -11,7 +12,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/ImageFile.h"
@@ -101,8 +104,10 @@ protected:
         ASSERT_EQ(closed.height, GalleryRun::kHeight);
     }
 
-    /// The same frames headless: where each widget is in either picture.
-    void Replay(std::vector<Probe>& closed, std::vector<Probe>& open) {
+    /// The same frames headless: where each widget is in either picture,
+    /// and the boxes of some labels (pixels, y from the top).
+    void Replay(std::vector<Probe>& closed, std::vector<Probe>& open,
+                std::vector<std::pair<std::string, engine::Rect>>& labels) {
         engine::Screen::SetSize(GalleryRun::kWidth, GalleryRun::kHeight);
         GalleryRun::Prepare();
         for (int frame = 1; frame <= GalleryRun::kOpenShot; ++frame) {
@@ -136,6 +141,9 @@ protected:
                     Corner("colour swatch", *Named(*g->colour, "Swatch"), Color32{230, 115, 26, 255}),
                     Corner("text field", *g->textField->inputField, kField),
                 };
+                for (const Widget* w : std::initializer_list<const Widget*>{
+                         g->button, g->slider, g->dropdown, g->colour})
+                    labels.emplace_back(w->Label(), Box(*w->label));
             }
             if (frame == GalleryRun::kOpenShot) {
                 const engine::GameObject* list = g->dropdown->dropdown->dropdownList();
@@ -147,6 +155,24 @@ protected:
                                           *Named(*item, "ItemBackground"), kGroup));
             }
         }
+    }
+
+    static engine::Rect Box(const engine::Component& c) {
+        const auto corners = c.gameObject()->GetComponent<engine::RectTransform>()->worldCorners();
+        return engine::Rect::MinMaxRect(corners[0].x, GalleryRun::kHeight - corners[2].y,
+                                        corners[2].x, GalleryRun::kHeight - corners[0].y);
+    }
+
+    /// Pixels of the box darker than anything the page or the label's white
+    /// letters show, so only the labels' black outlines count.
+    static int DarkPixels(const engine::ImageRgba& image, const engine::Rect& box) {
+        int dark = 0;
+        for (int y = static_cast<int>(box.yMin()); y < static_cast<int>(box.yMax()); ++y)
+            for (int x = static_cast<int>(box.xMin()); x < static_cast<int>(box.xMax()); ++x) {
+                const Color32 c = image.At(x, y);
+                if (c.r < 40 && c.g < 40 && c.b < 40) ++dark;
+            }
+        return dark;
     }
 
     static void Look(const engine::ImageRgba& image, const std::vector<Probe>& probes) {
@@ -166,8 +192,13 @@ TEST_F(GalleryScreenshot, ThePanelShowsItsTabsAndEveryWidgetKind) {
     Shoot(closed, open);
     if (IsSkipped() || HasFatalFailure()) return;
     std::vector<Probe> whereClosed, whereOpen;
-    Replay(whereClosed, whereOpen);
+    std::vector<std::pair<std::string, engine::Rect>> labels;
+    Replay(whereClosed, whereOpen, labels);
     Look(closed, whereClosed);
+    // Labels are white letters ringed in the settings' black outline.
+    ASSERT_FALSE(labels.empty());
+    for (const auto& [name, box] : labels)
+        EXPECT_GT(DarkPixels(closed, box), 40) << "the label " << name << " shows no outline";
     // The open list covers what was below the dropdown.
     Look(open, whereOpen);
     int changed = 0;

@@ -1,5 +1,5 @@
 // The widget base: identifiers and positions in a section (folding into a
-// group changes neither), labels, data kept under the identifier, and the
+// group changes neither), labels and their outlines, data kept under the identifier, and the
 // overlay widgets' dragging, sizing and scaling.
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "engine/json/RegisterRecord.h"
 #include "engine/scene/RegisterComponent.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/PointerEventData.h"
 #include "tests/devtools/DevPanelFixture.h"
 
@@ -109,15 +110,26 @@ TEST_F(PanelWidgets, AGroupStartsCollapsedAndItsHeadingFoldsIt) {
     EXPECT_FALSE(shut->IsCollapsed());
 }
 
-TEST_F(PanelWidgets, LabelsTakeTheSettingsColourAndHideWhenEmpty) {
+TEST_F(PanelWidgets, LabelsTakeTheSettingsColoursAndHideWhenEmpty) {
     Settings().textColor = engine::Color(1.0f, 0.5f, 0.0f, 1.0f);
+    Settings().outlineColor = engine::Color(0.0f, 0.0f, 0.5f, 1.0f);
     DevMenu* menu = Launch();
+    // Every template's label carries its outline.
+    ASSERT_FALSE(menu->widgetsMap.empty());
+    for (const auto& [type, templ] : menu->widgetsMap) {
+        const engine::Text* text = templ->label.get();
+        ASSERT_NE(text, nullptr) << templ->gameObject()->name();
+        EXPECT_NE(text->gameObject()->GetComponent<engine::Outline>(), nullptr)
+            << templ->gameObject()->name();
+    }
     menu->BeginGroup(kTests);
     ButtonWidget* named = ButtonWidget::Create(*menu, "Named");
     ButtonWidget* unnamed = ButtonWidget::Create(*menu);
     menu->EndGroup();
     EXPECT_EQ(named->Label(), "Named");
     EXPECT_EQ(named->LabelColor(), engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+    EXPECT_EQ(named->label->gameObject()->GetComponent<engine::Outline>()->effectColor(),
+              engine::Color(0.0f, 0.0f, 0.5f, 1.0f));
     EXPECT_TRUE(named->label->gameObject()->activeSelf());
     EXPECT_EQ(unnamed->Label(), "");
     EXPECT_FALSE(unnamed->label->gameObject()->activeSelf());

@@ -16,8 +16,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -137,6 +140,58 @@ TEST_F(CanvasDrawListTest, GraphicsDrawInHierarchyAndCanvasOrderAndBatchByTextur
     EXPECT_EQ(v[8].color.b, 255);  // C, the higher sorting order, last
     // Full-screen quads of a 1080 x 1920 overlay.
     EXPECT_FLOAT_EQ(Area(list_.commands()[0]), 3.0 * 1080 * 1920);
+}
+
+TEST_F(CanvasDrawListTest, NestedCanvasesSortByTheirOrderAtAnyDepthAsPointersFindThem) {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    // Under one root: a window (10) whose popup canvas (30) comes before the
+    // window's footer, a second window (20), and a badge canvas of the root's
+    // own order (0) that a later root image covers.
+    Canvas* root = MakeCanvas("Root");
+    auto window = [&](const std::string& name, Component* parent, int order) {
+        RectTransform* rt = MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+        auto* canvas = rt->gameObject()->AddComponent<Canvas>();
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(order);
+        rt->gameObject()->AddComponent<GraphicRaycaster>();
+        return rt;
+    };
+    RectTransform* first = window("First", root, 10);
+    Make<Image>("FirstPanel", first);
+    RectTransform* popup = window("Popup", first, 30);
+    Make<Image>("PopupPanel", popup);
+    Make<Image>("FirstFooter", first);
+    RectTransform* second = window("Second", root, 20);
+    Make<Image>("SecondPanel", second);
+    RectTransform* badge = window("Badge", root, 0);
+    Make<Image>("BadgeImage", badge);
+    Make<Image>("RootCover", root);
+    // Root's own images come first in the hierarchy, then the windows.
+    Make<Image>("RootBack", root)->transform()->SetSiblingIndex(0);
+    Build();
+
+    // Each quad's name, in drawing order, from its colour.
+    const std::vector<std::string> names = {"RootBack",    "FirstPanel",  "PopupPanel",
+                                            "FirstFooter", "SecondPanel", "BadgeImage",
+                                            "RootCover"};
+    for (size_t i = 0; i < names.size(); ++i)
+        GameObject::Find(names[i])->GetComponent<Image>()->SetColor(
+            Color32(static_cast<uint8_t>(10 * (i + 1)), 0, 0, 255));
+    Build();
+    std::vector<std::string> drawn;
+    const auto& v = list_.geometry().vertices;
+    for (size_t q = 0; q < v.size(); q += 4) drawn.push_back(names[v[q].color.r / 10 - 1]);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"RootBack", "BadgeImage", "RootCover", "FirstPanel",
+                                               "FirstFooter", "SecondPanel", "PopupPanel"}));
+
+    // Pointers find them in the reverse order.
+    PointerEventData data(EventSystem::current());
+    data.position = {540, 960};
+    std::vector<RaycastResult> results;
+    EventSystem::current()->RaycastAll(data, results);
+    std::vector<std::string> hit;
+    for (const auto& r : results) hit.push_back(r.gameObject->name());
+    EXPECT_EQ(hit, std::vector<std::string>(drawn.rbegin(), drawn.rend()));
 }
 
 TEST_F(CanvasDrawListTest, FilledImagesCoverTheirFillAmountFromTheirOrigin) {
@@ -420,6 +475,51 @@ TEST_F(CanvasDrawListTest, FontMaterialsDrawShadowsThenOutlinesThenLetters) {
     text->SetFontSharedMaterial(nullptr);
     Build();
     EXPECT_EQ(list_.geometry().vertices.size(), 2u * 4u);
+}
+
+TEST_F(CanvasDrawListTest, AnOutlineComponentRingsItsTextUnlessAFontMaterialStylesIt) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* rt = MakeRect("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                 {600, 100});
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->SetFontSize(40);
+    text->SetText("ab");
+    text->SetColor({1, 1, 1, 0.5f});
+    auto* outline = rt->gameObject()->AddComponent<Outline>();
+    outline->SetEffectColor(Color::black());
+    outline->SetEffectDistance({2, -3});
+    Build();
+    if (!atlas_.Usable(*text->font())) GTEST_SKIP() << "the DejaVu font is not installed";
+
+    // Two rings under two letters, one batch; the ring as wide as the
+    // distance's larger part and as opaque as the text.
+    ASSERT_EQ(list_.commands().size(), 1u);
+    ASSERT_EQ(list_.geometry().vertices.size(), 4u * 4u);
+    const auto& v = list_.geometry().vertices;
+    EXPECT_EQ(v[0].color, Color32(0, 0, 0, 128));
+    EXPECT_EQ(v[8].color, Color32(255, 255, 255, 128));
+    const Rect ring = Box(0, 4), letter = Box(8, 4);
+    EXPECT_LE(ring.xMin(), letter.xMin() - 3.0f);
+    EXPECT_GE(ring.yMax(), letter.yMax() + 3.0f);
+
+    // Switched off or clear: the letters alone.
+    outline->SetEnabled(false);
+    Build();
+    EXPECT_EQ(list_.geometry().vertices.size(), 2u * 4u);
+    outline->SetEnabled(true);
+    outline->SetEffectColor(Color::clear());
+    Build();
+    EXPECT_EQ(list_.geometry().vertices.size(), 2u * 4u);
+
+    // A font material's own look wins.
+    outline->SetEffectColor(Color::black());
+    auto red = Material::Create("UI/Font");
+    red->SetColor("_OutlineColor", Color::red());
+    red->SetFloat("_OutlineWidth", 3.0f);
+    text->SetFontSharedMaterial(red);
+    Build();
+    ASSERT_EQ(list_.geometry().vertices.size(), 4u * 4u);
+    EXPECT_EQ(list_.geometry().vertices[0].color, Color32(255, 0, 0, 128));
 }
 
 TEST_F(CanvasDrawListTest, MeshGraphicsAndCodeTexturesDrawInCanvasOrder) {

@@ -105,6 +105,66 @@ TEST_F(NavMeshBake, BadSettingsOrNothingToWalkOnBakeNothing) {
             "this agent"}));
 }
 
+TEST_F(NavMeshBake, GeometryFarOutOrHugelyScaledIsRefusedByName) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        Vector3 scale;
+    };
+    const Case cases[] = {{"at 1e30", {1e30f, -0.5f, 0}, {1, 1, 1}},
+                          {"at 1e38 up", {0, 1e38f, 0}, {1, 1, 1}},
+                          {"at -3e38", {0, -0.5f, -3e38f}, {1, 1, 1}},
+                          {"at 1e6", {1e6f, -0.5f, 1e6f}, {1, 1, 1}},
+                          {"scaled 1e38", {0, -0.5f, 0}, {1e38f, 1, 1e38f}},
+                          {"scaled 1e38 thin", {0, -0.5f, 0}, {1, 1e38f, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* floor = CreateFloor(10);
+        floor->SetName("Far floor");
+        floor->transform()->SetPosition(c.position);
+        floor->transform()->SetLocalScale(c.scale);
+        auto* surface = GameObject::Create("Navigation")->AddComponent<NavMeshSurface>();
+        EXPECT_FALSE(surface->BuildNavMesh());
+        EXPECT_EQ(surface->navMeshData(), nullptr);
+        const std::vector<std::string> errors = log().Texts(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_TRUE(errors[0].starts_with("Navigation mesh: the collider of \"Far floor\" is left "
+                                          "out: its geometry reaches beyond 100000 m"))
+            << errors[0];
+        EXPECT_EQ(errors[1], "NavMeshSurface on \"Navigation\": the navigation mesh was not "
+                             "baked: there is no geometry to bake");
+        log().Clear();
+        Object::DestroyImmediate(surface->gameObject());
+        Object::DestroyImmediate(floor);
+    }
+    // Next to a good floor, the far one is left out and the good one bakes.
+    GameObject* far = CreateFloor(10);
+    far->SetName("Far floor");
+    far->transform()->SetPosition({1e30f, 0, 0});
+    CreateFloor(10);
+    auto* surface = GameObject::Create("Navigation")->AddComponent<NavMeshSurface>();
+    EXPECT_TRUE(surface->BuildNavMesh());
+    EXPECT_EQ(log().Texts(LogLevel::Error).size(), 1u);
+}
+
+TEST_F(NavMeshBake, SourcesMadeInCodeFarOutAreRefusedBeforeTheBake) {
+    NavMeshBuildSource floor{
+        NavMeshBuildSourceShape::Box, {0, -0.5f, 0}, Quaternion::identity(), {10, 1, 10}, {}, {}};
+    for (const Vector3& at : {Vector3(1e30f, 0, 0), Vector3(0, 0, -1e38f)}) {
+        floor.position = at;
+        EXPECT_EQ(NavMeshBuilder::BuildNavMeshData({}, {floor}, "Test"), nullptr);
+    }
+    floor.position = {0, -0.5f, 0};
+    floor.size = {3e38f, 1, 3e38f};
+    EXPECT_EQ(NavMeshBuilder::BuildNavMeshData({}, {floor}, "Test"), nullptr);
+    const std::vector<std::string> errors = log().Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 3u);
+    for (const std::string& error : errors)
+        EXPECT_TRUE(error.starts_with("Test: the navigation mesh was not baked: the geometry "
+                                      "reaches beyond 100000 m"))
+            << error;
+}
+
 TEST_F(NavMeshBake, ASavedMeshLoadsBackAndAnswersTheSame) {
     NavMeshSurface* surface = LoadArena();
     ASSERT_NE(surface, nullptr);

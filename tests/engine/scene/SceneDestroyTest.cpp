@@ -13,7 +13,20 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class SceneDestroy : public SceneFixture {};
+class SceneDestroy : public SceneFixture {
+protected:
+    /// Destroys `root`'s object at the end of a frame; its hierarchy's
+    /// OnDisable and OnDestroy calls, in order.
+    Lines DestroyInOneFrame(Recorder& root) {
+        TakeCalls();
+        Object::Destroy(root.gameObject());
+        RunFrames(1);
+        Lines ends;
+        for (const std::string& call : TakeCalls())
+            if (call.ends_with("OnDisable") || call.ends_with("OnDestroy")) ends.push_back(call);
+        return ends;
+    }
+};
 
 TEST_F(SceneDestroy, DestroyTakesEffectAtTheEndOfTheFrameAndReferencesReadNull) {
     Recorder* parent = MakeRecorder("parent");
@@ -132,14 +145,8 @@ TEST_F(SceneDestroy, AnObjectBeingDestroyedKeepsItsParent) {
         mover->on[c.callback] = [&](Recorder&) {
             childTransform->SetParent(c.toRoot ? nullptr : holder);
         };
-        TakeCalls();
-        Object::Destroy(parent->gameObject());
-        RunFrames(1);
-        Lines ends;
-        for (const std::string& call : TakeCalls())
-            if (call.ends_with("OnDisable") || call.ends_with("OnDestroy")) ends.push_back(call);
-        EXPECT_EQ(ends, (Lines{"parent.OnDisable", "child.OnDisable", "parent.OnDestroy",
-                               "child.OnDestroy"}));
+        EXPECT_EQ(DestroyInOneFrame(*parent), (Lines{"parent.OnDisable", "child.OnDisable",
+                                                     "parent.OnDestroy", "child.OnDestroy"}));
         EXPECT_FALSE(childRef);
         EXPECT_FALSE(childTransform);
         EXPECT_EQ(holder->childCount(), 0);
@@ -148,6 +155,29 @@ TEST_F(SceneDestroy, AnObjectBeingDestroyedKeepsItsParent) {
                   (Lines{"Cannot set the parent of \"child\": it is being destroyed"}));
         log().Clear();
         Object::DestroyImmediate(holder->gameObject());
+    }
+}
+
+TEST_F(SceneDestroy, ARootBeingDestroyedGoesDownWholeWhereverItsCallbacksMoveIt) {
+    // Moves to another scene from the callbacks of the root's own destruction.
+    Scene arena = SceneManager::LoadScene("SceneTestArena", LoadSceneMode::Additive);
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "to another scene" : "kept across loads");
+        const size_t recorders = Object::FindObjectsOfType<Recorder>(true).size();
+        Recorder* parent = MakeRecorder("parent");
+        Ref<Recorder> parentRef = parent;
+        Ref<Recorder> childRef = MakeRecorder("child", parent->transform());
+        parent->on["OnDisable"] = [&](Recorder& self) {
+            if (way == 0)
+                SceneManager::MoveGameObjectToScene(self.gameObject(), arena);
+            else
+                Object::DontDestroyOnLoad(self.gameObject());
+        };
+        EXPECT_EQ(DestroyInOneFrame(*parent), (Lines{"parent.OnDisable", "child.OnDisable",
+                                                     "parent.OnDestroy", "child.OnDestroy"}));
+        EXPECT_FALSE(parentRef);
+        EXPECT_FALSE(childRef);
+        EXPECT_EQ(Object::FindObjectsOfType<Recorder>(true).size(), recorders);
     }
 }
 

@@ -40,7 +40,7 @@ struct IntervalLive : FakeLive {
         if (hits.size() > 0 && now - lastHit < interval) return false;
         lastHit = now;
         health -= static_cast<float>(damage);
-        hits.push_back({damage, point, attacker});
+        hits.push_back({damage, point, attacker, false});
         return true;
     }
     float Health() const override { return health; }

@@ -21,6 +21,7 @@
 #include "fighters/damage/DamageDealerFighterBodyCollision.h"
 #include "fighters/damage/DamageGetterCollision.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/FakeHeldItems.h"
 #include "tests/support/fighters/StubFighter.h"
 
 namespace Brawnex::Characters::test {
@@ -185,6 +186,33 @@ TEST_F(DamageRig, AGetterWithoutItsFighterLogsAndRefuses) {
     EXPECT_TRUE(victim.live->hits.empty());
 }
 
+TEST_F(DamageRig, ABlowOfAFighterHoldingAWeaponIsWeaponDamageOnBothPaths) {
+    auto pickUp = std::make_shared<HoldingPickUp>();
+    StubFighter armed("Armed", {0, 0, 0}, CharacterType::PlayerAI,
+                      [&](engine::DiContainer& c, StubFighter&) {
+                          c.Rebind<ICharacterPickUpComponent>().FromInstance(pickUp);
+                      });
+    armed.animation->punchReleased = true;
+    armed.attack->damage = 10;
+    dealer->ActivateDamageCollision(armed.Entity(), false);
+    HeldWeapon axe;
+    PlainItem bat;
+    // What the attacker holds when it hits, and whether the blow is weapon damage.
+    const std::pair<IPickableItemController*, bool> cases[] = {
+        {&axe, true}, {&bat, false}, {nullptr, false}};
+    for (Path path : {Path::Contact, Path::Trigger}) {
+        for (const auto& [held, weapon] : cases) {
+            SCOPED_TRACE(PathName(path) + (held ? " " + held->ItemName() : " empty hands"));
+            pickUp->held = held;
+            victim.live->hits.clear();
+            RunFrames(20);  // past the cooldown
+            ASSERT_TRUE(Hit(path, 5));
+            ASSERT_EQ(victim.live->hits.size(), 1u);
+            EXPECT_EQ(victim.live->hits[0].isWeaponDamage, weapon);
+        }
+    }
+}
+
 TEST_F(DamageRig, APartWithoutRigidBodyTakesTheHitButNoPush) {
     getter->bodyElementRigidbody = nullptr;
     EXPECT_TRUE(Hit(Path::Trigger, 5));
@@ -279,6 +307,37 @@ TEST_F(DamageRig, AHugeAttackDamageHitsForTheLargestDamageNeverAHeal) {
     EXPECT_EQ(dealer->FighterDamage(), std::numeric_limits<int>::max());
     EXPECT_TRUE(Hit(Path::Contact, 5));
     EXPECT_EQ(victim.live->hits.at(0).damage, std::numeric_limits<int>::max());
+}
+
+TEST_F(DamageRig, NegativeOrNaNDamageIsRefusedWithAnErrorNeverAHeal) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    // A bad attack damage: the dealer deals 0 from it.
+    for (float bad : {-inf, -4.0f, std::nanf("")}) {
+        SCOPED_TRACE(bad);
+        log().Clear();
+        attacker.attack->damage = bad;
+        dealer->ActivateDamageCollision(attacker.Entity(), false);
+        EXPECT_EQ(dealer->FighterDamage(), 0);
+        ASSERT_EQ(log().Texts(engine::LogLevel::Error).size(), 1u);
+        EXPECT_TRUE(log().Texts(engine::LogLevel::Error)[0].starts_with(
+            "Fist: the attack damage "));
+    }
+    // A bad multiplier: the hit is refused on both paths, no push, no event.
+    attacker.attack->damage = 10;
+    dealer->ActivateDamageCollision(attacker.Entity(), false);
+    for (float bad : {-inf, -1.5f, std::nanf("")}) {
+        dealer->damageMultiplier = bad;
+        for (Path path : {Path::Contact, Path::Trigger}) {
+            SCOPED_TRACE(PathName(path) + " " + std::to_string(bad));
+            log().Clear();
+            RunFrames(20);
+            EXPECT_FALSE(Hit(path, 5));
+            EXPECT_TRUE(victim.live->hits.empty());
+            ASSERT_EQ(log().Texts(engine::LogLevel::Error).size(), 1u);
+            EXPECT_TRUE(log().Texts(engine::LogLevel::Error)[0].starts_with("Fist: a hit of damage "));
+        }
+    }
+    EXPECT_EQ(chestBody->velocity().sqrMagnitude(), 0);
 }
 
 TEST_F(DamageRig, ThrowBandsPickTheFirstContainingBandElseTheDefault) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +172,28 @@ TEST_F(CharacterLiveComponentTest, HitsCountOncePerIntervalAndPickTheirEffect) {
     EXPECT_EQ(victim->live->KillerCharacter(), attacker->Entity());
     EXPECT_TRUE(victim->live->IsAlive());  // knocked out, never killed by a hit
     EXPECT_EQ(victim->deaths, 0);
+}
+
+TEST_F(CharacterLiveComponentTest, ANegativeDamageIsRefusedWithAnErrorAndHealsNothing) {
+    auto victim = Make("Victim");
+    auto attacker = Make("Attacker");
+    ASSERT_TRUE(victim->Hit(*attacker, 30));
+    Seconds(0.4f);
+    log().Clear();
+    for (int bad : {-1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(victim->Hit(*attacker, bad, false, true));
+        EXPECT_FLOAT_EQ(victim->live->Health(), 70);
+        EXPECT_EQ(log().Texts(engine::LogLevel::Error),
+                  std::vector<std::string>{"Victim: damage " + std::to_string(bad) +
+                                           " is refused (damage is at least 0)"});
+        log().Clear();
+    }
+    EXPECT_EQ(victim->damages, 1);
+    EXPECT_EQ(victim->weaponDamages, 0);
+    // The refusal starts no hit interval: a good blow right after it counts.
+    EXPECT_TRUE(victim->Hit(*attacker, 0));
+    EXPECT_FLOAT_EQ(victim->live->Health(), 70);
 }
 
 TEST_F(CharacterLiveComponentTest, SlowMotionStretchesTheHitInterval) {

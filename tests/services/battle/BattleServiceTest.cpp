@@ -113,6 +113,54 @@ TEST_F(BattleServiceTest, ABattleStartsWhenTheOnlyPreprocessorCompletesWithAPlay
     EXPECT_TRUE(service->IsBattle());
 }
 
+TEST_F(BattleServiceTest, APreparationAbandonedTellsWhyAndNeverStarts) {
+    auto service = MakeService();
+    std::vector<std::string> failures;
+    service->OnBattlePrepareFailed().Subscribe(
+        [&](const std::string& reason) { failures.push_back(reason); });
+    FakePreprocessor spawner;
+    service->AuthorizePlayer(*Fighter(CharacterType::Player));
+
+    // Abandoned later: the spawner that completes afterwards starts nothing.
+    service->BeginBattle(std::make_shared<BattleContext>());
+    service->RequestPreprocessorExecution(spawner);
+    service->AbandonBattlePreparation("no arena");
+    EXPECT_EQ(failures, std::vector<std::string>{"no arena"});
+    EXPECT_FALSE(service->IsBattlePreparation());
+    EXPECT_EQ(service->BattleContext(), nullptr);
+    service->CompletePreprocessor(spawner);
+    EXPECT_FALSE(service->IsBattle());
+    service->AbandonBattlePreparation("twice");  // nothing is prepared any more
+    EXPECT_EQ(failures.size(), 1u);
+
+    // A running battle is not abandoned.
+    StartBattle(*service, 1);
+    ASSERT_TRUE(service->IsBattle());
+    service->AbandonBattlePreparation("too late");
+    EXPECT_TRUE(service->IsBattle());
+    EXPECT_NE(service->BattleContext(), nullptr);
+    EXPECT_EQ(failures.size(), 1u);
+    service->EndBattle(BattleResult::Victory, BattleEndReason::Victory);
+
+    // Abandoned by a listener of the preparation itself: the others still
+    // hear it, then the failure; the results are not started.
+    calls.clear();
+    service->OnBattlePrepare().Subscribe([&](IBattleContext&) {
+        calls.push_back("Prepare 1");
+        service->AbandonBattlePreparation("the arena failed");
+        service->AbandonBattlePreparation("the first reason is kept");
+    });
+    service->OnBattlePrepare().Subscribe([&](IBattleContext&) { calls.push_back("Prepare 2"); });
+    service->OnBattlePrepareFailed().Subscribe(
+        [&](const std::string&) { calls.push_back("Failed"); });
+    service->BeginBattle(std::make_shared<BattleContext>());
+    EXPECT_EQ(calls, (std::vector<std::string>{"Prepare 1", "Prepare 2", "Failed"}));
+    EXPECT_EQ(failures.back(), "the arena failed");
+    EXPECT_FALSE(service->IsBattlePreparation());
+    EXPECT_EQ(service->BattleContext(), nullptr);
+
+}
+
 TEST_F(BattleServiceTest, PauseRaisesTheNewReasonAndContinueTheOneInForce) {
     auto service = MakeService();
     std::vector<std::pair<std::string, BattlePauseReason>> seen;

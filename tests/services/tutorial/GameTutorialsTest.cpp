@@ -306,6 +306,29 @@ TEST_F(GameTutorials, ARestartBetweenTheTutorialsGoesToTheMenuAndItsFinger) {
                              "finger \"Open the league\" at (1e+06,1e+06,1e+06)"}));
 }
 
+TEST_F(GameTutorials, ATutorialBattleWhoseArenaFailsStopsTheTutorialAndShowsTheMenuAgain) {
+    // The arena's load fails once the battle is under way: the countdown
+    // goes and the menu comes back; the tutorial is not completed.
+    Start();
+    RunFrames(2);
+    ASSERT_EQ(Active(), run->fight.get());
+    Take();
+    run->battle->AbandonBattlePreparation("Battle set-up failed");
+    EXPECT_EQ(Take(), (Trace{"hide StartBattleTimer at once", "show MainMenu", "show FighterPreview"}));
+    EXPECT_EQ(Active(), nullptr);
+    EXPECT_FALSE(Completed(kFight));
+    EXPECT_EQ(run->battle->BattleContext(), nullptr);
+
+    // It fails at once, while the battle is prepared: the menu was never hidden.
+    Start();
+    run->battle->OnBattlePrepare().Subscribe(
+        [this](IBattleContext&) { run->battle->AbandonBattlePreparation("Battle set-up failed"); });
+    RunFrames(2);
+    EXPECT_EQ(Take(), Trace{"battle prepare TutorialRoom"});
+    EXPECT_EQ(Active(), nullptr);
+    EXPECT_FALSE(run->battle->IsBattlePreparation());
+}
+
 TEST_F(GameTutorials, CompletedTutorialsBeginNothingOnTheNextStart) {
     // The power upgrade tap counts the league tutorial as completed, even
     // if the app is closed before its last stage.

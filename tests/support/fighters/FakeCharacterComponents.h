@@ -225,8 +225,8 @@ struct FakeLive : Fake<ICharacterLiveComponent> {
     float HealthMax() const override { return 100; }
     /// Records every hit offered; takes it when `acceptsDamage`.
     bool TrySetDamage(int damage, engine::Transform* point, ICharacterEntity* attacker, bool,
-                      bool) override {
-        hits.push_back({damage, point, attacker});
+                      bool isWeaponDamage) override {
+        hits.push_back({damage, point, attacker, isWeaponDamage});
         return acceptsDamage;
     }
     void TriggerDeath(DeathType::Type, DeathSounds) override {}
@@ -237,6 +237,7 @@ struct FakeLive : Fake<ICharacterLiveComponent> {
         int damage;
         engine::Transform* point;
         ICharacterEntity* attacker;
+        bool isWeaponDamage;
     };
     bool alive = true;
     bool acceptsDamage = false;

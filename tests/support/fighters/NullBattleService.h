@@ -19,6 +19,7 @@ public:
     engine::Event<ICharacterEntity&>& OnAnyFighterDeath() override { return fighter; }
     engine::Event<>& OnPlayerFighterDeath() override { return none; }
     engine::Event<ICharacterEntity&>& OnAnyFighterConclusion() override { return fighter; }
+    engine::Event<const std::string&>& OnBattlePrepareFailed() override { return failed; }
     ICharacterEntity* PlayerFighter() const override { return nullptr; }
     void SetPlayerFighter(ICharacterEntity*) override {}
     std::vector<engine::Ref<ICharacterEntity>>& OtherFighters() override { return others; }
@@ -36,6 +37,7 @@ public:
         return *results;
     }
     void BeginBattle(std::shared_ptr<IBattleContext>) override {}
+    void AbandonBattlePreparation(const std::string&) override {}
     void EndBattle(BattleResult, BattleEndReason) override {}
     void PauseBattle(Brawnex::BattlePauseReason) override {}
     void ContinueBattle() override {}
@@ -54,6 +56,7 @@ private:
     engine::Event<IBattleContext&, BattleResult, BattleEndReason> end;
     engine::Event<ICharacterEntity&> fighter;
     engine::Event<> none;
+    engine::Event<const std::string&> failed;
     std::vector<engine::Ref<ICharacterEntity>> others;
     ICharacterBattleResultController* results = nullptr;
 };

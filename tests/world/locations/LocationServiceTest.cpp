@@ -225,16 +225,52 @@ TEST_F(LocationServiceTest, ArenasWithoutAUsableSceneNeverEnterTheRotation) {
     service.UnlockLocation(L::Trucks);
     EXPECT_EQ(service.LocationsPool(), (Arenas{L::Factory}));
 
-    // A battle that names one fails its set-up plainly: no other arena is loaded.
+    // A battle that names one fails its set-up plainly: no other arena is
+    // loaded, and the battle is abandoned with the reason.
+    std::vector<std::string> failures;
+    battle_->OnBattlePrepareFailed().Subscribe(
+        [&](const std::string& reason) { failures.push_back(reason); });
     log().Clear();
     Begin(L::Laboratory);
+    const std::string failed =
+        "Battle set-up failed: the scene of arena Laboratory was not loaded, so the battle cannot "
+        "begin";
+    EXPECT_EQ(failures, std::vector<std::string>{failed});
+    EXPECT_FALSE(battle_->IsBattlePreparation());
+    EXPECT_EQ(battle_->BattleContext(), nullptr);
     RunFrames(5);
     EXPECT_EQ(log().Texts(engine::LogLevel::Error),
               (std::vector<std::string>{
-                  "Can't find needed scene with type Laboratory. Load random scene!",
-                  "Battle set-up failed: the scene of arena Laboratory was not loaded, so the "
-                  "battle cannot begin"}));
+                  "Can't find needed scene with type Laboratory. Load random scene!", failed}));
     EXPECT_EQ(ArenaRoots(), std::vector<std::string>{});
+}
+
+TEST_F(LocationServiceTest, AnArenaSceneThatFailsToLoadAbandonsTheBattle) {
+    Arena(L::Trucks, "LocationTestBroken");  // there, but not a scene
+    SetCups(0);
+    LocationService& service = Service();
+    std::vector<std::string> failures;
+    battle_->OnBattlePrepareFailed().Subscribe(
+        [&](const std::string& reason) { failures.push_back(reason); });
+    Begin(L::Trucks);
+    EXPECT_TRUE(battle_->IsBattlePreparation());  // the load is under way
+    RunFrames(5);
+    EXPECT_EQ(failures, std::vector<std::string>{"Battle set-up failed: the scene of arena Trucks "
+                                                 "was not loaded, so the battle cannot begin"});
+    EXPECT_FALSE(battle_->IsBattlePreparation());
+    EXPECT_EQ(battle_->BattleContext(), nullptr);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, failures[0]));
+
+    // The next battle loads its arena as usual; nothing of the failed one is left.
+    log().Clear();
+    Begin(L::Factory);
+    RunFrames(5);
+    EXPECT_EQ(service.LastLocationType(), L::Factory);
+    EXPECT_EQ(ArenaRoots(), (std::vector<std::string>{"LocationTestArenaA/SceneContext",
+                                                      "LocationTestArenaA/ArenaA"}));
+    EXPECT_TRUE(battle_->IsBattlePreparation());
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(log().Texts(engine::LogLevel::Error), std::vector<std::string>{});
 }
 
 TEST_F(LocationServiceTest, SceneTableLookups) {
