@@ -833,10 +833,13 @@ def damage_number():
 
 
 def game_window():
-    """The battle view: the floating stick's picture, the
+    """The battle view: the floating stick and its picture, the
     markers, head panels, giant-power panels, damage numbers, the enemies'
     avatar row and the drop button."""
     p, root, comp = window("GameCanvasWindow", animated=False, backdrop=False)
+    # The floating stick that walks the fighter: a drag anywhere on screen.
+    area = image(p, root, "StickArea", None, stretch(), CLEAR, raycast=True)
+    area.add("Brawnex.OnScreenArea", {"controlPath": "<Gamepad>/leftStick", "movementRange": 150})
     parts = []
     markers = p.obj("EnemyMarkers", root, stretch())
     parts.append(markers.add("Brawnex.UI.GameplayMarkersCanvasElement",
