@@ -866,9 +866,10 @@ def game_window():
                          {"iconsSubstrate": ref(row.components[0]),
                           "iconFlyCenter": ref(center.components[0]),
                           "spacingBetweenIndicators": 12}))
-    # The stick's picture, in screen pixels from the screen's centre.
+    # The stick's picture, placed from the screen's centre.
     space = p.obj("StickSpace", root, at(0.5, 0.5, 0, 0, 0, 0))
-    rest = p.obj("StickDefaultPoint", space, at(0.5, 0.5, 0, -560, 10, 10))
+    # Where the stick rests, left of the drop button at its height.
+    rest = p.obj("StickDefaultPoint", root, at(0, 0, 300, 410, 10, 10, px=0.5, py=0.5))
     stick = image(p, space, "Stick", "Controls/StickBase", at(0.5, 0.5, 0, -560, 300, 300),
                   preserve=True)
     glow = image(p, stick, "StickLight", "UI/Shine", at(0.5, 0.5, 0, 0, 320, 320), CLEAR,
@@ -882,7 +883,7 @@ def game_window():
         "stickPointDistanceFromCenterToEdge": 0.8,
         "stickLightTransform": ref(glow.components[0]), "stickLightImage": ref(glow.image),
         "stickLightRotationOffset": 180, "stickLightMagnitudeVisibleValue": 0.9,
-        "isVisibleAlways": False})
+        "isVisibleAlways": True})
     drop = image(p, root, "DropButton", "Controls/DropButtonBlocked",
                  at(1, 0, -60, 300, 220, 220, px=1, py=0), raycast=True, preserve=True)
     parts.append(drop.add("Brawnex.UI.GameControlButtonsCanvasElement", {

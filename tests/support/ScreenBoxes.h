@@ -7,6 +7,10 @@
 
 #include "engine/draw/ImageFile.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace engine::test {
 
 /// A box of picture pixels, origin top left as a PNG is stored: columns
@@ -25,6 +29,8 @@ struct PixelBox {
 /// `width` x `height` pixels taken of the current frame, clipped to the
 /// picture; false when no active object of that name has a rectangle.
 bool FindPixelBox(std::string_view name, int width, int height, PixelBox& box);
+/// The same for a given rectangle.
+PixelBox PixelBoxOf(const RectTransform& rect, int width, int height);
 
 /// Hue in degrees and saturation (HSV) of a colour (0..1 channels).
 void HueSat(float r, float g, float b, float& hue, float& sat);

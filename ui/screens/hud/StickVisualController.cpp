@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "fighters/input/PlayerInputControl.h"
@@ -58,10 +59,7 @@ void StickVisualController::Initialize() {
 }
 
 void StickVisualController::OnEnable() {
-    if (stickTransform && stickDefaultPoint) {
-        const engine::Vector3 rest = stickDefaultPoint->transform()->localPosition();
-        stickTransform->transform()->SetLocalPosition({rest.x, rest.y, 0.0f});
-    }
+    Rest();
     if (stickLightImage) stickLightImage->SetColor(engine::Color::clear());
     CheckInput();
 }
@@ -71,22 +69,29 @@ void StickVisualController::Update() {
 }
 
 void StickVisualController::CheckInput() {
-    KeepPixelSpace();
     const engine::Vector2 direction = InputDirection();
     const bool inUse = direction.sqrMagnitude() >= 1e-10f;
     if (inUse != isActive) SetIsActive(inUse);
-    if (isActive) OnUpdateStickVisual();
+    if (isActive)
+        OnUpdateStickVisual();
+    else
+        Rest();  // the window's layout may move the resting place
 }
 
-void StickVisualController::KeepPixelSpace() {
-    if (!stickTransform) return;
-    engine::Transform* parent = stickTransform->transform()->parent();
+void StickVisualController::Rest() {
+    if (!stickTransform || !stickDefaultPoint) return;
+    engine::Transform* stick = stickTransform->transform();
+    engine::Transform* rest = stickDefaultPoint->transform();
+    engine::Vector3 at = rest->localPosition();
+    if (engine::Transform* parent = stick->parent(); parent && rest->parent() != parent)
+        at = parent->InverseTransformPoint(rest->position());
+    stick->SetLocalPosition({at.x, at.y, 0.0f});
+}
+
+float StickVisualController::PixelsPerUnit() const {
     const engine::Canvas* canvas = engine::FindCanvasOf(gameObject());
-    if (!parent || !canvas) return;
-    const float scale = canvas->scaleFactor();
-    if (scale <= 0.0f) return;
-    // The parent's own parent is in canvas units; undo the canvas's scale.
-    parent->SetLocalScale({1.0f / scale, 1.0f / scale, 1.0f});
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    return scale > 0.0f ? scale : 1.0f;
 }
 
 void StickVisualController::SetIsActive(bool value) {
@@ -107,24 +112,24 @@ void StickVisualController::ActivateStick() {
     startScreenCoordinatesClick = ScreenCoordinates();
     const float halfW = std::floor(static_cast<float>(engine::Screen::width()) / 2.0f);
     const float halfH = std::floor(static_cast<float>(engine::Screen::height()) / 2.0f);
-    stickTransform->transform()->SetLocalPosition(
-        {startScreenCoordinatesClick.x - halfW, startScreenCoordinatesClick.y - halfH, 0.0f});
+    const float scale = PixelsPerUnit();
+    stickTransform->transform()->SetLocalPosition({(startScreenCoordinatesClick.x - halfW) / scale,
+                                                   (startScreenCoordinatesClick.y - halfH) / scale,
+                                                   0.0f});
 }
 
 void StickVisualController::DeActivateStick() {
     if (!stickTransform) return;
     if (!isVisibleAlways) stickTransform->gameObject()->SetActive(false);
-    if (stickDefaultPoint) {
-        const engine::Vector3 rest = stickDefaultPoint->transform()->localPosition();
-        stickTransform->transform()->SetLocalPosition({rest.x, rest.y, 0.0f});
-    }
+    Rest();
     if (stickLightImage) stickLightImage->SetColor(engine::Color::clear());
     if (stickPointTransform) stickPointTransform->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
 }
 
 void StickVisualController::OnUpdateStickVisual() {
     const Visual visual =
-        ComputeVisual(ScreenCoordinates() - startScreenCoordinatesClick, normalizedStickRadius,
+        ComputeVisual((ScreenCoordinates() - startScreenCoordinatesClick) / PixelsPerUnit(),
+                      normalizedStickRadius,
                       stickLightMagnitudeVisibleValue, stickLightRotationOffset);
     if (stickPointTransform)
         stickPointTransform->transform()->SetLocalPosition({visual.knob.x, visual.knob.y, 0.0f});

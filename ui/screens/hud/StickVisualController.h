@@ -6,7 +6,10 @@
 // actions itself. Main thread only.
 //
 // The stick's position and the knob's travel are screen pixels from the
-// screen's centre: the stick keeps its parent at one local unit per pixel.
+// screen's centre, taken into canvas units by the canvas's scale so that the
+// ring keeps its size on the window's layout. The resting place may sit
+// elsewhere in the window (anchored to a screen edge); the stick rests where
+// it shows.
 
 #include <memory>
 
@@ -87,7 +90,10 @@ protected:
 
 private:
     void CheckInput();
-    void KeepPixelSpace();
+    /// Screen pixels per canvas unit (1 outside a scaled canvas).
+    float PixelsPerUnit() const;
+    /// Puts the stick at its resting place.
+    void Rest();
 
     std::unique_ptr<PlayerInputControl> playerInput;
     float stickRadius = 0.0f;
