@@ -1,6 +1,7 @@
 // The battle HUD's rules that a picture cannot show: the damage numbers'
-// stacking per fighter, where an off-screen marker sits and turns, the
-// giant-power bar's steps and the joystick picture's knob and glow.
+// stacking per fighter, where an off-screen marker sits and turns and when it
+// shows at all, a head panel handed to another fighter, the giant-power bar's
+// steps and the joystick picture's knob and glow.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,13 @@
 #include "ui/UiTypes.h"
 #include "ui/framework/TextMessageIndicatorsCanvasElementController.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/core/MonoBehaviour.h"
+#include "world/contracts/items/ICharacterWeapon.h"
+#include "tests/support/fighters/NullBattleService.h"
+#include "tests/support/ui/StubCanvasService.h"
+#include "ui/screens/hud/CharacterInfoPanelControl.h"
+#include "ui/screens/hud/WeaponMarker.h"
 #include "ui/screens/hud/CharacterEnemyMarker.h"
 #include "ui/screens/hud/HulkInfoPanelControl.h"
 #include "ui/screens/hud/MarkerPlacement.h"
@@ -115,6 +123,143 @@ TEST_F(BattleHud, AMarkerShowsOnlyOffScreenOnTheInsetBorderTurnedTowardTheCentre
     EXPECT_NEAR(above.point.y, 1920.0f - 96.0f, 1e-3f);
     EXPECT_NEAR(above.angle, 180.0f, 1e-3f);
     EXPECT_FLOAT_EQ(CharacterEnemyMarker::MAX_DISTANCE, 15.0f);
+}
+
+/// The battle as a marker sees it: the player's fighter.
+class PlayerBattle final : public Characters::test::NullBattleService {
+public:
+    Characters::ICharacterEntity* PlayerFighter() const override { return player; }
+    Characters::ICharacterEntity* player = nullptr;
+};
+
+/// An arena weapon lying where its object is; someone may hold it.
+class LyingWeapon final : public engine::MonoBehaviour, public ICharacterWeapon {
+public:
+    bool IsTaken() const override { return taken; }
+    engine::Transform* WeaponTransform() const override { return transform(); }
+    engine::Vector3 Position() const override { return transform()->position(); }
+    engine::Vector3 Rotation() const override { return {}; }
+    int AttackCounterMax() const override { return 5; }
+    int AttackCounter() const override { return 5; }
+    void SetWeaponParameters(const ItemGameplayParametersData&) override {}
+
+    bool taken = false;
+};
+
+// The player's fighter at the origin, the camera a metre behind it looking
+// down +z: a target off to the side (x) is off screen, one ahead on it.
+class Markers : public BattleHud {
+protected:
+    void SetUp() override {
+        BattleHud::SetUp();
+        auto* eye = engine::GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->transform()->SetPosition({0, 0, -1});
+        eye->AddComponent<engine::Camera>();
+        auto* root = engine::GameObject::Create("Root");
+        root->AddComponent<engine::RectTransform>();
+        canvas.rootCanvas = root->AddComponent<engine::Canvas>();
+        battle.player = player.Entity();
+    }
+    template <class M>
+    M* Marker() {
+        auto* go = engine::GameObject::Create("Marker");
+        auto* marker = go->AddComponent<M>();
+        auto* markerCanvas = engine::GameObject::Create("MarkerCanvas");
+        markerCanvas->transform()->SetParent(go->transform(), false);
+        markerCanvas->AddComponent<engine::RectTransform>();
+        marker->uiCharacterCanvas = markerCanvas->AddComponent<engine::Canvas>();
+        marker->offsetPercents = 0.9f;
+        marker->Construct(canvas, battle);
+        return marker;
+    }
+
+    test::StubCanvasService canvas;
+    PlayerBattle battle;
+    Characters::test::StubFighter player{"Player", {0, 0, 0}, Characters::CharacterType::Player};
+};
+
+TEST_F(Markers, AnEnemyMarkerShowsOffScreenWithinFifteenUnitsOnTheInsetBorder) {
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    const float width = static_cast<float>(engine::Screen::width());
+    const struct {
+        engine::Vector3 at;
+        bool shows;
+        const char* what;
+    } cases[] = {{{14.9f, 0, 0}, true, "off screen at 14.9"},
+                 {{15.1f, 0, 0}, false, "off screen at 15.1"},
+                 {{0, 0, 5}, false, "on screen, near"}};
+    for (const auto& c : cases) {
+        Characters::test::StubFighter enemy("Enemy", c.at);
+        auto* marker = Marker<CharacterEnemyMarker>();
+        marker->SetupTarget(*enemy.Entity());
+        marker->ComputePosition();
+        EXPECT_EQ(marker->uiCharacterCanvas->enabled(), c.shows) << c.what;
+        if (c.shows) {
+            // On the right edge of the inset: 5% of the width in from the edge.
+            const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(
+                marker->uiCharacterCanvas->transform()->position());
+            EXPECT_NEAR(s.x, 0.95f * width, 0.5f) << c.what;
+        }
+    }
+    // An enemy that dies loses its marker at once.
+    Characters::test::StubFighter enemy("Enemy", {10, 0, 0});
+    auto* marker = Marker<CharacterEnemyMarker>();
+    marker->SetupTarget(*enemy.Entity());
+    enemy.live->alive = false;
+    marker->ComputePosition();
+    const engine::Ref<engine::GameObject> markerObject = marker->gameObject();
+    engine().RunFrame(0.02f);
+    EXPECT_EQ(markerObject, nullptr);
+}
+
+TEST_F(Markers, AHeldWeaponHasNoMarkerAndGetsItBackWhenDroppedNearOffScreen) {
+    auto& weapon = *engine::GameObject::Create("Weapon")->AddComponent<LyingWeapon>();
+    weapon.transform()->SetPosition({10, 0, 0});
+    auto* marker = Marker<WeaponMarker>();
+    auto* look = engine::GameObject::Create("Look");
+    look->transform()->SetParent(marker->transform(), false);
+    marker->visualRoot = look;
+    marker->SetupTarget(weapon);
+
+    weapon.taken = true;
+    marker->ComputePosition();
+    EXPECT_FALSE(look->activeSelf());
+    weapon.taken = false;
+    marker->ComputePosition();
+    EXPECT_TRUE(look->activeSelf());
+    EXPECT_TRUE(marker->uiCharacterCanvas->enabled());
+}
+
+TEST_F(BattleHud, AHeadPanelHandedToAnotherFighterKeepsNoHandlerOfTheFirst) {
+    using Characters::test::StubFighter;
+    StubFighter first("First");
+    StubFighter second("Second");
+    for (StubFighter* f : {&first, &second}) f->control->physicalData.characterHead = f->body;
+    auto* panel = engine::GameObject::Create("Panel")->AddComponent<CharacterInfoPanelControl>();
+    auto* panelCanvas = engine::GameObject::Create("PanelCanvas");
+    panelCanvas->transform()->SetParent(panel->transform(), false);
+    panel->uiCharacterCanvas = panelCanvas->AddComponent<engine::Canvas>();
+    panel->SetupTarget(*first.Entity());
+    EXPECT_EQ(panel->Character(), first.Entity());
+    EXPECT_EQ(first.live->onHealth.Count(), 1u);
+    panel->RemoveTarget();
+    EXPECT_TRUE(panel->IsFreePanel());
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    panel->SetupTarget(*second.Entity());
+
+    for (const size_t count : {first.live->onHealth.Count(), first.live->onDeath.Count(),
+                               first.live->onAlive.Count(), first.conscious->onConscious.Count(),
+                               first.conscious->onUnconscious.Count(),
+                               first.conscious->onTimeUpdate.Count()})
+        EXPECT_EQ(count, 0u);
+    EXPECT_EQ(second.live->onDeath.Count(), 1u);
+    // The first fighter's death leaves the second one's panel shown; the
+    // second's hides it.
+    first.live->onDeath.Invoke(*first.Entity());
+    EXPECT_TRUE(panelCanvas->activeSelf());
+    second.live->onDeath.Invoke(*second.Entity());
+    EXPECT_FALSE(panelCanvas->activeSelf());
 }
 
 TEST_F(BattleHud, TheGiantPowerBarStepsDownInEighths) {
