@@ -6,13 +6,13 @@
 #include "engine/EngineTypes.h"
 #include "fighters/FighterTypes.h"
 #include "library/LibraryTypes.h"
+#include "services/audio/SoundLibrariesTypes.h"
 #include "services/battle/BattleTypes.h"
 #include "services/economy/EconomyTypes.h"
 #include "services/entry/EntryTypes.h"
 #include "services/installers/InstallersTypes.h"
 #include "services/items/ItemsTypes.h"
 #include "services/league/LeagueTypes.h"
-#include "services/nicknames/NicknamesTypes.h"
 #include "services/notifications/NotificationsTypes.h"
 #include "services/options/OptionsTypes.h"
 #include "services/roulette/RouletteTypes.h"
@@ -72,7 +72,7 @@ void RegisterGameTypes() {
     Services::Wardrobe::RegisterWardrobeTypes();
     Roulette::RegisterRouletteTypes();
     Items::RegisterItemsTypes();
-    Audio::RegisterNicknamesTypes();
+    Audio::RegisterSoundLibrariesTypes();
     MobileNotifications::RegisterNotificationsTypes();
     Services::RegisterInstallersTypes();
 

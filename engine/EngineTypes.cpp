@@ -4,10 +4,12 @@
 #include "engine/audio/RegisterAudioComponents.h"
 #include "engine/di/SceneContext.h"
 #include "engine/fx/RegisterEffectsComponents.h"
+#include "engine/localization/Localize.h"
 #include "engine/navigation/RegisterNavigationComponents.h"
 #include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RegisterComponent.h"
 #include "engine/ui/RegisterUiComponents.h"
 
 namespace engine {
@@ -20,6 +22,7 @@ void RegisterEngineTypes() {
     RegisterAudioComponents();
     RegisterDiComponents();
     RegisterUiComponents();
+    RegisterComponent<Localize, MonoBehaviour>("Engine.Localize");
     RegisterPhysicsComponents();
     RegisterNavigationComponents();
 }

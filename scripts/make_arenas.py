@@ -192,7 +192,7 @@ def pit_rim(hole, side):
 
 
 # What kills in each kill zone: the trap kind, its death look and sound
-# (fighters/contracts/components/DeathType.h, services/nicknames/DeathSounds.h).
+# (fighters/contracts/components/DeathType.h, services/audio/DeathSounds.h).
 SPIKES = {"trap": "Brawnex.Traps.KillTrap", "deathType": "BloodExplosion", "killSound": "Crush"}
 BLADES = {"trap": "Brawnex.Traps.KillTrap", "deathType": "BloodExplosion", "killSound": "Blades"}
 DROP = {"trap": "Brawnex.Traps.KillTrap", "deathType": "None", "killSound": "FighterCry"}

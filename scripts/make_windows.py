@@ -245,7 +245,9 @@ def panel(p, parent, name, rect, sprite="UI/Panel", color=None, raycast=True):
 
 
 def text(p, parent, name, value, rect=None, size=40, color=None, align="MiddleCenter",
-         bold=True, auto=False):
+         bold=True, auto=False, term=None):
+    """A text; with a localization `term` it shows the term's translation
+    (`value` is the English one, shown until the term is read)."""
     o = p.obj(name, parent, rect)
     fields = {"text": value, "fontSize": size, "alignment": align, "raycastTarget": False,
               "color": color or WHITE}
@@ -255,11 +257,13 @@ def text(p, parent, name, value, rect=None, size=40, color=None, align="MiddleCe
         fields.update({"enableAutoSizing": True, "fontSizeMin": max(12, size // 2),
                        "fontSizeMax": size})
     o.parts["text"] = o.add("Engine.UI.Text", fields)
+    if term:
+        o.add("Engine.Localize", {"term": term})
     return o
 
 
 def button(p, parent, name, label, rect, colour="Green", icon_sprite=None, size=44,
-           text_color=None):
+           text_color=None, term=None):
     """A raised, nine-sliced button (UI/Button<colour>) with its label and,
     when given, an icon at its left. Handles: image, button, label, icon."""
     o = image(p, parent, name, "UI/Button" + colour, rect, sliced=True, raycast=True)
@@ -274,7 +278,7 @@ def button(p, parent, name, label, rect, colour="Green", icon_sprite=None, size=
         left = 20 + rect["sizeDelta"]["y"] * 0.62
     if label is not None:
         o.parts["label"] = text(p, o, "Label", label, stretch(left, 18, 20, 6), size,
-                                text_color or WHITE, auto=True)
+                                text_color or WHITE, auto=True, term=term)
     return o
 
 
@@ -300,12 +304,15 @@ CURRENCY_ICONS = {"Coins": "Currency/Coin", "Gems": "Currency/Gem",
 
 def currency_bar(p, parent, counters=("Coins", "Gems"), height=120, inset=24):
     """The balances along the top: per currency a dark slot with its icon,
-    its value text and (coins, gems, tickets) a plus button to the store.
+    its value text and (coins, gems, tickets) a plus button to the store,
+    each slot a counter (Brawnex.UI.<Currency>CounterVisual), the bar the
+    window part that holds them (add .part to the window's parts).
     Handles per currency name: .counter (the slot), .value, .icon, .store."""
     bar = p.obj("CurrencyBar", parent, top_band(height, inset))
+    bar_fields = {}
     n = len(counters)
     slot_w = 300 if n <= 3 else 240
-    gap = 24
+    gap = 40
     total = n * slot_w + (n - 1) * gap
     for i, name in enumerate(counters):
         x = -total / 2 + slot_w / 2 + i * (slot_w + gap)
@@ -314,12 +321,22 @@ def currency_bar(p, parent, counters=("Coins", "Gems"), height=120, inset=24):
         slot.parts["counter"] = slot
         slot.parts["icon"] = icon(p, slot, name + "Icon", CURRENCY_ICONS[name],
                                   at(0, 0.5, -8, 0, 110, 110, px=0.2))
-        slot.parts["value"] = text(p, slot, "Value", "0", stretch(86, 6, 80, 6), 44,
+        # The value keeps clear of the plus button at the slot's right end.
+        slot.parts["value"] = text(p, slot, "Value", "0", stretch(86, 6, 98, 6), 44,
                                    align="MiddleLeft", auto=True)
+        fields = {"currencyCounterText": ref(slot.value.text)}
         if name != "Cups":
-            slot.parts["store"] = icon_button(p, slot, "StoreButton", "UI/Plus",
+            slot.parts["store"] = icon_button(p, slot, name + "StoreButton", "UI/Plus",
                                               at(1, 0.5, -8, 0, 80, 80, px=1), back=None)
+            fields["goToStoreButton"] = ref(slot.store.button)
+        if name in ("Coins", "Gems", "Cups"):
+            fields[name.lower() + "IconRectTransform"] = ref(slot.icon)
+        if name == "Tickets":
+            fields["textTransform"] = ref(slot.value)
+        slot.parts["visual"] = slot.add("Brawnex.UI.%sCounterVisual" % name, fields)
+        bar_fields[name.lower() + "CounterVisual"] = ref(slot.visual)
         bar.parts[name] = slot
+    bar.parts["part"] = bar.add("Brawnex.UI.CurrencyCanvasWindowElement", bar_fields)
     return bar
 
 
@@ -334,19 +351,24 @@ def header(p, parent, title, y=-170, width=620):
     return o
 
 
-def popup(p, parent, name, title, width=900, height=1000, active=False):
+def popup(p, parent, name, title, width=900, height=1000, active=False, own_blackout=True,
+          term=None):
     """A popup over its blackout: the dimming image (a tap on it closes the
-    popup), the frame, the title on its header and the close button.
+    popup; a window whose popups share one overlay leaves it out), the frame,
+    the title on its header and the close button.
     Handles: .blackout (with .button), .frame, .content, .title, .close."""
     root = p.obj(name, parent, stretch(), active)
-    blackout = image(p, root, "Blackout", None, stretch(), BLACKOUT, raycast=True)
-    blackout.parts["button"] = blackout.add("Engine.UI.Button",
-                                            {"targetGraphic": ref(blackout.image),
-                                             "transition": "None"})
+    blackout = None
+    if own_blackout:
+        blackout = image(p, root, "Blackout", None, stretch(), BLACKOUT, raycast=True)
+        blackout.parts["button"] = blackout.add("Engine.UI.Button",
+                                                {"targetGraphic": ref(blackout.image),
+                                                 "transition": "None"})
     frame = panel(p, root, "Frame", at(0.5, 0.5, 0, -20, width, height), "UI/PopupFrame")
     head = image(p, frame, "Header", "UI/Header", at(0.5, 1, 0, 50, width * 0.7, 130, py=1),
                  sliced=True)
-    head.parts["title"] = text(p, head, "Title", title, stretch(20, 18, 20, 10), 54, auto=True)
+    head.parts["title"] = text(p, head, "Title", title, stretch(36, 18, 36, 10), 54, auto=True,
+                               term=term)
     content = p.obj("Content", frame, stretch(40, 40, 40, 110))
     close = close_button(p, frame, at(1, 1, 20, 20, 110, 110, px=0.7, py=0.7))
     root.parts.update({"blackout": blackout, "frame": frame, "content": content,
@@ -475,8 +497,9 @@ def shop_buttons(p, root):
 
 
 def wardrobe():
-    p, root, _ = window("WardrobeCanvasWindow")
-    currency_bar(p, root, ("Coins", "Gems"))
+    p, root, comp = window("WardrobeCanvasWindow")
+    bar = currency_bar(p, root, ("Coins", "Gems"))
+    comp.fields["canvasWindowElements"].append(ref(bar.part))
     header(p, root, "Wardrobe")
     groups = []
     for g, _, _ in skins():
@@ -497,8 +520,9 @@ def wardrobe():
 
 
 def weapon_stock():
-    p, root, _ = window("WeaponStockCanvasWindow")
-    currency_bar(p, root, ("Coins", "Gems"))
+    p, root, comp = window("WeaponStockCanvasWindow")
+    bar = currency_bar(p, root, ("Coins", "Gems"))
+    comp.fields["canvasWindowElements"].append(ref(bar.part))
     header(p, root, "Weapons")
     p.obj("FighterPreview", root, top_band(380, 320))
     shop_grid(p, root, [(w, "Weapons/" + w, c) for w, c in weapons()])
@@ -507,8 +531,9 @@ def weapon_stock():
 
 
 def store():
-    p, root, _ = window("StoreCanvasWindow")
-    currency_bar(p, root, ("Coins", "Gems", "Tickets"))
+    p, root, comp = window("StoreCanvasWindow")
+    bar = currency_bar(p, root, ("Coins", "Gems", "Tickets"))
+    comp.fields["canvasWindowElements"].append(ref(bar.part))
     header(p, root, "Store")
     packs = [("CoinPackSmall", "Currency/CoinPackSmall", "1 000"),
              ("CoinPackMedium", "Currency/CoinPackMedium", "5 000"),
@@ -531,32 +556,136 @@ def store():
     return p
 
 
+def blackout_part(p, parent):
+    """A window's shared dimming overlay (Brawnex.UI.BlackoutCanvasWindowElement):
+    the dimming image, whose click runs what the open popup asked for, and a
+    loading icon. Off until a popup opens."""
+    root = p.obj("Blackout", parent, stretch())
+    dim = image(p, root, "BlackoutImage", None, stretch(), BLACKOUT, raycast=True)
+    dim.parts["button"] = dim.add("Engine.UI.Button", {"targetGraphic": ref(dim.image),
+                                                      "transition": "None"})
+    spinner = icon(p, root, "LoadingIcon", "UI/Gear", at(0.5, 0.5, 0, 0, 160, 160))
+    root.parts["part"] = root.add("Brawnex.UI.BlackoutCanvasWindowElement",
+                                  {"blackoutImage": ref(dim.image),
+                                   "loadingIcon": ref(spinner.image),
+                                   "blackoutButton": ref(dim.button),
+                                   "blackoutVisibleDuration": 0.1, "blackoutValue": 0.6})
+    return root
+
+
+POPUP_STEPS = {"startStepData": {"stepScale": 0.6, "stepDuration": 0},
+               "middleStepDatas": [{"stepScale": 1.08, "stepDuration": 0.12},
+                                   {"stepScale": 0.97, "stepDuration": 0.08},
+                                   {"stepScale": 1.0, "stepDuration": 0.06}]}
+
+
+def menu_popup(p, parent, name, type_name, title, term, body, body_term, accept, accept_term,
+               colour="Green", height=760):
+    """A main-menu popup over the menu's shared overlay, with a line of text
+    and an accept button. Handles: .frame, .content, .close, .accept, .popup."""
+    o = popup(p, parent, name, title, 860, height, own_blackout=False, term=term)
+    o.parts["group"] = o.frame.add("Engine.CanvasGroup")
+    text(p, o.content, "Body", body, band(0.62, 0.95), 44, INK, auto=True, term=body_term)
+    o.parts["accept"] = button(p, o.content, "AcceptButton", accept,
+                               at(0.5, 0, 0, 20, 460, 150, py=0), colour, term=accept_term)
+    fields = {"closePopupButton": ref(o.close.button), "delayOpenDuration": 0.1,
+              "popupTransform": ref(o.frame), "canvasGroup": ref(o.group),
+              "goToShopButton": ref(o.accept.button)}
+    fields.update(POPUP_STEPS)
+    o.parts["popup"] = o.add("Brawnex.UI." + type_name, fields)
+    return o
+
+
 def main_menu():
     p, root, comp = window("MainMenuCanvasWindow")
     bar = currency_bar(p, root, ("Coins", "Gems", "Tickets"))
     league = icon_button(p, root, "LeagueButton", "Leagues/Wooden", at(0, 1, 110, -240, 170, 170),
                          back=None)
+    cups = league.add("Brawnex.UI.ExpendableElementsTarget",
+                      {"bounceScale": 1.12, "bounceDuration": 0.2})
     icon_button(p, root, "OptionsButton", "UI/Gear", at(1, 1, -90, -240, 130, 130))
     icon_button(p, root, "RouletteButton", "Rewards/Roulette", at(1, 1, -90, -400, 150, 150),
                 back=None)
     upgrades = p.obj("UpgradeButtons", root, at(0.5, 0, 0, 480, 980, 170, py=0))
-    button(p, upgrades, "HealthUpgradeButton", "Health", at(0, 0.5, 0, 0, 460, 150, px=0), "Red")
+    button(p, upgrades, "HealthUpgradeButton", "Health", at(0, 0.5, 0, 0, 460, 150, px=0), "Red",
+           term="MainMenu/Health")
     might = button(p, upgrades, "MightUpgradeButton", "Might", at(1, 0.5, 0, 0, 460, 150, px=1),
-                   "Purple")
+                   "Purple", term="MainMenu/Might")
     start = button(p, root, "StartGamePanel", "Tap to fight", at(0.5, 0, 0, 300, 640, 150, py=0),
                    "Yellow", size=56, text_color=INK)
+    tap_anim = start.label.add("Engine.Animator", {"controller": "UI/TapToStart"})
+    tap = start.add("Brawnex.UI.TapToStartMessagePanelControl",
+                    {"tapToStartText": ref(start.label.text), "textLocKey": "MainMenu/TapToStart",
+                     "tapAnimator": ref(tap_anim)})
+    spawn = p.obj("CurrencySpawnPoint", root, at(0.5, 0.5, 0, 0, 10, 10))
     nav = bottom_bar(p, root, 240)
-    for i, (name, sprite) in enumerate([("StoreButton", "Currency/GemPackSmall"),
-                                        ("WardrobeButton", "Rewards/Skin"),
-                                        ("WeaponStockButton", "Rewards/Weapon"),
-                                        ("LeagueWindowButton", "Leagues/Golden")]):
+    nav_fields = {}
+    for i, (name, sprite, field, badge_field) in enumerate([
+            ("StoreButton", "Currency/GemPackSmall", "storeButton", "adShopAttentionPopup"),
+            ("WardrobeButton", "Rewards/Skin", "wardrobeButton", "wardrobeAttentionPopup"),
+            ("WeaponStockButton", "Rewards/Weapon", "weaponStockButton", "weaponsAttentionPopup"),
+            ("LeagueWindowButton", "Leagues/Golden", "leagueCentralProgressBarButton",
+             "leagueAttentionPopup")]):
         b = icon_button(p, nav, name, sprite, at(0.125 + 0.25 * i, 0.5, 0, 0, 190, 190))
-        badge = icon(p, b, "AttentionPopup", "UI/Badge", at(1, 1, -6, -6, 60, 60))
-        badge.active = False
-    comp.fields.update({"upgradeButtonsParent": ref(upgrades), "leagueButtonTransform": ref(league),
+        badge = p.obj(name.replace("Button", "Badge"), b, at(1, 1, -6, -6, 60, 60))
+        visual = icon(p, badge, "Visual", "UI/Badge", stretch())
+        visual.active = False
+        pulse = badge.add("Brawnex.UI.AttentionPopup", {"visualContent": ref(visual)})
+        nav_fields[field] = ref(b.button)
+        nav_fields[badge_field] = ref(pulse)
+    nav_fields.update({"leagueButton": ref(league.button), "startGameButton": ref(start.button),
+                       "leagueProgressPanel": ref(cups), "tapToStartPanel": ref(tap),
+                       "leagueButtonTutorialPoint": ref(league)})
+    buttons = nav.add("Brawnex.UI.ChangeMenuButtonsWindowElement", nav_fields)
+    blackout = blackout_part(p, root)
+    popups = p.obj("Popups", root, stretch())
+    coins = menu_popup(p, popups, "NotEnoughCoinsPopup", "MainMenuNotEnoughCoinsPopupController",
+                       "Not enough coins", "Popups/NotEnoughCoins_Title",
+                       "Swap gems for the coins you need", "Popups/NotEnoughCoins_Body",
+                       "Exchange", "Popups/NotEnoughCoins_Accept")
+    offer = panel(p, coins.content, "Offer", band(0.3, 0.6, 120, 120), "UI/Slot", raycast=False)
+    icon(p, offer, "CoinsIcon", "Currency/Coin", at(0, 0.5, 10, 0, 100, 100, px=0))
+    coins_text = text(p, offer, "Coins", "0", stretch(120, 6, 240, 6), 48, GOLD, "MiddleLeft",
+                      auto=True)
+    icon(p, offer, "GemsIcon", "Currency/Gem", at(1, 0.5, -120, 0, 90, 90, px=1))
+    cost_text = text(p, offer, "Cost", "0", at(1, 0.5, -10, 0, 110, 90, px=1), 48,
+                     align="MiddleLeft", auto=True)
+    coins.popup.fields.update({"gemsToCoinsMultiplier": 10, "coinsText": ref(coins_text.text),
+                               "costText": ref(cost_text.text), "costTextTemplate": "{0}"})
+    gems = menu_popup(p, popups, "NotEnoughGemsPopup", "MainMenuNotEnoughGemsPopupController",
+                      "Not enough gems", "Popups/NotEnoughGems_Title",
+                      "Get more gems in the store", "Popups/NotEnoughGems_Body",
+                      "To the store", "Popups/NotEnoughGems_Accept", "Blue", 640)
+    icon(p, gems.content, "GemPack", "Currency/GemPackSmall", band(0.3, 0.62, 250, 250))
+    popups_part = popups.add("Brawnex.UI.MainMenuPopupsWindowElement",
+                             {"mainMenuNotEnoughGemsPopup": ref(gems.popup),
+                              "mainMenuNotEnoughCoinsNotEnoughCoinsPopup": ref(coins.popup)})
+    comp.fields["canvasWindowElements"] = [ref(bar.part), ref(buttons), ref(popups_part),
+                                           ref(blackout.part)]
+    comp.fields.update({"currencyElementsSpawnPoint": ref(spawn),
+                        "upgradeButtonsParent": ref(upgrades), "leagueButtonTransform": ref(league),
                         "startGamePanelTransform": ref(start),
                         "mightUpgradeButtonTransform": ref(might)})
-    del bar
+    return p
+
+
+FLY_ICONS = (("Coins", "Currency/Coin"), ("Gems", "Currency/Gem"), ("Cups", "Currency/Cup"),
+             ("Tickets", "Currency/Ticket"))
+
+
+def expendable_elements():
+    """The currency fly-in: one inactive icon template per currency, which
+    the window copies for each flying icon."""
+    p, root, comp = window("ExpendableElementsCanvasWindow", animated=False, backdrop=False)
+    infos = []
+    for name, sprite in FLY_ICONS:
+        o = icon(p, root, name + "Icon", sprite, at(0.5, 0.5, 0, 0, 110, 110))
+        o.add("Engine.CanvasGroup")
+        o.active = False
+        infos.append({"elementType": name, "elementPrototype": ref(o)})
+    canvas = next(c for c in root.components if c.type == "Engine.Canvas")
+    comp.fields.update({"targetCanvas": ref(canvas), "elementInfo": infos,
+                        "dispersionFactor": 70, "flyDuration": 0.6, "flyDelay": 0.15})
     return p
 
 
@@ -565,7 +694,8 @@ def league_window():
     back = icon_button(p, root, "ReturnToMainMenuButton", "UI/ArrowLeft",
                        at(0, 1, 90, -90, 130, 130), "UI/ButtonRoundGreen")
     header(p, root, "Leagues", -40)
-    currency_bar(p, root, ("Cups",), 120, 180)
+    cups = currency_bar(p, root, ("Cups",), 120, 180)
+    comp.fields["canvasWindowElements"].append(ref(cups.part))
     track = p.obj("LeagueSlider", root, stretch(40, 60, 40, 340))
     track.add("Engine.UI.RectMask2D")
     for i, (name, _) in enumerate([("Wooden", 0), ("Steel", 1), ("Bronze", 2), ("Silver", 3)]):
@@ -928,8 +1058,7 @@ WINDOWS = [
     ("LeagueCanvasWindow", league_window),
     ("StoreCanvasWindow", store),
     ("RouletteCanvasWindow", roulette),
-    ("ExpendableElementsCanvasWindow", plain("ExpendableElementsCanvasWindow", animated=False,
-                                             backdrop=False)),
+    ("ExpendableElementsCanvasWindow", expendable_elements),
     ("AdBannerCanvasWindow", plain("AdBannerCanvasWindow", animated=False, backdrop=False)),
     ("FighterPreviewCanvasWindow", plain("FighterPreviewCanvasWindow", animated=False,
                                          backdrop=False)),

@@ -22,6 +22,17 @@
 #include "ui/screens/hud/TextMessageIndicatorsCanvasElement.h"
 #include "ui/screens/hud/WeaponMarker.h"
 #include "ui/screens/hud/WeaponMarkersCanvasElement.h"
+#include "ui/screens/main_menu/AttentionPopup.h"
+#include "ui/screens/main_menu/BlackoutCanvasWindowElement.h"
+#include "ui/screens/main_menu/ChangeMenuButtonsWindowElement.h"
+#include "ui/screens/main_menu/ChangeMenuButtonsWindowElementController.h"
+#include "ui/screens/main_menu/MainMenuPopupsWindowElement.h"
+#include "ui/screens/main_menu/MobileNotificationPopupController.h"
+#include "ui/screens/main_menu/CurrencyCanvasWindowElement.h"
+#include "ui/screens/main_menu/DynamicScrollFitter.h"
+#include "ui/screens/main_menu/SlicedSlider.h"
+#include "ui/screens/main_menu/TapToStartMessagePanelControl.h"
+#include "ui/screens/main_menu/UiAspectRatioManager.h"
 #include "ui/screens/results/DefeatCompleteBattleCanvasElement.h"
 #include "ui/screens/results/DefeatCompleteBattleCanvasElementController.h"
 #include "ui/screens/results/VictoryCompleteBattleCanvasElement.h"
@@ -121,6 +132,48 @@ void RegisterBattleHud() {
         "Brawnex.UI.GameControlButtonsCanvasElement");
 }
 
+void RegisterMainMenuScreens() {
+    using engine::RegisterComponent;
+    using engine::RegisterInjectableComponent;
+    RegisterInjectableComponent<ExpendableElementsTarget, engine::MonoBehaviour>(
+        "Brawnex.UI.ExpendableElementsTarget");
+    RegisterInjectableComponent<CoinsCounterVisual, ExpendableElementsTarget>(
+        "Brawnex.UI.CoinsCounterVisual");
+    RegisterInjectableComponent<GemsCounterVisual, ExpendableElementsTarget>(
+        "Brawnex.UI.GemsCounterVisual");
+    RegisterInjectableComponent<TicketsCounterVisual, ExpendableElementsTarget>(
+        "Brawnex.UI.TicketsCounterVisual");
+    RegisterInjectableComponent<CupsCounterVisual, ExpendableElementsTarget>(
+        "Brawnex.UI.CupsCounterVisual");
+    RegisterInjectableComponent<CurrencyCanvasWindowElement, CanvasWindowElement>(
+        "Brawnex.UI.CurrencyCanvasWindowElement");
+    RegisterInjectableComponent<BlackoutCanvasWindowElement, CanvasWindowElement>(
+        "Brawnex.UI.BlackoutCanvasWindowElement");
+    RegisterInjectableComponent<ChangeMenuButtonsWindowElement, CanvasWindowElement>(
+        "Brawnex.UI.ChangeMenuButtonsWindowElement");
+    RegisterInjectableComponent<MainMenuPopupsWindowElement, CanvasWindowElement>(
+        "Brawnex.UI.MainMenuPopupsWindowElement");
+    RegisterInjectableComponent<PopupWindowController, engine::MonoBehaviour>(
+        "Brawnex.UI.PopupWindowController");
+    RegisterInjectableComponent<MainMenuNotEnoughGemsPopupController, PopupWindowController>(
+        "Brawnex.UI.MainMenuNotEnoughGemsPopupController");
+    RegisterInjectableComponent<MainMenuNotEnoughCoinsPopupController, PopupWindowController>(
+        "Brawnex.UI.MainMenuNotEnoughCoinsPopupController");
+    RegisterInjectableComponent<MobileNotificationPopupController, PopupWindowController>(
+        "Brawnex.UI.MobileNotificationPopupController");
+    CanvasElementControllerFactory::Register<ChangeMenuButtonsWindowElementController,
+                                             CanvasWindowElementController>(
+        "Brawnex.UI.ChangeMenuButtonsWindowElementController");
+    RegisterComponent<AttentionPopup, engine::MonoBehaviour>("Brawnex.UI.AttentionPopup");
+    RegisterComponent<TapToStartMessagePanelControl, engine::MonoBehaviour>(
+        "Brawnex.UI.TapToStartMessagePanelControl");
+    RegisterComponent<UiAspectRatioManager, engine::MonoBehaviour>(
+        "Brawnex.UI.UiAspectRatioManager");
+    RegisterComponent<DynamicScrollFitter, engine::MonoBehaviour>(
+        "Brawnex.UI.DynamicScrollFitter");
+    RegisterComponent<SlicedSlider, engine::MonoBehaviour>("Brawnex.UI.SlicedSlider");
+}
+
 }  // namespace
 
 void RegisterUiTypes() {
@@ -128,6 +181,7 @@ void RegisterUiTypes() {
     RegisterScreenWindows();
     RegisterResultScreens();
     RegisterBattleHud();
+    RegisterMainMenuScreens();
     engine::RegisterComponent<SortingButton, engine::MonoBehaviour>("Brawnex.UI.SortingButton");
     engine::RegisterComponent<WeaponStockSortingButton, SortingButton>(
         "Brawnex.UI.WeaponStockSortingButton");

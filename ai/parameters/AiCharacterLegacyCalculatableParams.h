@@ -12,8 +12,8 @@
 
 #include "ai/contracts/AiLeaguePowerTable.h"
 #include "engine/di/Inject.h"
-#include "fighters/CharacterBaseParameters.h"
 #include "fighters/contracts/components/ICharacterCalculatableParamsComponent.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
 #include "services/battle/IStatisticsService.h"
 #include "services/battle/StatisticsData.h"
 #include "services/league/LeagueProgressInstaller.h"

@@ -5,10 +5,10 @@
 #include "ai/states/AiCharacterDropEnemyState.h"
 #include "ai/states/AiCharacterFightState.h"
 #include "ai/states/AiCharacterTargetSelectionState.h"
-#include "fighters/CharacterBaseParameters.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterPickUpComponent.h"
 #include "fighters/contracts/components/ICharacterPickableComponent.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
 #include "world/contracts/items/IPickableItemController.h"
 
 namespace Brawnex::Characters {

@@ -1,10 +1,10 @@
 #include "engine/core/DataPath.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "engine/json/JsonContext.h"
+#include "engine/json/JsonText.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -47,17 +47,13 @@ bool DataPath::Resolve(std::string_view relative, std::filesystem::path& out,
 bool DataPath::ReadJson(std::string_view relative, std::string_view what, Json& out) {
     std::filesystem::path file;
     if (!Resolve(relative, file, what)) return false;
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
         Debug::LogError(std::string(what) + " " + std::string(relative) + " not found");
         return false;
     }
-    out = Json::parse(in, nullptr, false);
-    if (out.is_discarded()) {
-        Debug::LogError(std::string(what) + " " + std::string(relative) + " is not valid JSON");
-        return false;
-    }
-    return true;
+    JsonContext ctx(std::string(what) + " " + std::string(relative));
+    return JsonText::ReadFile(file, out, ctx);
 }
 
 }  // namespace engine

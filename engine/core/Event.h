@@ -71,4 +71,16 @@ private:
     uint64_t lastId_ = 0;
 };
 
+/// Subscribes `action` for the event's next invoke only: the subscription ends
+/// (and `handle` empties) before `action` runs. `handle` keeps the
+/// subscription so that its owner can end it earlier with Unsubscribe; event,
+/// handle and what `action` captures must outlive the subscription.
+template <class... Args>
+void SubscribeOnce(Event<Args...>& event, EventHandle& handle, std::function<void()> action) {
+    handle = event.Subscribe([&event, &handle, action = std::move(action)](Args...) {
+        event.Unsubscribe(std::exchange(handle, {}));
+        action();
+    });
+}
+
 }  // namespace engine

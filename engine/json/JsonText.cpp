@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -223,6 +225,17 @@ bool JsonText::Parse(std::string_view text, Json& out, JsonContext& ctx) {
                   "); no value was read");
         return false;
     }
+}
+
+bool JsonText::ReadFile(const std::filesystem::path& file, Json& out, JsonContext& ctx) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || (!in.good() && !in.eof())) {
+        ctx.Error("the file cannot be read");
+        return false;
+    }
+    return Parse(text.str(), out, ctx);
 }
 
 }  // namespace engine

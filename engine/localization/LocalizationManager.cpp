@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 
 #include "engine/json/JsonContext.h"
+#include "engine/json/JsonText.h"
 
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
@@ -36,17 +36,8 @@ bool DefaultRightToLeft(std::string_view code) {
 }
 
 bool ReadJson(const std::filesystem::path& file, json& out) {
-    std::ifstream in(file);
-    if (!in) {
-        Debug::LogError("Localization: cannot open " + file.string());
-        return false;
-    }
-    out = json::parse(in, nullptr, false);
-    if (out.is_discarded()) {
-        Debug::LogError("Localization: " + file.string() + " is not valid JSON");
-        return false;
-    }
-    return true;
+    JsonContext ctx("Localization: " + file.string());
+    return JsonText::ReadFile(file, out, ctx);
 }
 
 // Decodes one UTF-8 code point starting at `i`; returns its byte length

@@ -1,10 +1,7 @@
 #include "engine/physics/PhysicsLayers.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/core/DataPath.h"
+#include "engine/json/JsonText.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -21,15 +18,11 @@ const std::string& EmptyName() {
 }
 
 // False when the file is absent; malformed JSON is reported and gives null.
-bool ReadJson(const std::filesystem::path& file, nlohmann::json& out) {
+bool ReadJson(const std::filesystem::path& file, Json& out) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return false;
-    std::ifstream in(file);
-    out = nlohmann::json::parse(in, nullptr, false);
-    if (out.is_discarded()) {
-        Debug::LogError("Physics layers: " + file.string() + " is not valid JSON");
-        out = nullptr;
-    }
+    JsonContext ctx("Physics layers: " + file.string());
+    if (!JsonText::ReadFile(file, out, ctx)) out = nullptr;
     return true;
 }
 
@@ -56,7 +49,7 @@ PhysicsLayers PhysicsLayers::LoadFromData() {
 }
 
 bool PhysicsLayers::LoadNames(const std::filesystem::path& file) {
-    nlohmann::json doc;
+    Json doc;
     if (!ReadJson(file, doc)) return false;
     const auto list = doc.is_object() ? doc.find("layers") : doc.end();
     if (!doc.is_object() || list == doc.end() || !list->is_array()) {
@@ -79,7 +72,7 @@ bool PhysicsLayers::LoadNames(const std::filesystem::path& file) {
 }
 
 bool PhysicsLayers::LoadMatrix(const std::filesystem::path& file) {
-    nlohmann::json doc;
+    Json doc;
     if (!ReadJson(file, doc)) return false;
     const auto list = doc.is_object() ? doc.find("ignore") : doc.end();
     if (!doc.is_object() || list == doc.end() || !list->is_array()) {
@@ -87,7 +80,7 @@ bool PhysicsLayers::LoadMatrix(const std::filesystem::path& file) {
         return false;
     }
     // Entries name layers, or give their indices.
-    auto layerOf = [&](const nlohmann::json& v) {
+    auto layerOf = [&](const Json& v) {
         if (v.is_number_integer()) return ValidLayer(v.get<int>()) ? v.get<int>() : -1;
         if (v.is_string()) return NameToLayer(v.get<std::string>());
         return -1;

@@ -8,7 +8,7 @@
 #include "engine/render/MaterialTweens.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "fighters/CharacterBodyData.h"
+#include "fighters/body/CharacterBodyData.h"
 #include "fighters/contracts/components/ICharacterAnimationComponent.h"
 #include "fighters/contracts/components/ICharacterAttackComponent.h"
 #include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"

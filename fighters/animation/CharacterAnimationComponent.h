@@ -8,8 +8,8 @@
 
 #include "engine/di/Inject.h"
 #include "engine/tween/Tween.h"
-#include "fighters/CharacterAnimationData.h"
 #include "fighters/IDataHoldable.h"
+#include "fighters/animation/CharacterAnimationData.h"
 #include "fighters/animation/FighterCharacterAnimationType.h"
 #include "fighters/contracts/components/ICharacterAnimationComponent.h"
 #include "services/battle/IBattleService.h"

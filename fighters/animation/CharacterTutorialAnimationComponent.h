@@ -4,8 +4,8 @@
 // setters; the bot never shows walking or a movement value.
 
 #include "engine/di/Inject.h"
-#include "fighters/CharacterAnimationData.h"
 #include "fighters/IDataHoldable.h"
+#include "fighters/animation/CharacterAnimationData.h"
 #include "fighters/contracts/components/ICharacterAnimationComponent.h"
 
 namespace Brawnex::Characters {

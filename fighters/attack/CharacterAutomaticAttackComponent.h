@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "engine/di/Inject.h"
-#include "fighters/CharacterBaseParameters.h"
-#include "fighters/CharacterBodyData.h"
-#include "fighters/CharacterPhysicalData.h"
-#include "fighters/ColliderParameters.h"
 #include "fighters/IDataHoldable.h"
 #include "fighters/body/AnimatedLimb.h"
+#include "fighters/body/CharacterBodyData.h"
+#include "fighters/body/CharacterPhysicalData.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterAttackComponent.h"
 #include "fighters/contracts/components/ICharacterCalculatableParamsComponent.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
+#include "fighters/parameters/ColliderParameters.h"
 
 namespace Brawnex::Characters {
 

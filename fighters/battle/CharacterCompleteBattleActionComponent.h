@@ -6,8 +6,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Inject.h"
-#include "fighters/CharacterBodyData.h"
 #include "fighters/IDataHoldable.h"
+#include "fighters/body/CharacterBodyData.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterCompleteBattleActionComponent.h"
 #include "services/battle/IBattleService.h"

@@ -23,14 +23,14 @@
 #include "engine/core/Event.h"
 #include "engine/di/Inject.h"
 #include "engine/tween/Tween.h"
-#include "fighters/CharacterBaseParameters.h"
-#include "fighters/CharacterBodyData.h"
-#include "fighters/CharacterPickupData.h"
 #include "fighters/IDataHoldable.h"
+#include "fighters/body/CharacterBodyData.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterAnimationComponent.h"
 #include "fighters/contracts/components/ICharacterAttackComponent.h"
 #include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
+#include "fighters/pickup/CharacterPickupData.h"
 
 namespace Brawnex::Characters {
 

@@ -6,12 +6,12 @@
 // lacks is skipped (the library logs it). The player's and the computer
 // fighters' variants only choose the library. Main thread only.
 
-#include "fighters/CharacterSoundData.h"
 #include "fighters/IDataHoldable.h"
 #include "fighters/contracts/components/ICharacterSoundComponent.h"
+#include "fighters/feedback/CharacterSoundData.h"
 #include "fighters/feedback/FighterCharacterSoundType.h"
-#include "services/nicknames/CharacterSoundsLibrary.h"
 #include "library/audio/AudioController.h"
+#include "services/audio/CharacterSoundsLibrary.h"
 
 namespace Brawnex::Characters {
 

@@ -7,8 +7,8 @@
 // motion and attack reach the setters through FighterAnimationRequests.
 
 #include "engine/di/Inject.h"
-#include "fighters/CharacterAnimationData.h"
 #include "fighters/IDataHoldable.h"
+#include "fighters/animation/CharacterAnimationData.h"
 #include "fighters/contracts/components/ICharacterAnimationComponent.h"
 #include "services/battle/IBattleService.h"
 

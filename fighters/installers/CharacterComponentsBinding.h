@@ -6,11 +6,11 @@
 
 #include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
-#include "fighters/CharacterBaseParameters.h"
 #include "fighters/contracts/CharacterComponents.h"
 #include "fighters/contracts/components/ICharacterCalculatableParamsComponent.h"
 #include "fighters/installers/CharacterComponentsInstaller.h"
 #include "fighters/installers/CharacterComponentsTable.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
 #include "services/battle/BattleIntermediateData.h"
 #include "services/battle/IBattleService.h"
 

@@ -23,7 +23,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Installer.h"
-#include "fighters/CharacterBaseParameters.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
 #include "services/battle/BattleEndReason.h"
 #include "services/battle/BattleResult.h"
 #include "services/battle/FightStyleType.h"

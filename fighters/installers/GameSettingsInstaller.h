@@ -10,12 +10,12 @@
 #include "ai/contracts/AiInputParameters.h"
 #include "ai/contracts/AiLeaguePowerTable.h"
 #include "engine/di/ScriptableObjectInstaller.h"
-#include "fighters/ColliderParameters.h"
 #include "fighters/abilities/SpecialAbilitiesSettings.h"
 #include "fighters/contracts/CharacterType.h"
 #include "fighters/installers/GameplayRuntimeUiElements.h"
 #include "fighters/installers/PlayerInstaller.h"
 #include "fighters/parameters/CharacterAiSkinsSettings.h"
+#include "fighters/parameters/ColliderParameters.h"
 
 namespace Brawnex::Characters {
 

@@ -8,8 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/di/MonoInstaller.h"
 #include "engine/scene/RefCodec.h"
-#include "fighters/CharacterBaseParameters.h"
 #include "fighters/CharacterControl.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
 
 namespace Brawnex::Characters {
 

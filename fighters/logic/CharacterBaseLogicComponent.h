@@ -12,9 +12,9 @@
 #include "engine/di/Inject.h"
 
 #include "engine/math/Vector3.h"
-#include "fighters/CharacterBodyData.h"
 #include "fighters/IDataHoldable.h"
 #include "fighters/animation/FighterCharacterAnimationType.h"
+#include "fighters/body/CharacterBodyData.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterAnimationComponent.h"
 #include "fighters/contracts/components/ICharacterBaseLogicComponent.h"

@@ -18,11 +18,11 @@
 #include "engine/di/Inject.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
-#include "fighters/CharacterBaseParameters.h"
-#include "fighters/CharacterPhysicalData.h"
 #include "fighters/IDataHoldable.h"
+#include "fighters/body/CharacterPhysicalData.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterMotionComponent.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
 
 namespace Brawnex::Characters {
 

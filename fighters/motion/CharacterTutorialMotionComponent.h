@@ -5,11 +5,11 @@
 // is always 0.
 
 #include "engine/di/Inject.h"
-#include "fighters/CharacterBaseParameters.h"
-#include "fighters/CharacterPhysicalData.h"
 #include "fighters/IDataHoldable.h"
+#include "fighters/body/CharacterPhysicalData.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterMotionComponent.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
 
 namespace Brawnex::Characters {
 

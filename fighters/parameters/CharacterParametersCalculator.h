@@ -4,7 +4,7 @@
 // CharacterBaseParameters. Health grows by 20 and power by 4 per level; each
 // upgrade costs 10 % more than the last, rounded up to the next hundred.
 
-#include "fighters/CharacterBaseParameters.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
 
 namespace Brawnex::Characters {
 

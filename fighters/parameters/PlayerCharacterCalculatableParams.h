@@ -5,8 +5,8 @@
 // values are the computer fighters' and stay zero here.
 
 #include "engine/di/Inject.h"
-#include "fighters/CharacterBaseParameters.h"
 #include "fighters/contracts/components/ICharacterCalculatableParamsComponent.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
 #include "services/save/IPreferenceManager.h"
 
 namespace Brawnex::Characters {

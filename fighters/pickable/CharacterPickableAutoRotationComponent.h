@@ -11,7 +11,7 @@
 #include "engine/di/TickableManager.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
-#include "fighters/CharacterBaseParameters.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
 #include "fighters/pickable/CharacterPickableComponent.h"
 
 namespace Brawnex::Characters {

@@ -15,11 +15,11 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Inject.h"
-#include "fighters/CharacterBodyData.h"
-#include "fighters/CharacterPickupData.h"
 #include "fighters/IDataHoldable.h"
+#include "fighters/body/CharacterBodyData.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterPickableComponent.h"
+#include "fighters/pickup/CharacterPickupData.h"
 #include "services/battle/IBattleService.h"
 
 namespace Brawnex::Characters {

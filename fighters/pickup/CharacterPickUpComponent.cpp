@@ -9,6 +9,7 @@
 #include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "fighters/contracts/components/ICharacterMotionComponent.h"
 #include "fighters/contracts/components/ICharacterRaycastComponent.h"
+#include "fighters/pickup/PickUpHolding.h"
 #include "world/contracts/items/IPickableItemController.h"
 
 namespace Brawnex::Characters {
@@ -88,10 +89,7 @@ bool CharacterPickUpComponent::TryPickupItem(IPickableItemController* item) {
 
 void CharacterPickUpComponent::CompletePickup(IPickableItemController& item) {
     pickedItem = &item;
-    if (ICharacterAttackComponent* attack = characterEntity.CharacterAttackComponent())
-        attack->DisableHandAttack();
-    if (ICharacterMotionComponent* motion = characterEntity.CharacterMotionComponent())
-        motion->SetRotationSpeedMultiplier(baseParameters.TakeUpRotationSpeedMultiplier());
+    BeginHolding(characterEntity, baseParameters);
     // The giant and tutorial animations offer only the plain interface.
     if (auto* animation =
             dynamic_cast<FighterAnimation*>(characterEntity.CharacterAnimationComponent()))
@@ -105,25 +103,12 @@ void CharacterPickUpComponent::DropCurrentItem(bool /*immediately*/) {
 }
 
 void CharacterPickUpComponent::DropItemFromHands() {
-    const ICharacterConsciousEffectComponent* consciousEffect =
-        characterEntity.CharacterConsciousEffectComponent();
-    const bool conscious = consciousEffect && consciousEffect->IsConscious();
-    for (FighterHandControl* hand : {&leftHand, &rightHand}) {
-        if (hand->IsFree()) continue;
-        hand->TryDropItem();
-        if (conscious) hand->ActivateHandDamageDealer();
-    }
-    if (leftHand.IsFree() && rightHand.IsFree()) {
-        if (ICharacterMotionComponent* motion = characterEntity.CharacterMotionComponent())
-            motion->SetRotationSpeedMultiplier(baseParameters.DefaultRotationSpeedMultiplier());
-        if (ICharacterAttackComponent* attack = characterEntity.CharacterAttackComponent())
-            attack->EnableHandAttack();
-    }
+    const bool conscious = IsConscious(&characterEntity);
+    for (FighterHandControl* hand : {&leftHand, &rightHand}) ReleaseHand(*hand, conscious);
+    EndHoldingWhenFree(characterEntity, baseParameters, leftHand, rightHand);
 
     EnablePickUpLock();
-    pickupLockTimerTween.Kill();
-    pickupLockTimerTween = engine::Tween::DelayedCall(baseParameters.BlockGrabAfterFallTime(),
-                                                      [this] { DisablePickUpLock(); });
+    RestartPickUpLockTimer(baseParameters, pickupLockTimerTween, [this] { DisablePickUpLock(); });
 
     if (auto* animation =
             dynamic_cast<FighterAnimation*>(characterEntity.CharacterAnimationComponent()))

@@ -11,6 +11,7 @@
 #include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "fighters/contracts/components/ICharacterMotionComponent.h"
 #include "fighters/contracts/components/ICharacterRaycastComponent.h"
+#include "fighters/pickup/PickUpHolding.h"
 #include "fighters/visuals/ArrowGrabEffectController.h"
 #include "world/contracts/items/IFighterPickableItemController.h"
 #include "world/contracts/items/IPickableItemController.h"
@@ -26,12 +27,6 @@ engine::Rigidbody* PartBody(const IPickableItemController& item, ItemPickablePar
     engine::Ref<engine::Rigidbody> body;
     item.ItemPickableRigidbodies().TryGetValue(part, body);
     return body.get();
-}
-
-bool IsConscious(const ICharacterEntity* fighter) {
-    const ICharacterConsciousEffectComponent* conscious =
-        fighter ? fighter->CharacterConsciousEffectComponent() : nullptr;
-    return conscious && conscious->IsConscious();
 }
 
 }  // namespace
@@ -126,10 +121,7 @@ bool GrabPickUpComponentBase::TryPickupItem(IPickableItemController* item) {
                                               : ItemPickablePart::MainPart,
                                           true);
     pickedItem = item;
-    if (ICharacterAttackComponent* attack = characterEntity.CharacterAttackComponent())
-        attack->DisableHandAttack();
-    if (ICharacterMotionComponent* motion = characterEntity.CharacterMotionComponent())
-        motion->SetRotationSpeedMultiplier(baseParameters.TakeUpRotationSpeedMultiplier());
+    BeginHolding(characterEntity, baseParameters);
 
     if (isFighter) {
         PlayAction(FighterCharacterAnimationType::Action::Grab, true);
@@ -174,9 +166,7 @@ void GrabPickUpComponentBase::DropCurrentItem(bool /*immediately*/) {
 }
 
 void GrabPickUpComponentBase::DropItemFromHand(FighterHandControl& hand) {
-    if (hand.IsFree()) return;
-    hand.TryDropItem();
-    if (IsConscious(&characterEntity)) hand.ActivateHandDamageDealer();
+    ReleaseHand(hand, IsConscious(&characterEntity));
 }
 
 engine::Vector3 GrabPickUpComponentBase::ThrowImpulse(float might) const {
@@ -190,17 +180,10 @@ void GrabPickUpComponentBase::DropItemFromHands() {
     IPickableItemController* held = pickedItem;
     leftHand.DestroyConfigurableJoint();
     DropItemFromHand(rightHand);
-    if (leftHand.IsFree() && rightHand.IsFree()) {
-        if (ICharacterMotionComponent* motion = characterEntity.CharacterMotionComponent())
-            motion->SetRotationSpeedMultiplier(baseParameters.DefaultRotationSpeedMultiplier());
-        if (ICharacterAttackComponent* attack = characterEntity.CharacterAttackComponent())
-            attack->EnableHandAttack();
-    }
+    EndHoldingWhenFree(characterEntity, baseParameters, leftHand, rightHand);
 
     EnablePickUpLock();
-    pickupLockTimerTween.Kill();
-    pickupLockTimerTween = engine::Tween::DelayedCall(baseParameters.BlockGrabAfterFallTime(),
-                                                      [this] { DisablePickUpLock(); });
+    RestartPickUpLockTimer(baseParameters, pickupLockTimerTween, [this] { DisablePickUpLock(); });
     throwTween.Kill();
     throwTween = nullptr;
 

@@ -22,11 +22,11 @@
 #include "engine/di/Inject.h"
 #include "engine/di/TickableManager.h"
 #include "engine/physics/Collider.h"
-#include "fighters/CharacterBaseParameters.h"
-#include "fighters/CharacterPhysicalData.h"
 #include "fighters/IDataHoldable.h"
+#include "fighters/body/CharacterPhysicalData.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterRaycastComponent.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
 
 namespace Brawnex::Characters {
 

@@ -1,7 +1,5 @@
 #include "services/tutorial/FightTutorialStage1.h"
 
-#include <utility>
-
 namespace Brawnex::Tutorial {
 
 using Services::Analytics::GAProgressionStatus;
@@ -16,8 +14,8 @@ void FightTutorialStage1::Construct(UI::ICanvasService& canvas, IBattleService& 
 void FightTutorialStage1::Initialize(TutorialBehavior& behavior) {
     FingerTutorialStage::Initialize(behavior);
     if (!battleService) return;
-    readyHandle_ =
-        battleService->OnBattleReady().Subscribe([this](IBattleContext&) { OnBattleReady(); });
+    engine::SubscribeOnce(battleService->OnBattleReady(), readyHandle_,
+                          [this] { OnBattleReady(); });
 }
 
 void FightTutorialStage1::OnBattleReady() {
@@ -27,7 +25,6 @@ void FightTutorialStage1::OnBattleReady() {
             GAProgressionStatus::Start);
     Unsleep();
     if (cameraController) cameraController->ChangeCameraState(CameraStates::Gameplay);
-    battleService->OnBattleReady().Unsubscribe(std::exchange(readyHandle_, {}));
 }
 
 }  // namespace Brawnex::Tutorial

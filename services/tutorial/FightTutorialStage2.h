@@ -11,11 +11,6 @@ class FightTutorialStage2 : public VideoTutorialStage {
 public:
     void Initialize(TutorialBehavior& behavior) override;
     bool IsGameContinue() const override { return true; }
-
-    template <class V>
-    void Fields(V& v) {
-        VideoTutorialStage::Fields(v);
-    }
 };
 
 }  // namespace Brawnex::Tutorial

@@ -1,7 +1,5 @@
 #include "services/tutorial/FightTutorialStage3.h"
 
-#include <utility>
-
 namespace Brawnex::Tutorial {
 
 using Services::Analytics::GAProgressionStatus;
@@ -9,8 +7,7 @@ using Services::Analytics::GAProgressionStatus;
 void FightTutorialStage3::Initialize(TutorialBehavior& behavior) {
     WaitActionTutorialStage::Initialize(behavior);
     if (!battleService) return;
-    endHandle_ = battleService->OnBattleEnd().Subscribe(
-        [this](IBattleContext&, BattleResult, BattleEndReason) { OnBattleEnd(); });
+    engine::SubscribeOnce(battleService->OnBattleEnd(), endHandle_, [this] { OnBattleEnd(); });
 }
 
 void FightTutorialStage3::OnBattleEnd() {
@@ -19,7 +16,6 @@ void FightTutorialStage3::OnBattleEnd() {
         progression->SendEventTutorialCameToArena(GAProgressionStatus::Complete);
         progression->SendEventTutorialOpenArena(GAProgressionStatus::Start);
     }
-    battleService->OnBattleEnd().Unsubscribe(std::exchange(endHandle_, {}));
     Unsleep();
 }
 

@@ -12,11 +12,6 @@ public:
     void Initialize(TutorialBehavior& behavior) override;
     bool IsGameContinue() const override { return true; }
 
-    template <class V>
-    void Fields(V& v) {
-        WaitActionTutorialStage::Fields(v);
-    }
-
 private:
     void OnBattleEnd();
 

@@ -1,7 +1,5 @@
 #include "services/tutorial/LeagueTutorialBehaviour.h"
 
-#include <utility>
-
 #include "engine/log/Debug.h"
 #include "services/tutorial/TutorialWindows.h"
 #include "ui/screens/contracts/ScreenWindowNames.h"
@@ -22,12 +20,11 @@ engine::Coroutine LeagueTutorialBehaviour::WaitForMainMenuRoutine() {
                                 ": there is no main menu window; the tutorial does not begin");
         co_return;
     }
-    showEndHandle_ =
-        mainMenuCanvasWindow->OnShowEnd().Subscribe([this] { OnCheckMainMenuCanvasWindowOpen(); });
+    engine::SubscribeOnce(mainMenuCanvasWindow->OnShowEnd(), showEndHandle_,
+                          [this] { OnCheckMainMenuCanvasWindowOpen(); });
 }
 
 void LeagueTutorialBehaviour::OnCheckMainMenuCanvasWindowOpen() {
-    mainMenuCanvasWindow->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
     Begin();
 }
 

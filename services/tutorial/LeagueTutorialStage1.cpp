@@ -19,8 +19,8 @@ void LeagueTutorialStage1::Initialize(TutorialBehavior& behavior) {
     tutorialWindowEvents_ =
         FindWindowAs<UI::ICanvasWindowEvents>(canvasService, Names::TutorialCanvasWindow);
     if (tutorialWindowEvents_)
-        showEndHandle_ =
-            tutorialWindowEvents_->OnShowEnd().Subscribe([this] { OnShowTutorialFinger(); });
+        engine::SubscribeOnce(tutorialWindowEvents_->OnShowEnd(), showEndHandle_,
+                              [this] { OnShowTutorialFinger(); });
     if (auto* league =
             FindWindowAs<UI::ILeagueTutorialWindow>(canvasService, Names::LeagueCanvasWindow))
         league->SetButtonsInteractableStatuses(false);
@@ -29,8 +29,6 @@ void LeagueTutorialStage1::Initialize(TutorialBehavior& behavior) {
 }
 
 void LeagueTutorialStage1::OnShowTutorialFinger() {
-    if (tutorialWindowEvents_)
-        tutorialWindowEvents_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
     fingerMove_.Kill();
     fingerMove_ = engine::Tween::DelayedCall(UPDATE_FINGER_POSITION_DELAY, [this] {
         SetOverlayVisible(true);

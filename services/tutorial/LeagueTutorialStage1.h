@@ -19,11 +19,6 @@ public:
     void Deinitialize() override;
     bool IsGameContinue() const override { return true; }
 
-    template <class V>
-    void Fields(V& v) {
-        FingerTutorialStage::Fields(v);
-    }
-
 private:
     void OnShowTutorialFinger();
 

@@ -25,12 +25,11 @@ void LeagueTutorialStage2::Initialize(TutorialBehavior& behavior) {
     leagueWindowEvents_ =
         FindWindowAs<UI::ICanvasWindowEvents>(canvasService, Names::LeagueCanvasWindow);
     if (leagueWindow && leagueWindowEvents_)
-        showEndHandle_ =
-            leagueWindowEvents_->OnShowEnd().Subscribe([this] { OnShowTutorialStep(); });
+        engine::SubscribeOnce(leagueWindowEvents_->OnShowEnd(), showEndHandle_,
+                              [this] { OnShowTutorialStep(); });
 }
 
 void LeagueTutorialStage2::OnShowTutorialStep() {
-    leagueWindowEvents_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
     std::function<void()> closeAction = leagueWindow->GetLeagueWindowCloseAction();
     SetOverlayVisible(true);
     TryGetElementPosition(leagueWindow->ReturnToMainMenuButtonTransform(),

@@ -29,18 +29,17 @@ void LeagueTutorialStage3::Initialize(TutorialBehavior& behavior) {
     mainMenuEvents_ =
         FindWindowAs<UI::ICanvasWindowEvents>(canvasService, Names::MainMenuCanvasWindow);
     if (!mainMenuCanvasWindow || !mainMenuEvents_) return;
-    showBeginHandle_ =
-        mainMenuEvents_->OnShowBegin().Subscribe([this] { ShowUpgradeButtonsParent(); });
-    showEndHandle_ = mainMenuEvents_->OnShowEnd().Subscribe([this] { OnShowTutorialStep(); });
+    engine::SubscribeOnce(mainMenuEvents_->OnShowBegin(), showBeginHandle_,
+                          [this] { ShowUpgradeButtonsParent(); });
+    engine::SubscribeOnce(mainMenuEvents_->OnShowEnd(), showEndHandle_,
+                          [this] { OnShowTutorialStep(); });
 }
 
 void LeagueTutorialStage3::ShowUpgradeButtonsParent() {
-    mainMenuEvents_->OnShowBegin().Unsubscribe(std::exchange(showBeginHandle_, {}));
     SetUpgradeButtonsVisible(mainMenuCanvasWindow, true);
 }
 
 void LeagueTutorialStage3::OnShowTutorialStep() {
-    mainMenuEvents_->OnShowEnd().Unsubscribe(std::exchange(showEndHandle_, {}));
     Services::Scheduler::CallMethodWithDelay(this, &LeagueTutorialStage3::ShowFingerPopup,
                                              DELAY_BEFORE_SHOW_FINGER_POPUP, false);
 }

@@ -5,12 +5,6 @@
 
 namespace Brawnex::Tutorial {
 
-class WaitActionTutorialStage : public GameTutorialStage {
-public:
-    template <class V>
-    void Fields(V& v) {
-        GameTutorialStage::Fields(v);
-    }
-};
+class WaitActionTutorialStage : public GameTutorialStage {};
 
 }  // namespace Brawnex::Tutorial

@@ -13,7 +13,7 @@
 #include "fighters/spawn/CharacterSpawnPoint.h"
 #include "tests/support/ai/AiArenaFixture.h"
 #include "tests/support/ai/AiWalkers.h"
-#include "tests/world/locations/ArenaGameFixture.h"
+#include "tests/support/world/ArenaGameFixture.h"
 
 namespace Brawnex::Characters::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/json/RegisterRecord.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/save/PreferenceManager.h"
-#include "tests/services/save/SaveFixture.h"
+#include "tests/support/services/SaveFixture.h"
 
 namespace Brawnex::Services::Analytics {
 namespace {

@@ -8,9 +8,9 @@
 #include "app/GameTypes.h"
 #include "fighters/parameters/PlayerParametersProgressSaveState.h"
 #include "services/economy/CurrencyService.h"
-#include "tests/services/support/FakePreferenceManager.h"
-#include "tests/services/support/FakeStatisticsService.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/services/FakePreferenceManager.h"
+#include "tests/support/services/FakeStatisticsService.h"
 
 namespace Brawnex::App {
 namespace {

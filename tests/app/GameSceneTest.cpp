@@ -242,6 +242,8 @@ TEST_F(GameSceneTest, AFinishedBattleOpensItsResultWindowWhoseButtonReturnsToThe
         EXPECT_TRUE(MenuShown());
         EXPECT_FALSE(window->gameObject()->activeSelf());
         EXPECT_FALSE(engine::SceneManager::GetSceneByName("Factory").isLoaded());
+        // The next battle leaves the menu as tap to start does.
+        Canvas().HideWindow<UI::MainMenuCanvasWindow>(true);
     }
     // The weapons' glows went with the weapons at the first battle's end; the
     // effects pool reports each as it makes it anew for the second battle.

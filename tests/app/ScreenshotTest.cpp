@@ -43,7 +43,7 @@
 #include "engine/ui/RectTransform.h"
 #include "fighters/ICameraTarget.h"
 #include "fighters/contracts/ICharacterEntity.h"
-#include "fighters/CharacterPhysicalData.h"
+#include "fighters/body/CharacterPhysicalData.h"
 #include "fighters/IDataHoldable.h"
 #include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "fighters/contracts/components/ICharacterNicknameComponent.h"

@@ -8,7 +8,7 @@
 #include "engine/di/Optional.h"
 #include "fighters/contracts/Fwd.h"
 #include "services/battle/IBattleService.h"
-#include "services/nicknames/SoundType.h"
+#include "services/audio/SoundType.h"
 #include "ui/framework/CanvasWindowElementController.h"
 #include "world/audio/IUiSoundManager.h"
 

@@ -12,8 +12,8 @@
 // calls that need a missing one log and skip. Main thread only.
 
 #include "engine/di/Optional.h"
+#include "services/audio/SoundType.h"
 #include "services/battle/IBattleService.h"
-#include "services/nicknames/SoundType.h"
 #include "ui/framework/CanvasWindowElementController.h"
 #include "ui/framework/contracts/ICanvasService.h"
 #include "world/audio/IUiSoundManager.h"

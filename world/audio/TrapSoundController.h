@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "services/nicknames/EnvironmentsSoundsLibrary.h"
 #include "library/audio/AudioController.h"
+#include "services/audio/EnvironmentsSoundsLibrary.h"
 
 namespace Brawnex::Audio {
 

@@ -9,8 +9,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
-#include "services/nicknames/SoundType.h"
 #include "library/audio/AudioController.h"
+#include "services/audio/SoundType.h"
 #include "world/audio/IAmbientManager.h"
 #include "world/audio/IAudioSystemManager.h"
 #include "world/audio/IUiSoundManager.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "fighters/CharacterControl.h"
 #include "fighters/contracts/components/DeathType.h"
-#include "services/nicknames/DeathSounds.h"
+#include "services/audio/DeathSounds.h"
 #include "world/items/PickableItemController.h"
 #include "world/traps/Trap.h"
 

@@ -4,7 +4,7 @@
 
 #include "fighters/contracts/Fwd.h"
 #include "fighters/contracts/ICharacterComponent.h"
-#include "services/nicknames/DeathSounds.h"
+#include "services/audio/DeathSounds.h"
 
 namespace Brawnex::Characters {
 

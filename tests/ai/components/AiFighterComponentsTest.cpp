@@ -30,12 +30,12 @@
 #include "services/nicknames/NicknameDatabaseService.h"
 #include "services/wardrobe/WardrobeService.h"
 #include "services/wardrobe/WardrobeServiceScriptableInstaller.h"
-#include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
 #include "tests/support/fighters/FakeFighter.h"
 #include "tests/support/fighters/NullBattleService.h"
 #include "tests/support/fighters/TemplateFighter.h"
+#include "tests/support/services/FakePreferenceManager.h"
 
 namespace Brawnex::Characters::test {
 namespace {

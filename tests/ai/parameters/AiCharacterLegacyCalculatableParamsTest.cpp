@@ -18,9 +18,9 @@
 #include "fighters/parameters/PlayerParametersProgressSaveState.h"
 #include "services/economy/CurrencyService.h"
 #include "services/league/LeagueProgressInstaller.h"
-#include "tests/services/support/FakePreferenceManager.h"
-#include "tests/services/support/FakeStatisticsService.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/services/FakePreferenceManager.h"
+#include "tests/support/services/FakeStatisticsService.h"
 
 namespace Brawnex::Characters::test {
 namespace {

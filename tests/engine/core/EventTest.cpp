@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -51,6 +52,25 @@ TEST(CoreEvent, HandlerMayClearTheEventItIsCalledFrom) {
     ev.Invoke();
     ev.Invoke();
     EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(ev.Empty());
+}
+
+TEST(CoreEvent, SubscribeOnceRunsAtTheNextInvokeOnlyAndCanBeEndedBeforeIt) {
+    Event<int> ev;
+    EventHandle handle;
+    std::vector<int> runs;
+    SubscribeOnce(ev, handle, [&] { runs.push_back(static_cast<int>(ev.Count())); });
+    EXPECT_TRUE(handle);
+    ev.Invoke(1);
+    ev.Invoke(2);
+    // It ran once, already unsubscribed, and left the handle empty.
+    EXPECT_EQ(runs, (std::vector<int>{0}));
+    EXPECT_FALSE(handle);
+
+    SubscribeOnce(ev, handle, [&] { runs.push_back(99); });
+    ev.Unsubscribe(std::exchange(handle, {}));
+    ev.Invoke(3);
+    EXPECT_EQ(runs.size(), 1u);
     EXPECT_TRUE(ev.Empty());
 }
 

@@ -24,7 +24,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/engine/UiTestSupport.h"
 
 namespace engine {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/engine/UiTestSupport.h"
 
 namespace engine::test {
 namespace {

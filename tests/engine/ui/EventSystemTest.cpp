@@ -7,9 +7,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/OnScreenStick.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "tests/support/engine/UiTestSupport.h"
 
 namespace engine::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/engine/UiTestSupport.h"
 
 namespace engine::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/engine/UiTestSupport.h"
 
 namespace engine::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/engine/UiTestSupport.h"
 
 namespace engine::test {
 namespace {

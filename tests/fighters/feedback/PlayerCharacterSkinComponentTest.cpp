@@ -15,10 +15,10 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "services/wardrobe/WardrobeService.h"
-#include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fighters/RecordingFeedback.h"
 #include "tests/support/fighters/StubFighter.h"
+#include "tests/support/services/FakePreferenceManager.h"
 
 namespace Brawnex::Characters::test {
 namespace {

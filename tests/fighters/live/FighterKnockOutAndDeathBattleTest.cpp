@@ -31,7 +31,7 @@
 #include "tests/support/fighters/AttackEveryStep.h"
 #include "tests/support/fighters/FrameTicker.h"
 #include "tests/support/fighters/TemplateFighter.h"
-#include "tests/world/audio/NoWindowsCanvasService.h"
+#include "tests/support/world/NoWindowsCanvasService.h"
 #include "world/effects/VisualEffectsService.h"
 #include "world/traps/KillTrap.h"
 

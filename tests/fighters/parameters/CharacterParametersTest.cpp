@@ -21,9 +21,9 @@
 #include "fighters/installers/GameSettingsInstaller.h"
 #include "fighters/parameters/PlayerCharacterCalculatableParams.h"
 #include "fighters/parameters/PlayerParametersProgressSaveState.h"
-#include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameErrors.h"
+#include "tests/support/services/FakePreferenceManager.h"
 
 namespace Brawnex::Characters::test {
 namespace {

@@ -40,7 +40,7 @@
 #include "services/wardrobe/WardrobeServiceScriptableInstaller.h"
 #include "tests/support/fighters/FakeGameTimeService.h"
 #include "tests/support/fighters/NullBattleService.h"
-#include "tests/world/locations/ArenaGameFixture.h"
+#include "tests/support/world/ArenaGameFixture.h"
 #include "ui/framework/CanvasServiceInstaller.h"
 #include "ui/framework/CanvasServiceScriptableInstaller.h"
 #include "world/contracts/audio/AudioLibrary.h"

@@ -14,9 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "services/items/ItemService.h"
-#include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fighters/TemplateFighter.h"
+#include "tests/support/services/FakePreferenceManager.h"
 
 namespace Brawnex::Characters::test {
 namespace {

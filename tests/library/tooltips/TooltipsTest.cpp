@@ -11,7 +11,7 @@
 #include "library/tooltips/Tooltip.h"
 #include "library/tooltips/Tooltips.h"
 #include "library/tooltips/TooltipsSettings.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/engine/UiTestSupport.h"
 
 namespace Module::General {
 namespace {

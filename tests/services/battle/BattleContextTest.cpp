@@ -12,9 +12,9 @@
 #include "library/abtest/ABTest.h"
 #include "services/battle/BattleContext.h"
 #include "services/battle/BattleService.h"
-#include "tests/services/battle/BattleFakes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/analytics/AnalyticsStubs.h"
+#include "tests/support/services/BattleFakes.h"
 
 namespace Brawnex::test {
 namespace {

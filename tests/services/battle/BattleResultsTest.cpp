@@ -19,9 +19,9 @@
 #include "services/battle/BattleService.h"
 #include "services/battle/BattleStatisticController.h"
 #include "services/economy/CurrencyService.h"
-#include "tests/services/battle/BattleFakes.h"
-#include "tests/services/save/SaveFixture.h"
 #include "tests/support/analytics/AnalyticsStubs.h"
+#include "tests/support/services/BattleFakes.h"
+#include "tests/support/services/SaveFixture.h"
 
 namespace Brawnex::test {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "services/battle/BattleContext.h"
 #include "services/battle/BattleContextCreatorController.h"
-#include "tests/services/battle/BattleFakes.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/services/BattleFakes.h"
 
 namespace Brawnex::test {
 namespace {

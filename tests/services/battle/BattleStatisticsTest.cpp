@@ -16,10 +16,10 @@
 #include "services/battle/BattleContext.h"
 #include "services/battle/BattleService.h"
 #include "services/battle/StatisticsService.h"
-#include "tests/services/battle/BattleFakes.h"
-#include "tests/services/save/SaveFixture.h"
-#include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/services/BattleFakes.h"
+#include "tests/support/services/FakePreferenceManager.h"
+#include "tests/support/services/SaveFixture.h"
 
 namespace Brawnex::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "services/installers/CurrencyServiceInstaller.h"
 #include "services/installers/PreferenceInstaller.h"
 #include "services/league/LeagueRewardRestorationVersionHandler.h"
-#include "tests/services/save/SaveFixture.h"
+#include "tests/support/services/SaveFixture.h"
 
 namespace Brawnex::Currency {
 namespace {

@@ -21,6 +21,8 @@
 #include "services/entry/EntryPointServiceInstaller.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
+#include "tests/support/fighters/NullBattleService.h"
+#include "tests/support/ui/MenuServiceFakes.h"
 #include "ui/framework/contracts/ICanvasService.h"
 #include "ui/screens/windows/MainMenuCanvasWindow.h"
 
@@ -94,6 +96,17 @@ protected:
         context->monoInstallers.emplace_back(installer);
         auto parent = std::make_shared<engine::DiContainer>();
         parent->Bind<UI::ICanvasService>().FromInstance(canvas);
+        // What the recorded main menu takes when the scene injects it.
+        parent->Bind<Currency::ICurrencyService>().FromInstance(
+            std::make_shared<UI::test::MemoryCurrencyService>());
+        parent->Bind<IBattleService>().FromInstance(
+            std::make_shared<Characters::test::NullBattleService>());
+        parent->Bind<MobileNotifications::IMobileNotificationService>().FromInstance(
+            std::make_shared<UI::test::DeepLinkNotifications>());
+        League::LeagueProgressInstaller::LeagueProgress league;
+        league.leagueDatas.emplace_back(League::LeagueType::Type::Wooden,
+                                        League::LeagueProgressInstaller::LeagueData{});
+        parent->Bind<League::LeagueProgressInstaller::LeagueProgress>().FromInstance(league);
         context->SetParentContainer(parent);
         contextObject->SetActive(true);
     }

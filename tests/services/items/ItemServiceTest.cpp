@@ -8,8 +8,8 @@
 
 #include "services/items/ItemService.h"
 #include "services/items/ItemsTypes.h"
-#include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/services/FakePreferenceManager.h"
 
 namespace Brawnex::Items {
 namespace {

@@ -22,9 +22,9 @@
 #include "services/economy/CurrencyService.h"
 #include "services/league/LeagueMenuPodiumLoader.h"
 #include "services/wardrobe/WardrobeService.h"
-#include "tests/services/battle/BattleFakes.h"
-#include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/services/BattleFakes.h"
+#include "tests/support/services/FakePreferenceManager.h"
 
 namespace Brawnex::League {
 namespace {

@@ -12,7 +12,7 @@
 #include "services/league/LeagueReward.h"
 #include "services/league/LeagueRewardRestorationVersionHandler.h"
 #include "services/save/SaveKeys.h"
-#include "tests/services/save/SaveFixture.h"
+#include "tests/support/services/SaveFixture.h"
 
 namespace Brawnex::League {
 namespace {

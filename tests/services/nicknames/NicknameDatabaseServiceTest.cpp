@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "services/nicknames/CharacterSoundsLibrary.h"
+#include "services/audio/CharacterSoundsLibrary.h"
+#include "services/audio/SoundLibrariesTypes.h"
 #include "services/nicknames/NicknameDatabaseService.h"
-#include "services/nicknames/NicknamesTypes.h"
 #include "services/save/SaveTypes.h"
-#include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/services/FakePreferenceManager.h"
 
 namespace Brawnex::Nicknames {
 namespace {
@@ -22,7 +22,7 @@ class NicknamesTest : public engine::test::EngineFixture {
 protected:
     NicknamesTest() {
         Services::RegisterSaveTypes();
-        Audio::RegisterNicknamesTypes();
+        Audio::RegisterSoundLibrariesTypes();
     }
     NicknameDatabaseService Make(std::string text) {
         return NicknameDatabaseService(

@@ -42,9 +42,9 @@
 #include "services/time/RealtimeService.h"
 #include "services/time/RealtimeTimersControl.h"
 #include "services/time/RealtimeTimersInstaller.h"
-#include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/analytics/AnalyticsStubs.h"
+#include "tests/support/services/FakePreferenceManager.h"
 
 namespace Brawnex::MobileNotifications {
 namespace {

@@ -13,8 +13,8 @@
 #include "services/options/UiSoundOption.h"
 #include "services/options/VibrationOption.h"
 #include "services/vibration/VibrationService.h"
-#include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/services/FakePreferenceManager.h"
 
 namespace Brawnex::Options {
 namespace {

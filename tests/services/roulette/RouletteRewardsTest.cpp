@@ -20,8 +20,8 @@
 #include "services/roulette/SkinRouletteRewardHandler.h"
 #include "services/wardrobe/WardrobeService.h"
 #include "services/wardrobe/WardrobeServiceScriptableInstaller.h"
-#include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/services/FakePreferenceManager.h"
 
 namespace Brawnex::Roulette {
 namespace {

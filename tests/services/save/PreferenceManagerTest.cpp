@@ -13,7 +13,7 @@
 #include "services/league/LeagueProgressSaveData.h"
 #include "services/save/SaveKeys.h"
 #include "services/save/WorkingThreadExecuter.h"
-#include "tests/services/save/SaveFixture.h"
+#include "tests/support/services/SaveFixture.h"
 
 namespace Brawnex::Services {
 namespace {

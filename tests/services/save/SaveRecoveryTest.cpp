@@ -15,7 +15,7 @@
 #include "services/save/PreferenceManager.h"
 #include "services/save/SaveKeys.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
-#include "tests/services/save/SaveFixture.h"
+#include "tests/support/services/SaveFixture.h"
 
 namespace Brawnex::Services {
 namespace {

@@ -22,7 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/SntpClient.h"
 #include "services/time/RealtimeTimer.h"
-#include "tests/services/save/SaveFixture.h"
+#include "tests/support/services/SaveFixture.h"
 
 namespace Brawnex::Services {
 namespace {

@@ -21,7 +21,7 @@
 #include "services/time/RealtimeService.h"
 #include "services/time/RealtimeTimersControl.h"
 #include "services/time/RealtimeTimersInstaller.h"
-#include "tests/services/save/SaveFixture.h"
+#include "tests/support/services/SaveFixture.h"
 
 namespace Brawnex::Services {
 namespace {

@@ -36,10 +36,10 @@
 #include "services/tutorial/LeagueTutorialStage3.h"
 #include "services/tutorial/LeagueTutorialStage4.h"
 #include "services/tutorial/StandartFightTutorialBehaviour.h"
-#include "tests/services/battle/BattleFakes.h"
 #include "tests/services/tutorial/TutorialFakes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
+#include "tests/support/services/BattleFakes.h"
 
 namespace Brawnex::Tutorial::test {
 namespace {

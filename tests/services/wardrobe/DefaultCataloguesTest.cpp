@@ -7,14 +7,14 @@
 #include "engine/core/DataPath.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TextAsset.h"
+#include "services/audio/SoundLibrariesTypes.h"
 #include "services/nicknames/NicknameDatabaseService.h"
-#include "services/nicknames/NicknamesTypes.h"
 #include "services/wardrobe/WardrobeService.h"
 #include "services/wardrobe/WardrobeServiceScriptableInstaller.h"
 #include "services/wardrobe/WardrobeTypes.h"
-#include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
+#include "tests/support/services/FakePreferenceManager.h"
 
 namespace Brawnex {
 namespace {
@@ -23,7 +23,7 @@ class DefaultCataloguesTest : public engine::test::EngineFixture {
 protected:
     DefaultCataloguesTest() {
         Services::Wardrobe::RegisterWardrobeTypes();
-        Audio::RegisterNicknamesTypes();
+        Audio::RegisterSoundLibrariesTypes();
         engine::DataPath::SetRoot(engine::test::DataDir());
     }
     Tests::FakePreferenceManager prefs;

@@ -10,8 +10,8 @@
 
 #include "services/wardrobe/WardrobeService.h"
 #include "services/wardrobe/WardrobeTypes.h"
-#include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/services/FakePreferenceManager.h"
 
 namespace Brawnex::Services::Wardrobe {
 namespace {

@@ -18,7 +18,7 @@
 #include "ai/states/AiCharacterPickupWeaponState.h"
 #include "ai/states/AiCharacterTargetSelectionState.h"
 #include "engine/physics/Rigidbody.h"
-#include "fighters/CharacterBaseParameters.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
 #include "tests/support/ai/AiTestSupport.h"
 #include "tests/support/fighters/FakeHeldItems.h"
 #include "world/contracts/items/ICharacterWeapon.h"

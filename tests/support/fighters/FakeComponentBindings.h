@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/di/DiContainer.h"
-#include "fighters/CharacterBaseParameters.h"
-#include "fighters/ColliderParameters.h"
+#include "fighters/parameters/CharacterBaseParameters.h"
+#include "fighters/parameters/ColliderParameters.h"
 #include "tests/support/fighters/FakeCharacterComponents.h"
 #include "tests/support/fighters/NullBattleService.h"
 

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/SceneContext.h"
 #include "tests/ui/framework/FrameworkTestSupport.h"
+#include "tests/ui/screens/MainMenuTestSupport.h"
+#include "ui/framework/windows/AdBannerCanvasWindow.h"
 #include "ui/framework/CanvasServiceInstaller.h"
 #include "ui/framework/TransitionCrossFadeCanvasWindowElementController.h"
 #include "ui/framework/TransitionOverlayCanvasWindowElementController.h"
@@ -20,29 +22,15 @@
 namespace Brawnex::UI::test {
 namespace {
 
-class GameSceneWindowsTest : public FrameworkFixture {
+class GameSceneWindowsTest : public MainMenuFixture {
 protected:
-    void SetUp() override {
-        engine::GameObject::Create("UI")->SetLayer(5);
-        engine::GameObject* go = engine::GameObject::Create("SceneContext");
-        go->SetActive(false);
-        auto* context = go->AddComponent<engine::SceneContext>();
-        context->monoInstallers = {go->AddComponent<CanvasServiceInstaller>()};
-        const char* settings = "CanvasServiceScriptableInstaller";
-        context->scriptableObjectInstallers = {
-            {settings, engine::Assets::Load<engine::ScriptableObjectInstaller>(settings)}};
-        go->SetActive(true);
-        ASSERT_NE(context->Container(), nullptr);
-        canvas = context->Container()->Resolve<ICanvasService>().get();
-    }
+    void SetUp() override { Compose(); }
     static bool Shown(CanvasWindow* w) {
         return w && w->IsActive() && w->gameObject()->activeSelf();
     }
     static bool Hidden(CanvasWindow* w) {
         return w && !w->IsActive() && !w->gameObject()->activeSelf();
     }
-
-    ICanvasService* canvas = nullptr;
 };
 
 TEST_F(GameSceneWindowsTest, TheMainMenuShowsAndTheTransitionsChangeTheScreen) {
@@ -52,6 +40,8 @@ TEST_F(GameSceneWindowsTest, TheMainMenuShowsAndTheTransitionsChangeTheScreen) {
     EXPECT_EQ(canvas->ActiveWindow(), nullptr);  // no window shows by itself
     auto* menu = canvas->ShowWindow<MainMenuCanvasWindow>(true);
     EXPECT_EQ(canvas->ActiveWindow(), menu);
+    // The ad banner shows over it.
+    EXPECT_TRUE(Shown(canvas->GetWindow<AdBannerCanvasWindow>()));
     EXPECT_TRUE(Shown(menu));
     EXPECT_EQ(menu->Canvas()->sortingOrder(), 100);
     // Nineteen windows, one of each type, and the transition window.

@@ -4,8 +4,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
-#include "tests/world/audio/AudioTestSupport.h"
-#include "tests/world/audio/NoWindowsCanvasService.h"
+#include "tests/support/world/AudioTestSupport.h"
+#include "tests/support/world/NoWindowsCanvasService.h"
 #include "world/audio/AudioSystemManager.h"
 
 namespace Brawnex::Audio::test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
-#include "tests/world/audio/AudioTestSupport.h"
+#include "tests/support/world/AudioTestSupport.h"
 
 namespace Brawnex::Audio::test {
 namespace {

@@ -9,14 +9,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/InitializableManager.h"
-#include "services/nicknames/NicknamesTypes.h"
-#include "tests/world/audio/AudioTestSupport.h"
-#include "tests/world/audio/NoWindowsCanvasService.h"
-#include "world/contracts/audio/AudioLibrary.h"
+#include "services/audio/SoundLibrariesTypes.h"
+#include "tests/support/world/AudioTestSupport.h"
+#include "tests/support/world/NoWindowsCanvasService.h"
 #include "world/audio/AudioSystemServiceInstaller.h"
 #include "world/audio/AudioTypes.h"
 #include "world/audio/IAmbientManager.h"
 #include "world/audio/IUiSoundManager.h"
+#include "world/contracts/audio/AudioLibrary.h"
 
 namespace Brawnex::Audio::test {
 namespace {
@@ -25,7 +25,7 @@ class SoundDataTest : public AudioFixture {
 protected:
     void SetUp() override {
         engine::RegisterEngineTypes();
-        RegisterNicknamesTypes();
+        RegisterSoundLibrariesTypes();
         RegisterAudioTypes();
     }
 };

@@ -4,7 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
-#include "tests/world/audio/AudioTestSupport.h"
+#include "tests/support/world/AudioTestSupport.h"
 
 namespace Brawnex::Audio::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "services/items/IItemStockService.h"
 #include "services/items/ItemService.h"
 #include "services/items/ItemsTypes.h"
-#include "tests/services/support/FakePreferenceManager.h"
+#include "tests/support/services/FakePreferenceManager.h"
 #include "tests/world/items/ItemsTestSupport.h"
 #include "world/items/ItemServiceInstaller.h"
 #include "world/items/ItemSettingsInstaller.h"

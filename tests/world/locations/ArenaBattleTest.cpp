@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "fighters/spawn/CharacterSpawnPoint.h"
-#include "tests/services/battle/BattleFakes.h"
-#include "tests/world/locations/ArenaGameFixture.h"
+#include "tests/support/services/BattleFakes.h"
+#include "tests/support/world/ArenaGameFixture.h"
 #include "world/items/ItemSpawner.h"
 
 namespace Brawnex::Locations::test {

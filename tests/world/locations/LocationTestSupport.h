@@ -19,9 +19,9 @@
 #include "services/battle/BattleService.h"
 #include "services/economy/CurrencyService.h"
 #include "services/league/LeagueReward.h"
-#include "tests/services/support/FakePreferenceManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
+#include "tests/support/services/FakePreferenceManager.h"
 #include "world/locations/LocationService.h"
 #include "world/locations/LocationsTypes.h"
 

@@ -13,7 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "fighters/body/BodyMode.h"
 #include "tests/support/fighters/TemplateFighter.h"
-#include "tests/world/locations/ArenaGameFixture.h"
+#include "tests/support/world/ArenaGameFixture.h"
 #include "tests/world/traps/TrapsTestSupport.h"
 #include "world/traps/WaterTrap.h"
 

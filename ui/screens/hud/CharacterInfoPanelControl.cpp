@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "fighters/CharacterPhysicalData.h"
+#include "fighters/body/CharacterPhysicalData.h"
 #include "fighters/IDataHoldable.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterConsciousEffectComponent.h"

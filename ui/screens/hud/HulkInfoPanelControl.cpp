@@ -3,7 +3,7 @@
 #include "engine/log/Debug.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "fighters/CharacterPhysicalData.h"
+#include "fighters/body/CharacterPhysicalData.h"
 #include "fighters/IDataHoldable.h"
 #include "fighters/abilities/CharacterHulkPowerSpecialAbility.h"
 #include "fighters/contracts/ICharacterEntity.h"

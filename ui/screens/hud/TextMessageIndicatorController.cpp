@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "fighters/CharacterPhysicalData.h"
+#include "fighters/body/CharacterPhysicalData.h"
 #include "fighters/IDataHoldable.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "library/extensions/TextConvert.h"

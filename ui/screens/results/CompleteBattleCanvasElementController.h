@@ -20,19 +20,19 @@
 #include <functional>
 #include <typeindex>
 
+#include "ads/contracts/AdsPlacementsSettings.h"
+#include "ads/contracts/IAdsService.h"
 #include "engine/core/Event.h"
 #include "engine/di/Optional.h"
 #include "engine/tween/Tween.h"
-#include "ads/contracts/AdsPlacementsSettings.h"
-#include "ads/contracts/IAdsService.h"
-#include "services/battle/GameMode.h"
+#include "services/audio/SoundType.h"
 #include "services/battle/BattleEndReason.h"
 #include "services/battle/BattleResult.h"
+#include "services/battle/GameMode.h"
 #include "services/battle/IBattleService.h"
 #include "services/battle/IStatisticsService.h"
 #include "services/battle/StatisticsData.h"
 #include "services/economy/ICurrencyService.h"
-#include "services/nicknames/SoundType.h"
 #include "ui/framework/CanvasWindowElementController.h"
 #include "ui/framework/contracts/ICanvasService.h"
 #include "world/audio/IUiSoundManager.h"

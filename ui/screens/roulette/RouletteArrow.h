@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
-#include "services/nicknames/SoundType.h"
+#include "services/audio/SoundType.h"
 #include "world/audio/IUiSoundManager.h"
 
 namespace Brawnex::UI {

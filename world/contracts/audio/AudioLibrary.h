@@ -10,10 +10,10 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/ScriptableObjectInstaller.h"
 #include "engine/scene/AssetRefCodec.h"
-#include "services/nicknames/CharacterSoundsLibrary.h"
-#include "services/nicknames/EnvironmentsSoundsLibrary.h"
-#include "services/nicknames/NpcSoundsLibrary.h"
-#include "services/nicknames/UiSoundsLibrary.h"
+#include "services/audio/CharacterSoundsLibrary.h"
+#include "services/audio/EnvironmentsSoundsLibrary.h"
+#include "services/audio/NpcSoundsLibrary.h"
+#include "services/audio/UiSoundsLibrary.h"
 #include "world/contracts/audio/AmbientLibrary.h"
 
 namespace Brawnex::Audio {

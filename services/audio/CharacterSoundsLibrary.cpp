@@ -1,4 +1,4 @@
-#include "services/nicknames/CharacterSoundsLibrary.h"
+#include "services/audio/CharacterSoundsLibrary.h"
 
 #include "engine/core/Random.h"
 #include "engine/log/Debug.h"

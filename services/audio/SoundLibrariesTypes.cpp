@@ -1,14 +1,14 @@
-#include "services/nicknames/NicknamesTypes.h"
+#include "services/audio/SoundLibrariesTypes.h"
 
 #include "engine/json/RegisterRecord.h"
-#include "services/nicknames/CharacterSoundsLibrary.h"
-#include "services/nicknames/EnvironmentsSoundsLibrary.h"
-#include "services/nicknames/NpcSoundsLibrary.h"
-#include "services/nicknames/UiSoundsLibrary.h"
+#include "services/audio/CharacterSoundsLibrary.h"
+#include "services/audio/EnvironmentsSoundsLibrary.h"
+#include "services/audio/NpcSoundsLibrary.h"
+#include "services/audio/UiSoundsLibrary.h"
 
 namespace Brawnex::Audio {
 
-void RegisterNicknamesTypes() {
+void RegisterSoundLibrariesTypes() {
     engine::RegisterRecord<CharacterSoundsLibrary>("Brawnex.Audio.CharacterSoundsLibrary");
     engine::RegisterRecord<EnvironmentsSoundsLibrary>("Brawnex.Audio.EnvironmentsSoundsLibrary");
     engine::RegisterRecord<UiSoundsLibrary>("Brawnex.Audio.UiSoundsLibrary");

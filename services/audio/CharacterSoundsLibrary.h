@@ -9,7 +9,7 @@
 #include "engine/assets/SettingsAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "library/containers/SerializableDictionary.h"
-#include "services/nicknames/DeathSounds.h"
+#include "services/audio/DeathSounds.h"
 
 namespace Brawnex::Audio {
 

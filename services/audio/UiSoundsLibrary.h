@@ -7,7 +7,7 @@
 #include "engine/assets/SettingsAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "library/containers/SerializableDictionary.h"
-#include "services/nicknames/SoundType.h"
+#include "services/audio/SoundType.h"
 
 namespace Brawnex::Audio {
 
