@@ -1,7 +1,9 @@
 #include "ads/AdsTypes.h"
 
 #include "ads/AdsServiceInstaller.h"
+#include "ads/AppLovinAdsProvider.h"
 #include "ads/sdk/AdMediationSdkInstaller.h"
+#include "engine/di/SceneInjectors.h"
 #include "engine/scene/RegisterComponent.h"
 
 namespace Brawnex::Services::Ads {
@@ -12,6 +14,8 @@ void RegisterAdsTypes() {
         "Brawnex.Services.Ads.AdsServiceInstaller");
     engine::RegisterComponent<AdMediationSdkInstaller, MonoInstaller>(
         "Brawnex.Services.Ads.AdMediationSdkInstaller");
+    engine::RegisterInjectableComponent<AppLovinAdsProvider, AdsProvider>(
+        "Brawnex.Services.Ads.AppLovinAdsProvider");
 }
 
 }  // namespace Brawnex::Services::Ads

@@ -1,5 +1,7 @@
 #include "ads/sdk/DesktopAdMediationSdk.h"
 
+#include "library/extensions/TextConvert.h"
+
 namespace Brawnex::Services::Ads {
 
 namespace {
@@ -9,6 +11,7 @@ const char* KindName(AdMediationUnitKind kind) {
         case AdMediationUnitKind::Rewarded: return "Rewarded";
         case AdMediationUnitKind::Banner: return "Banner";
         case AdMediationUnitKind::AppOpen: return "AppOpen";
+        case AdMediationUnitKind::MRec: return "MRec";
     }
     return "Unknown";
 }
@@ -42,7 +45,7 @@ void DesktopAdMediationSdk::SetDoNotSell(bool value) {
 void DesktopAdMediationSdk::LoadAd(AdMediationUnitKind kind, const std::string& unit) {
     Record("LoadAd", {{"kind", KindName(kind)}, {"unit", unit}});
     loaded_.emplace(kind, unit);
-    if (notices_.OnAdLoaded) notices_.OnAdLoaded(unit);
+    if (notices_.OnAdLoaded) notices_.OnAdLoaded(kind, unit);
 }
 
 bool DesktopAdMediationSdk::IsAdReady(AdMediationUnitKind kind, const std::string& unit) const {
@@ -52,13 +55,14 @@ bool DesktopAdMediationSdk::IsAdReady(AdMediationUnitKind kind, const std::strin
 void DesktopAdMediationSdk::ShowAd(AdMediationUnitKind kind, const std::string& unit,
                                    const std::string& placement) {
     Record("ShowAd", {{"kind", KindName(kind)}, {"unit", unit}, {"placement", placement}});
-    if (kind == AdMediationUnitKind::Banner) return;
     if (!IsAdReady(kind, unit) || placeholder_.IsActive()) {
-        if (notices_.OnAdDisplayFailed) notices_.OnAdDisplayFailed(unit);
+        if (notices_.OnAdDisplayFailed) notices_.OnAdDisplayFailed(kind, unit);
         return;
     }
     loaded_.erase({kind, unit});
-    if (notices_.OnAdDisplayed) notices_.OnAdDisplayed(unit);
+    if (notices_.OnAdDisplayed) notices_.OnAdDisplayed(kind, unit);
+    if (notices_.OnAdRevenuePaid)
+        notices_.OnAdRevenuePaid(kind, unit, AdMediationAdInfo{unit, placement, "Desktop", 0.0});
     placeholder_ = engine::Tween::DelayedCall(
         kPlaceholderSeconds, [this, kind, unit] { EndPlaceholder(kind, unit); }, true);
 }
@@ -66,12 +70,30 @@ void DesktopAdMediationSdk::ShowAd(AdMediationUnitKind kind, const std::string& 
 void DesktopAdMediationSdk::EndPlaceholder(AdMediationUnitKind kind, const std::string& unit) {
     Record("AdClosed", {{"kind", KindName(kind)}, {"unit", unit}});
     if (kind == AdMediationUnitKind::Rewarded && notices_.OnAdReceivedReward)
-        notices_.OnAdReceivedReward(unit);
-    if (notices_.OnAdHidden) notices_.OnAdHidden(unit);
+        notices_.OnAdReceivedReward(kind, unit);
+    if (notices_.OnAdHidden) notices_.OnAdHidden(kind, unit);
 }
 
 void DesktopAdMediationSdk::CreateBanner(const std::string& unit) {
     Record("CreateBanner", {{"unit", unit}});
+}
+
+void DesktopAdMediationSdk::SetBannerBackgroundColor(const std::string& unit,
+                                                     const engine::Color& color) {
+    Record("SetBannerBackgroundColor",
+           {{"unit", unit},
+            {"color", Module::General::FloatToText(color.r) + ", " +
+                          Module::General::FloatToText(color.g) + ", " +
+                          Module::General::FloatToText(color.b) + ", " +
+                          Module::General::FloatToText(color.a)}});
+}
+
+void DesktopAdMediationSdk::StopBannerAutoRefresh(const std::string& unit) {
+    Record("StopBannerAutoRefresh", {{"unit", unit}});
+}
+
+void DesktopAdMediationSdk::ShowBanner(const std::string& unit) {
+    Record("ShowBanner", {{"unit", unit}});
 }
 
 void DesktopAdMediationSdk::HideBanner(const std::string& unit) {

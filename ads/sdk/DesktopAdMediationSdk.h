@@ -1,9 +1,9 @@
 #pragma once
 // The desktop backend of the ad-mediation client: no network. Start-up and
 // loads succeed at once; a shown full-screen ad is a timed placeholder that
-// logs "[sdk] AdMediation.ShowAd ..." and, kPlaceholderSeconds of unscaled
-// time later, pays its reward (rewarded ads) and closes. Every call goes to
-// the sink; the SDK key never does.
+// logs "[sdk] AdMediation.ShowAd ...", reports a paid impression of revenue 0
+// and, kPlaceholderSeconds of unscaled time later, pays its reward (rewarded
+// ads) and closes. Every call goes to the sink; the SDK key never does.
 
 #include <memory>
 #include <set>
@@ -38,6 +38,9 @@ public:
                 const std::string& placement) override;
 
     void CreateBanner(const std::string& unit) override;
+    void SetBannerBackgroundColor(const std::string& unit, const engine::Color& color) override;
+    void StopBannerAutoRefresh(const std::string& unit) override;
+    void ShowBanner(const std::string& unit) override;
     void HideBanner(const std::string& unit) override;
 
 private:

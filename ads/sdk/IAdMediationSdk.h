@@ -1,14 +1,20 @@
 #pragma once
 // The ad-mediation client as its provider calls it: start-up with the SDK key
-// (the client's alone, never logged), the privacy answers, four kinds of ad
-// unit and their notices. Notices arrive on the main thread.
+// (the client's alone, never logged), the privacy answers, the ad units of
+// each format and their notices. Every notice names the format and the unit
+// it is about. Notices arrive on the main thread.
 
 #include <functional>
 #include <string>
 
+#include "engine/math/Color.h"
+
 namespace Brawnex::Services::Ads {
 
-/// What the client tells about a shown or paid ad.
+/// The ad formats; MRec (the medium rectangle) only ever reports revenue here.
+enum class AdMediationUnitKind { Interstitial, Rewarded, Banner, AppOpen, MRec };
+
+/// What the client tells about a paid impression.
 struct AdMediationAdInfo {
     std::string adUnitIdentifier;
     std::string placement;
@@ -18,17 +24,20 @@ struct AdMediationAdInfo {
 
 /// The client's notices; the provider sets the ones it listens to.
 struct AdMediationNotices {
+    using Notice = std::function<void(AdMediationUnitKind kind, const std::string& unit)>;
     std::function<void()> OnSdkInitialized;
-    std::function<void(const std::string& unit)> OnAdLoaded;
-    std::function<void(const std::string& unit, int errorCode)> OnAdLoadFailed;
-    std::function<void(const std::string& unit)> OnAdDisplayFailed;
-    std::function<void(const std::string& unit)> OnAdDisplayed;
-    std::function<void(const std::string& unit)> OnAdHidden;
-    std::function<void(const std::string& unit)> OnAdReceivedReward;
-    std::function<void(const std::string& unit, const AdMediationAdInfo& info)> OnAdRevenuePaid;
+    Notice OnAdLoaded;
+    std::function<void(AdMediationUnitKind kind, const std::string& unit, int errorCode)>
+        OnAdLoadFailed;
+    Notice OnAdDisplayFailed;
+    Notice OnAdDisplayed;
+    Notice OnAdClicked;
+    Notice OnAdHidden;
+    Notice OnAdReceivedReward;
+    std::function<void(AdMediationUnitKind kind, const std::string& unit,
+                       const AdMediationAdInfo& info)>
+        OnAdRevenuePaid;
 };
-
-enum class AdMediationUnitKind { Interstitial, Rewarded, Banner, AppOpen };
 
 class IAdMediationSdk {
 public:
@@ -43,12 +52,15 @@ public:
 
     virtual void LoadAd(AdMediationUnitKind kind, const std::string& unit) = 0;
     virtual bool IsAdReady(AdMediationUnitKind kind, const std::string& unit) const = 0;
-    /// An empty placement means none.
+    /// A full-screen ad; an empty placement means none.
     virtual void ShowAd(AdMediationUnitKind kind, const std::string& unit,
                         const std::string& placement) = 0;
 
-    /// The banner at the bottom centre; shown and hidden on request.
+    /// The banner at the bottom centre of the screen, hidden until shown.
     virtual void CreateBanner(const std::string& unit) = 0;
+    virtual void SetBannerBackgroundColor(const std::string& unit, const engine::Color& color) = 0;
+    virtual void StopBannerAutoRefresh(const std::string& unit) = 0;
+    virtual void ShowBanner(const std::string& unit) = 0;
     virtual void HideBanner(const std::string& unit) = 0;
 };
 

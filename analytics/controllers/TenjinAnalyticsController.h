@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "analytics/ConversationType.h"
 #include "analytics/RevenueData.h"
 #include "analytics/controllers/AnalyticsController.h"
 
 namespace Brawnex::Services::Analytics {
-
-enum class ConversationType : uint8_t { Low = 0, Medium = 1, High = 2 };
 
 class TenjinAnalyticsController : public AnalyticsController {
 public:

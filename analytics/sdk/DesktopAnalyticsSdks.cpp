@@ -1,6 +1,7 @@
 #include "analytics/sdk/DesktopAnalyticsSdks.h"
 
 #include "analytics/AnalyticsValueText.h"
+#include "engine/core/Engine.h"
 #include "library/extensions/TextConvert.h"
 
 namespace Brawnex::Services::Analytics {
@@ -76,7 +77,6 @@ void DesktopAppsFlyerSdk::sendEvent(const std::string& eventName,
 // ---- Tenjin ---------------------------------------------------------------------------
 
 void DesktopTenjinSdk::GetInstance(const std::string&) {
-    hasInstance_ = true;
     Record("Tenjin", "GetInstance");
 }
 
@@ -117,7 +117,16 @@ void DesktopTenjinSdk::Transaction(const std::string& productId, const std::stri
 void DesktopFirebaseSdk::CheckAndFixDependenciesAsync(
     std::function<void(FirebaseDependencyStatus)> completion) {
     Record("Firebase", "CheckAndFixDependenciesAsync");
-    if (completion) completion(FirebaseDependencyStatus::Available);
+    if (!completion) return;
+    const engine::Engine* running = engine::Engine::Current();
+    if (!running || running->shuttingDown()) {
+        completion(FirebaseDependencyStatus::Available);
+        return;
+    }
+    if (!tasks_) tasks_ = std::make_unique<engine::TaskGroup>();
+    tasks_->Run([completion = std::move(completion)] {
+        completion(FirebaseDependencyStatus::Available);
+    });
 }
 
 void DesktopFirebaseSdk::LogEvent(const std::string& name, const std::string& parameterName,
@@ -134,13 +143,14 @@ void DesktopAdjustSdk::start(const AdjustConfig& config,
                              std::function<void(const std::string&)>) {
     // The app token is the client's alone.
     Record("Adjust", "start",
-           {{"environment", config.environment},
-            {"logLevel", std::to_string(config.logLevel)},
+           {{"environment", engine::EnumName(config.environment)},
+            {"logLevel", engine::EnumName(config.logLevel)},
             {"allowSuppressLogLevel", config.allowSuppressLogLevel ? "True" : "False"}});
 }
 
 void DesktopAdjustSdk::trackEvent(const AdjustEvent& event) {
-    std::vector<std::pair<std::string, std::string>> args{{"eventToken", event.eventToken}};
+    // The event token is a setting of the build: it stays out of the log.
+    std::vector<std::pair<std::string, std::string>> args;
     if (event.revenue) {
         args.emplace_back("revenue", DoubleToText(*event.revenue));
         args.emplace_back("currency", event.currency);

@@ -14,6 +14,7 @@
 #include "analytics/sdk/IGameAnalyticsSdk.h"
 #include "analytics/sdk/ITenjinSdk.h"
 #include "analytics/sdk/SdkCall.h"
+#include "engine/jobs/TaskGroup.h"
 
 namespace Brawnex::Services::Analytics {
 
@@ -49,7 +50,6 @@ class DesktopTenjinSdk final : public ITenjinSdk, DesktopSdkBase {
 public:
     using DesktopSdkBase::DesktopSdkBase;
     void GetInstance(const std::string& apiKey) override;
-    bool HasInstance() const override { return hasInstance_; }
     void SetAppStoreType(const std::string& storeType) override;
     void OptInParams(const std::vector<std::string>& parameters) override;
     void Connect() override;
@@ -58,19 +58,21 @@ public:
     void Transaction(const std::string& productId, const std::string& currencyCode, int quantity,
                      double unitPrice, const std::string& transactionId,
                      const std::string& receipt, const std::string& signature) override;
-
-private:
-    bool hasInstance_ = false;
 };
 
 class DesktopFirebaseSdk final : public IFirebaseSdk, DesktopSdkBase {
 public:
     using DesktopSdkBase::DesktopSdkBase;
-    /// Completes at once, on the calling thread, with Available.
+    /// Completes with Available on a worker of the engine's pool, as the
+    /// platform's task pool would; without a running engine, at once on the
+    /// calling thread. A check still queued when the client goes is dropped.
     void CheckAndFixDependenciesAsync(
         std::function<void(FirebaseDependencyStatus)> completion) override;
     void LogEvent(const std::string& name, const std::string& parameterName,
                   double parameterValue) override;
+
+private:
+    std::unique_ptr<engine::TaskGroup> tasks_;
 };
 
 class DesktopAdjustSdk final : public IAdjustSdk, DesktopSdkBase {

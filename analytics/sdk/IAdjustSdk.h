@@ -1,17 +1,32 @@
 #pragma once
 // The Adjust client as its adapter calls it. The app token goes into the
-// configuration only; it is never logged.
+// configuration only and the event tokens into the events: neither is ever
+// logged.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/reflect/EnumNames.h"
+
 namespace Brawnex::Services::Analytics {
+
+enum class AdjustEnvironment : int32_t { Sandbox = 0, Production = 1 };
+enum class AdjustLogLevel : int32_t {
+    Verbose = 1,
+    Debug = 2,
+    Info = 3,
+    Warn = 4,
+    Error = 5,
+    Assert = 6,
+    Suppress = 7,
+};
 
 struct AdjustConfig {
     std::string appToken;
-    std::string environment;
-    int logLevel = 0;
+    AdjustEnvironment environment = AdjustEnvironment::Sandbox;
+    AdjustLogLevel logLevel = AdjustLogLevel::Info;
     bool allowSuppressLogLevel = false;
 };
 

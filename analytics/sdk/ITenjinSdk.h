@@ -12,7 +12,6 @@ public:
     virtual ~ITenjinSdk() = default;
     /// Makes the client's instance for `apiKey`.
     virtual void GetInstance(const std::string& apiKey) = 0;
-    virtual bool HasInstance() const = 0;
     virtual void SetAppStoreType(const std::string& storeType) = 0;
     virtual void OptInParams(const std::vector<std::string>& parameters) = 0;
     virtual void Connect() = 0;

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "ads/sdk/DesktopAdMediationSdk.h"
 #include "ai/contracts/IAiStateMachineBehaviour.h"
 #include "app/GameStart.h"
 #include "app/HeadlessPlayer.h"
@@ -179,11 +180,15 @@ TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleToItsResultThenTheMenuShows
 // main menu.
 TEST_F(GameSceneTest, AFinishedBattleOpensItsResultWindowWhoseButtonReturnsToTheMenu) {
     using Controller = UI::CompleteBattleCanvasElementController;
+    // How the player leaves the window: a multiplied reward paid with a
+    // ticket or with a rewarded ad, or the plain return button.
+    enum class Leave { Ticket, Ad, Return };
     struct Case {
         BattleResult result;
         std::type_index window;
         StatisticsData statistics;
         std::shared_ptr<Controller> (*controller)(engine::DiContainer&);
+        Leave leave;
     };
     const Case cases[] = {
         {BattleResult::Victory,
@@ -191,13 +196,22 @@ TEST_F(GameSceneTest, AFinishedBattleOpensItsResultWindowWhoseButtonReturnsToThe
          {1, 0, 1, 0},
          [](engine::DiContainer& c) -> std::shared_ptr<Controller> {
              return c.Resolve<UI::VictoryCompleteBattleCanvasElementController>();
-         }},
+         },
+         Leave::Ticket},
+        {BattleResult::Victory,
+         typeid(UI::VictoryCanvasWindow),
+         {1, 0, 1, 0},
+         [](engine::DiContainer& c) -> std::shared_ptr<Controller> {
+             return c.Resolve<UI::VictoryCompleteBattleCanvasElementController>();
+         },
+         Leave::Ad},
         {BattleResult::Defeat,
          typeid(UI::DefeatCanvasWindow),
          {0, 1, 0, 1},
          [](engine::DiContainer& c) -> std::shared_ptr<Controller> {
              return c.Resolve<UI::DefeatCompleteBattleCanvasElementController>();
-         }},
+         },
+         Leave::Return},
     };
     FightTutorialDone();
     ASSERT_TRUE(LoadGameScene());
@@ -207,7 +221,7 @@ TEST_F(GameSceneTest, AFinishedBattleOpensItsResultWindowWhoseButtonReturnsToThe
     auto statistics = Game().Resolve<IStatisticsService<StatisticsData>>();
     auto* creator = battle.GetBattleController<BattleContextCreatorController>();
     for (const Case& c : cases) {
-        SCOPED_TRACE(engine::EnumName(c.result));
+        SCOPED_TRACE(std::string(engine::EnumName(c.result)) + " leave " + std::to_string(static_cast<int>(c.leave)));
         statistics->SetStatisticsData({});
         battle.BeginBattle(
             creator->GenerateBattleContext(0, LocationTypes::None, GameMode::DeathMatch));
@@ -223,20 +237,36 @@ TEST_F(GameSceneTest, AFinishedBattleOpensItsResultWindowWhoseButtonReturnsToThe
         ASSERT_EQ(Canvas().ActiveWindow(), window);
         auto* part = window->GetCanvasWindowElement<UI::CompleteBattleCanvasWindowElement>();
         ASSERT_NE(part, nullptr);
-        // A multiplied reward needs a ticket (or an ad, which there is none of).
+        // A multiplied reward takes a ticket; without one, a rewarded ad (the
+        // desktop client's placeholder) pays it once it has played.
         auto currency = Game().Resolve<Currency::ICurrencyService>();
-        currency->SetCurrencyValue({{Currency::CurrencyType::Tickets, 0.0f}});
-        c.controller(Game())->OnReturnToMainMenuButton({}, 3);
-        Seconds(kOverlaySeconds);
-        EXPECT_EQ(Canvas().ActiveWindow(), window) << "nothing charged, the window stays";
-        currency->SetCurrencyValue({{Currency::CurrencyType::Tickets, 2.0f}});
-        if (c.result == BattleResult::Victory) {
-            c.controller(Game())->OnReturnToMainMenuButton({}, 3);
-            c.controller(Game())->OnReturnToMainMenuButton({}, 3);  // a second tap
-            EXPECT_EQ(currency->GetCurrencyValue(Currency::CurrencyType::Tickets), 1.0f);
-        } else {
-            part->returnButton->onClick.Invoke();
-            EXPECT_EQ(currency->GetCurrencyValue(Currency::CurrencyType::Tickets), 2.0f);
+        const auto tickets = [&] {
+            return currency->GetCurrencyValue(Currency::CurrencyType::Tickets);
+        };
+        switch (c.leave) {
+            case Leave::Ticket:
+                currency->SetCurrencyValue({{Currency::CurrencyType::Tickets, 2.0f}});
+                c.controller(Game())->OnReturnToMainMenuButton({}, 3);
+                c.controller(Game())->OnReturnToMainMenuButton({}, 3);  // a second tap
+                EXPECT_EQ(tickets(), 1.0f);
+                break;
+            case Leave::Ad:
+                currency->SetCurrencyValue({{Currency::CurrencyType::Tickets, 0.0f}});
+                c.controller(Game())->OnReturnToMainMenuButton({}, 3);
+                Seconds(Services::Ads::DesktopAdMediationSdk::kPlaceholderSeconds - 0.5f);
+                EXPECT_EQ(Canvas().ActiveWindow(), window) << "the window stays while the ad plays";
+                Seconds(1.0f);
+                EXPECT_EQ(tickets(), 0.0f);
+                break;
+            case Leave::Return:
+                currency->SetCurrencyValue({{Currency::CurrencyType::Tickets, 2.0f}});
+                // The plain return plays an interstitial first and goes on when it closes.
+                part->returnButton->onClick.Invoke();
+                EXPECT_EQ(tickets(), 2.0f);
+                Seconds(Services::Ads::DesktopAdMediationSdk::kPlaceholderSeconds - 0.5f);
+                EXPECT_EQ(Canvas().ActiveWindow(), window) << "the window stays while the ad plays";
+                Seconds(1.0f);
+                break;
         }
         Seconds(kOverlaySeconds);
         EXPECT_TRUE(MenuShown());
