@@ -19,7 +19,8 @@ one), add a line for it to WINDOWS, and run
 added with `obj.add("Brawnex.UI.<Type>", {"field": ref(other)})`. The
 output is the same byte for byte on every run; `--check` writes nothing and
 exits 1, naming the files, when the committed templates differ (the test
-suite runs it so). Sprites are named "Sheet/Sprite" of data/ui/sprites/
+suite runs it so); either way it exits 1, naming them, when a term the
+templates show has no translation in a language of data/localization. Sprites are named "Sheet/Sprite" of data/ui/sprites/
 (scripts/make_ui_art.py draws them; its contact sheet shows them all).
 """
 
@@ -245,14 +246,18 @@ def panel(p, parent, name, rect, sprite="UI/Panel", color=None, raycast=True):
 
 
 def text(p, parent, name, value, rect=None, size=40, color=None, align="MiddleCenter",
-         bold=True, auto=False, term=None):
+         bold=True, auto=False, term=None, wrap=True):
     """A text; with a localization `term` it shows the term's translation
-    (`value` is the English one, shown until the term is read)."""
+    (`value` is the English one, shown until the term is read). A number
+    takes `wrap=False`: kept on one line, auto-sizing shrinks it to the
+    width rather than break its digits."""
     o = p.obj(name, parent, rect)
     fields = {"text": value, "fontSize": size, "alignment": align, "raycastTarget": False,
               "color": color or WHITE}
     if bold:
         fields["font"] = "DejaVuSans-Bold"
+    if not wrap:
+        fields["horizontalOverflow"] = "Overflow"
     if auto:
         fields.update({"enableAutoSizing": True, "fontSizeMin": max(12, size // 2),
                        "fontSizeMax": size})
@@ -323,7 +328,7 @@ def currency_bar(p, parent, counters=("Coins", "Gems"), height=120, inset=24):
                                   at(0, 0.5, -8, 0, 110, 110, px=0.2))
         # The value keeps clear of the plus button at the slot's right end.
         slot.parts["value"] = text(p, slot, "Value", "0", stretch(86, 6, 98, 6), 44,
-                                   align="MiddleLeft", auto=True)
+                                   align="MiddleLeft", auto=True, wrap=False)
         fields = {"currencyCounterText": ref(slot.value.text)}
         if name != "Cups":
             slot.parts["store"] = icon_button(p, slot, name + "StoreButton", "UI/Plus",
@@ -394,7 +399,7 @@ def product_tile(p, parent, name, portrait, status="Unlocked", price=None, rect=
     if price is not None and status != "Locked":
         tag = image(p, o, "Price", "UI/PriceTag", at(0.5, 0, 0, -6, 170, 64, py=0), sliced=True)
         icon(p, tag, "Gem", "Currency/Gem", at(0, 0.5, 8, 0, 48, 48, px=0))
-        text(p, tag, "Cost", str(price), stretch(56, 4, 10, 4), 34, INK, auto=True)
+        text(p, tag, "Cost", str(price), stretch(56, 4, 10, 4), 34, INK, auto=True, wrap=False)
         o.parts["price"] = tag
     o.parts["badge"] = icon(p, o, "AttentionPopup", "UI/Badge", at(0, 1, 4, -4, 56, 56),
                             )
@@ -646,10 +651,10 @@ def main_menu():
     offer = panel(p, coins.content, "Offer", band(0.3, 0.6, 120, 120), "UI/Slot", raycast=False)
     icon(p, offer, "CoinsIcon", "Currency/Coin", at(0, 0.5, 10, 0, 100, 100, px=0))
     coins_text = text(p, offer, "Coins", "0", stretch(120, 6, 240, 6), 48, GOLD, "MiddleLeft",
-                      auto=True)
+                      auto=True, wrap=False)
     icon(p, offer, "GemsIcon", "Currency/Gem", at(1, 0.5, -120, 0, 90, 90, px=1))
     cost_text = text(p, offer, "Cost", "0", at(1, 0.5, -10, 0, 110, 90, px=1), 48,
-                     align="MiddleLeft", auto=True)
+                     align="MiddleLeft", auto=True, wrap=False)
     coins.popup.fields.update({"gemsToCoinsMultiplier": 10, "coinsText": ref(coins_text.text),
                                "costText": ref(cost_text.text), "costTextTemplate": "{0}"})
     gems = menu_popup(p, popups, "NotEnoughGemsPopup", "MainMenuNotEnoughGemsPopupController",
@@ -1092,8 +1097,45 @@ def outputs():
     return files
 
 
+LOCALIZATION = os.path.join(DATA, "localization")
+
+
+def missing_terms(files):
+    """The localization terms the templates name (a text's Localize term, the
+    tap-to-start panel's textLocKey) that a language of
+    data/localization/languages.json does not translate, as "code: term"."""
+    def terms(node):
+        if isinstance(node, dict):
+            for key, value in node.items():
+                if key in ("term", "textLocKey") and isinstance(value, str) and value:
+                    yield value
+                else:
+                    yield from terms(value)
+        elif isinstance(node, list):
+            for value in node:
+                yield from terms(value)
+
+    used = set()
+    for path, data in files.items():
+        if os.sep + "prefabs" + os.sep in path:
+            used.update(terms(json.loads(data)))
+    with open(os.path.join(LOCALIZATION, "languages.json"), encoding="utf-8") as f:
+        codes = [language["code"] for language in json.load(f)["languages"]]
+    missing = []
+    for code in codes:
+        with open(os.path.join(LOCALIZATION, code + ".json"), encoding="utf-8") as f:
+            table = json.load(f)
+        missing += ["%s: %s" % (code, term) for term in sorted(used) if term not in table]
+    return missing
+
+
 def main():
-    return write_or_check(outputs(), ROOT, "scripts/make_windows.py", "--check" in sys.argv[1:])
+    files = outputs()
+    missing = missing_terms(files)
+    for line in missing:
+        print("make_windows.py: no translation for " + line, file=sys.stderr)
+    status = write_or_check(files, ROOT, "scripts/make_windows.py", "--check" in sys.argv[1:])
+    return status or (1 if missing else 0)
 
 
 if __name__ == "__main__":

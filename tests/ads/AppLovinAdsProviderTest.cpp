@@ -239,6 +239,22 @@ TEST_F(AppLovinAdsProviderTest, StartUpAnswersPrivacyLoadsTheUnitsAndRefusesShow
     EXPECT_EQ(capture.sink().Texts(engine::LogLevel::Error),
               (std::vector<std::string>{"Ad Type <b>9</b> is not supported!",
                                         "Ad Type <b>None</b> is not supported!"}));
+
+    // A banner that fails to load is logged and not retried; a hide reaches the client.
+    capture.sink().Clear();
+    sdk.calls.clear();
+    sdk.failLoads = {Kind::Banner};
+    const size_t loadsBefore = sdk.loads.size();
+    EXPECT_TRUE(provider.TryShowAd(AdType::RewardedBanner, {}, ""));
+    Seconds(10.0f);
+    EXPECT_EQ(sdk.loads.size(), loadsBefore + 1);
+    // (The ad counters take no rewarded banner: they log it.)
+    EXPECT_EQ(capture.sink().Texts(engine::LogLevel::Error),
+              (std::vector<std::string>{"Banner failed to load -1 YOUR_BANNER_AD_UNIT_ID",
+                                        "Not found type of ads RewardedBanner. Abort!"}));
+    EXPECT_TRUE(provider.TryHideAd(AdType::RewardedBanner, {}));
+    EXPECT_FALSE(provider.ShouldShowBanner());
+    EXPECT_EQ(sdk.calls, (std::vector<std::string>{"show banner", "hide banner"}));
 }
 
 TEST_F(AppLovinAdsProviderTest, PaidImpressionsFanOutAndMediumRectanglesSkipAdjust) {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "app/GameStart.h"
@@ -36,7 +35,6 @@ namespace {
 
 using engine::Color32;
 using engine::test::DisplayRun;
-using engine::test::FindPixelBox;
 using engine::test::HasHue;
 using engine::test::PixelBox;
 using engine::test::ShareOf;
@@ -52,15 +50,7 @@ protected:
     ~MainMenuScreenTest() override { engine::PlayerPrefs::Close(); }
 
     static PixelBox Box(const std::string& name) {
-        PixelBox box;
-        EXPECT_TRUE(FindPixelBox(name, kWidth, kHeight, box)) << name;
-        EXPECT_FALSE(box.empty()) << name;
-        return box;
-    }
-    static std::string Point(const PixelBox& box) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%g,%g", box.centerX(), box.centerY());
-        return text;
+        return engine::test::ExpectPixelBox(name, kWidth, kHeight);
     }
     engine::ImageRgba Shoot(const std::string& options, const std::string& name) {
         const auto shot = runner_.dir() / name;
@@ -162,7 +152,7 @@ TEST_F(MainMenuScreenTest, AReturningPlayersMenuShowsItsBalancesBadgesAndTapToSt
 
     // The same start with a tap on the gems counter's plus: the store.
     const engine::ImageRgba tapped =
-        Shoot("--tap " + Point(plus) + "@" + std::to_string(kTapFrame), "tapped.png");
+        Shoot("--tap " + engine::test::TapPoint(plus) + "@" + std::to_string(kTapFrame), "tapped.png");
     if (HasFatalFailure()) return;
     EXPECT_NE(output_.find("GemsCounter/GemsStoreButton"), std::string::npos) << output_;
     EXPECT_GE(ShareOf(tapped, header, [](Color32 p) { return HasHue(p, kBlue); }), 0.5f);

@@ -9,7 +9,6 @@
 
 #include <sys/wait.h>
 
-#include <cstdio>
 #include <regex>
 #include <string>
 
@@ -32,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Color32;
 using engine::test::DisplayRun;
-using engine::test::FindPixelBox;
+using engine::test::ExpectPixelBox;
 using engine::test::HasHue;
 using engine::test::PixelBox;
 using engine::test::ShareOf;
@@ -65,19 +64,6 @@ protected:
             engine().RunFrame(kFrame);
         }
         ASSERT_TRUE(request.Shown());
-    }
-
-    static PixelBox Box(const std::string& name, int width, int height) {
-        PixelBox box;
-        EXPECT_TRUE(FindPixelBox(name, width, height, box)) << name;
-        EXPECT_FALSE(box.empty()) << name;
-        return box;
-    }
-
-    static std::string Point(const PixelBox& box) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%g,%g", box.centerX(), box.centerY());
-        return text;
     }
 
     /// The frame of "main menu shown at frame N" in a run's output; -1 when
@@ -123,14 +109,14 @@ TEST_F(WindowScreenTest, TheWardrobeShowsItsTemplateInTheArtsColours) {
         {"ReturnButton", kGreen, 0.3f},  // round, in a square box
     };
     for (const Look& look : looks) {
-        const PixelBox box = Box(look.name, kWidth, kHeight);
+        const PixelBox box = ExpectPixelBox(look.name, kWidth, kHeight);
         const float share = ShareOf(image, box, [&](Color32 p) { return HasHue(p, look.hue); });
         EXPECT_GE(share, look.share) << look.name << " at " << box.x0 << "," << box.y0 << " "
                                      << box.width() << "x" << box.height();
     }
     // The first skin's tile holds its portrait: the tile frame, the figure
     // and its backdrop, many colours.
-    const PixelBox tile = Box("Rookie", kWidth, kHeight);
+    const PixelBox tile = ExpectPixelBox("Rookie", kWidth, kHeight);
     EXPECT_GT(ShareOf(image, tile, [](Color32 p) { return HasHue(p, kBlue, 30, 0.3f); }), 0.2f);
 }
 
@@ -161,7 +147,7 @@ TEST_F(WindowScreenTest, WhatTheOptionsCannotServeIsRefusedWithTheReason) {
 TEST_F(WindowScreenTest, AScriptedTapOnTheVictoryTapAreaContinuesToTheMenu) {
     constexpr int kWidth = engine::Screen::kDefaultWidth, kHeight = engine::Screen::kDefaultHeight;
     Replay("VictoryTutorialCanvasWindow", kWidth, kHeight, 20);
-    const PixelBox message = Box("TapMessage", kWidth, kHeight);
+    const PixelBox message = ExpectPixelBox("TapMessage", kWidth, kHeight);
     const std::string window = "--window VictoryTutorialCanvasWindow --frames 120 ";
 
     const DisplayRun idle = runner_.Run("--headless " + window, false, false);
@@ -169,7 +155,7 @@ TEST_F(WindowScreenTest, AScriptedTapOnTheVictoryTapAreaContinuesToTheMenu) {
     EXPECT_EQ(MenuFrame(idle.output), -1) << idle.output;
 
     const DisplayRun tapped =
-        runner_.Run("--headless " + window + "--tap " + Point(message) + "@20", false, false);
+        runner_.Run("--headless " + window + "--tap " + TapPoint(message) + "@20", false, false);
     ASSERT_EQ(tapped.status, 0) << tapped.output;
     // The message lets taps through to the tap area under it.
     EXPECT_NE(tapped.output.find("in frame 20 lands on UI/Canvas/VictoryTutorialCanvasWindow(Clone)/"

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -51,6 +54,19 @@ bool FindPixelBox(std::string_view name, int width, int height, PixelBox& box) {
     if (!rect) return false;
     box = PixelBoxOf(*rect, width, height);
     return true;
+}
+
+PixelBox ExpectPixelBox(std::string_view name, int width, int height) {
+    PixelBox box;
+    EXPECT_TRUE(FindPixelBox(name, width, height, box)) << name;
+    EXPECT_FALSE(box.empty()) << name;
+    return box;
+}
+
+std::string TapPoint(const PixelBox& box) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g,%g", box.centerX(), box.centerY());
+    return text;
 }
 
 }  // namespace engine::test

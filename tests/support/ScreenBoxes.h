@@ -3,6 +3,7 @@
 // headless at the picture's size (the runs are deterministic), then look the
 // rectangle up by its object's name and read or tap the pixels inside it.
 
+#include <string>
 #include <string_view>
 
 #include "engine/draw/ImageFile.h"
@@ -31,6 +32,11 @@ struct PixelBox {
 bool FindPixelBox(std::string_view name, int width, int height, PixelBox& box);
 /// The same for a given rectangle.
 PixelBox PixelBoxOf(const RectTransform& rect, int width, int height);
+/// The same box, with a test failure when the object is missing or its box
+/// is empty.
+PixelBox ExpectPixelBox(std::string_view name, int width, int height);
+/// The box's centre as `--tap` takes it ("X,Y").
+std::string TapPoint(const PixelBox& box);
 
 /// Hue in degrees and saturation (HSV) of a colour (0..1 channels).
 void HueSat(float r, float g, float b, float& hue, float& sat);

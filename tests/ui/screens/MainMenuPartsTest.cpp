@@ -218,6 +218,10 @@ TEST_F(MainMenuPartsTest, TheExchangeBuysTheMissingCoinsForGems) {
         EXPECT_EQ(coinsPopup->coinsText->text(), std::to_string(c.coins));
         EXPECT_EQ(coinsPopup->costText->text(), std::to_string(c.gemsCost));
     }
+    // A large amount stays on one line in both texts.
+    coinsPopup->SetNeededCoinsCount(1234567);
+    EXPECT_EQ(coinsPopup->coinsText->lines().size(), 1u);
+    EXPECT_EQ(coinsPopup->costText->lines().size(), 1u);
     services.currency->balances[CurrencyType::Gems] = 20;
     services.currency->balances[CurrencyType::Coins] = 10;
     popups->OpenNotEnoughCoinsPopup(95);
