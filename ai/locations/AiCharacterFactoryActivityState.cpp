@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "ai/contracts/IAiStateMachineBehaviour.h"
+#include "ai/states/AiBattleSnapshot.h"
 #include "ai/states/AiCharacterTargetSelectionState.h"
 #include "engine/physics/Rigidbody.h"
 #include "fighters/contracts/ICharacterEntity.h"
@@ -42,9 +43,40 @@ AiCharacterFactoryActivityState::TargetArmPointPair() const {
     return targetArmPointPair;
 }
 
+AiCharacterFactoryActivityState::Facts AiCharacterFactoryActivityState::LiveFacts() const {
+    Facts facts;
+    facts.own = characterEntity.Position();
+    const World::DoorPitControl* pit = activityStateSettings.DoorPitControl.get();
+    facts.wasPitOpened = pit && pit->WasPitOpened();
+    if (!targetSelectionState) return facts;
+    // The targets are pointers the selection keeps after their objects are
+    // gone (a weapon burnt in a trap, a fighter at the battle's end): their
+    // positions come from the battle as last copied, which holds only the
+    // living ones. The selection copies it first in the step.
+    const AiBattleSnapshot& battle = targetSelectionState->BattleSnapshot();
+    if (const auto weapon = battle.FindWeapon(targetSelectionState->WeaponTarget())) {
+        facts.hasTarget = true;
+        facts.target = weapon->position;
+    } else if (const auto enemy = battle.FindFighter(targetSelectionState->PlayerTarget())) {
+        facts.hasTarget = true;
+        facts.target = enemy->position;
+    }
+    return facts;
+}
+
+AiCharacterFactoryActivityState::Facts AiCharacterFactoryActivityState::CurrentFacts() const {
+    const bool onWorker = aiStateMachineBehaviour && aiStateMachineBehaviour->IsInAsyncUpdate();
+    return onWorker ? stepFacts_ : LiveFacts();
+}
+
+void AiCharacterFactoryActivityState::OnAsyncUpdateStarting() {
+    stepFacts_ = LiveFacts();
+}
+
 bool AiCharacterFactoryActivityState::CanUsePitArm() const {
     if (armPointsPairs.empty()) return false;
-    const engine::Vector3 own = characterEntity.Position();
+    const Facts facts = CurrentFacts();
+    const engine::Vector3 own = facts.own;
     float nearest = std::numeric_limits<float>::max();
     size_t index = 0;
     for (size_t i = 0; i < armPointsPairs.size(); ++i) {
@@ -60,31 +92,29 @@ bool AiCharacterFactoryActivityState::CanUsePitArm() const {
     }
     const float reach = activityStateSettings.ArmInteractDistance;
     if (reach * reach <= nearest) return false;
-    return NeedOpenPit() || NeedClosePit();
+    return NeedOpenPit(facts) || NeedClosePit(facts);
 }
 
-bool AiCharacterFactoryActivityState::NeedOpenPit() const {
-    const World::DoorPitControl* pit = activityStateSettings.DoorPitControl.get();
-    if (!pit || pit->WasPitOpened() || !targetSelectionState) return false;
+bool AiCharacterFactoryActivityState::NeedOpenPit() const { return NeedOpenPit(CurrentFacts()); }
+
+bool AiCharacterFactoryActivityState::NeedClosePit() const { return NeedClosePit(CurrentFacts()); }
+
+bool AiCharacterFactoryActivityState::NeedOpenPit(const Facts& facts) const {
+    if (!activityStateSettings.DoorPitControl.get() || facts.wasPitOpened || !targetSelectionState)
+        return false;
     const float reach = activityStateSettings.PitAreaInteractDistance;
     for (const auto& fighter : targetSelectionState->TargetPlayers())
         if ((fighter.position - pitAreaPoint).sqrMagnitude() < reach * reach) return true;
     return false;
 }
 
-bool AiCharacterFactoryActivityState::NeedClosePit() const {
-    const World::DoorPitControl* pit = activityStateSettings.DoorPitControl.get();
-    if (!pit || !pit->WasPitOpened() || !targetSelectionState) return false;
-    engine::Vector3 target;
-    if (const ICharacterWeapon* weapon = targetSelectionState->WeaponTarget())
-        target = weapon->Position();
-    else if (const ICharacterEntity* enemy = targetSelectionState->PlayerTarget())
-        target = enemy->Position();
-    else
+bool AiCharacterFactoryActivityState::NeedClosePit(const Facts& facts) const {
+    if (!activityStateSettings.DoorPitControl.get() || !facts.wasPitOpened || !facts.hasTarget)
         return false;
-    const float own = characterEntity.Position().x;
-    return (own <= bottomAreaPoint.x && target.x > topAreaPoint.x) ||
-           (own >= topAreaPoint.x && target.x < bottomAreaPoint.x);
+    const float own = facts.own.x;
+    const float target = facts.target.x;
+    return (own <= bottomAreaPoint.x && target > topAreaPoint.x) ||
+           (own >= topAreaPoint.x && target < bottomAreaPoint.x);
 }
 
 void AiCharacterFactoryActivityState::OnStateBegin() {

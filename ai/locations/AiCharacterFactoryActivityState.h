@@ -6,10 +6,13 @@
 // answer CanUsePitArm; as the current state it leaves for target selection
 // as soon as that turns false. The arm chosen first in a visit stays its arm.
 //
-// Threads: the hooks run on the brain's worker half too. They read the cached
-// entity and weapon positions, the pit's status, the target-selection lists
-// under their lock and the points copied at construction; the chosen arm is
-// guarded by its own mutex. The synchronous update is main-thread only.
+// Threads: the hooks run on the brain's worker half too. There they read what
+// the step copied before the task began (the fighter's and its target's
+// positions and the pit's status: a switch may toggle the pit, and the
+// fighters move, while the task runs), the target-selection lists under
+// their lock and the points copied at construction; the chosen arm is
+// guarded by its own mutex. On the main thread they read the live values.
+// The synchronous update is main-thread only.
 
 #include <mutex>
 #include <optional>
@@ -38,6 +41,8 @@ public:
 
     /// Forgets the arm.
     void OnStateBegin() override;
+    /// Copies what the hooks read on the worker half.
+    void OnAsyncUpdateStarting() override;
     /// Walks to the arm's start point, then to its end point.
     void OnStateSyncUpdate() override;
 
@@ -54,7 +59,21 @@ public:
     bool IsStartArmPointReached() const { return isStartArmPointReached; }
 
 private:
+    /// What the hooks read: the live values, or on the worker the step's copies.
+    struct Facts {
+        engine::Vector3 own;
+        bool wasPitOpened = false;
+        bool hasTarget = false;
+        engine::Vector3 target;
+    };
+    Facts LiveFacts() const;
+    Facts CurrentFacts() const;
+    bool NeedOpenPit(const Facts& facts) const;
+    bool NeedClosePit(const Facts& facts) const;
+
     AiCharacterFactoryActivityStateSettings activityStateSettings;
+    /// Written before the task starts, read by it only.
+    Facts stepFacts_;
     mutable std::mutex targetArmMutex_;
     mutable std::optional<ArmPoints> targetArmPointPair;
     bool isStartArmPointReached = false;

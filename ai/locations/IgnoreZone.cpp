@@ -28,45 +28,60 @@ Items::WeaponController* WeaponOf(const engine::Collider& collider) {
 
 void IgnoreZone::OnTriggerEnter(engine::Collider& other) {
     if (CharacterControl* fighter = CharacterMainBoneElement::MainBodyCharacter(other))
-        Count(*fighter, false, true);
-    if (Items::WeaponController* weapon = WeaponOf(other)) Count(*weapon, true, true);
+        Enter(*fighter, false, other);
+    if (Items::WeaponController* weapon = WeaponOf(other)) Enter(*weapon, true, other);
 }
 
 void IgnoreZone::OnTriggerExit(engine::Collider& other) {
-    if (CharacterControl* fighter = CharacterMainBoneElement::MainBodyCharacter(other))
-        Count(*fighter, false, false);
-    if (Items::WeaponController* weapon = WeaponOf(other)) Count(*weapon, true, false);
+    // By the collider itself: it may have stopped counting since it came in.
+    Leave(other);
 }
 
 void IgnoreZone::Update() {
-    // A destroyed one is only forgotten: there is nothing left to name.
-    std::vector<Occupant> deactivated;
-    std::erase_if(occupants, [&](const Occupant& o) {
+    std::vector<Occupant> left;
+    std::erase_if(occupants, [&](Occupant& o) {
+        // A destroyed one is only forgotten: there is nothing left to name.
         if (!o.owner) return true;
-        if (o.owner->gameObject()->activeInHierarchy()) return false;
-        deactivated.push_back(o);
+        const bool ownerActive = o.owner->gameObject()->activeInHierarchy();
+        std::erase_if(o.parts, [&](const engine::Ref<engine::Collider>& ref) {
+            const engine::Collider* part = ref.get();
+            return !ownerActive || !part || !part->enabled() ||
+                   !part->gameObject()->activeInHierarchy() || (o.isWeapon && part->isTrigger());
+        });
+        if (!o.parts.empty()) return false;
+        left.push_back(o);
         return true;
     });
-    for (const Occupant& o : deactivated) RaiseExit(o);
+    for (const Occupant& o : left) RaiseExit(o);
 }
 
-void IgnoreZone::Count(engine::Component& owner, bool isWeapon, bool entered) {
-    auto it = std::find_if(occupants.begin(), occupants.end(),
-                           [&](const Occupant& o) { return o.owner.get() == &owner; });
-    if (entered) {
-        if (it != occupants.end() && ++it->parts > 1) return;
-        if (it == occupants.end()) occupants.push_back({&owner, isWeapon, 1});
-        if (isWeapon)
-            OnAnyWeaponEnter.Invoke(static_cast<Items::WeaponController*>(&owner));
-        else
-            OnAnyPlayerEnter.Invoke(static_cast<CharacterControl*>(&owner));
+void IgnoreZone::Enter(engine::Component& owner, bool isWeapon, engine::Collider& part) {
+    auto it = std::find_if(occupants.begin(), occupants.end(), [&](const Occupant& o) {
+        return o.owner.get() == &owner && o.isWeapon == isWeapon;
+    });
+    if (it != occupants.end()) {
+        if (std::none_of(it->parts.begin(), it->parts.end(),
+                         [&](const auto& ref) { return ref.get() == &part; }))
+            it->parts.emplace_back(&part);
         return;
     }
-    // It came in before the zone counted (or was already let go).
-    if (it == occupants.end() || --it->parts > 0) return;
-    const Occupant left = *it;
-    occupants.erase(it);
-    RaiseExit(left);
+    occupants.push_back({&owner, isWeapon, {engine::Ref<engine::Collider>(&part)}});
+    if (isWeapon)
+        OnAnyWeaponEnter.Invoke(static_cast<Items::WeaponController*>(&owner));
+    else
+        OnAnyPlayerEnter.Invoke(static_cast<CharacterControl*>(&owner));
+}
+
+void IgnoreZone::Leave(engine::Collider& part) {
+    std::vector<Occupant> left;
+    std::erase_if(occupants, [&](Occupant& o) {
+        const size_t before = o.parts.size();
+        std::erase_if(o.parts, [&](const auto& ref) { return ref.get() == &part; });
+        if (o.parts.size() == before || !o.parts.empty()) return false;
+        if (o.owner) left.push_back(o);
+        return true;
+    });
+    for (const Occupant& o : left) RaiseExit(o);
 }
 
 void IgnoreZone::RaiseExit(const Occupant& occupant) {

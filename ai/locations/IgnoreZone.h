@@ -6,9 +6,12 @@
 // fighter's activity state adds its own listeners at start-up. A weapon counts
 // by its solid parts (its take-up volume does not): it enters with its first
 // part and leaves with its last; a carried fighter's handle is no weapon.
-// Something deactivated inside sends no trigger exit: the zone raises the
-// exit itself on its next frame (and forgets what was destroyed). Main
-// thread only.
+// The zone keeps the colliders inside, not a count: the physics drops the
+// pair of a collider that is disabled or deactivated without an exit (and
+// enters it again once it is back), so a collider already inside entering
+// again changes nothing, and one that is disabled, deactivated or no longer
+// counts (a weapon's part turned trigger) leaves on the zone's next frame.
+// What was destroyed is forgotten. Main thread only.
 
 #include <vector>
 
@@ -43,13 +46,16 @@ public:
     engine::SceneEvent<Items::WeaponController*> OnAnyWeaponExit;
 
 private:
-    /// Something inside: a fighter (parts 1) or a weapon with its parts inside.
+    /// Something inside: a fighter (its main body) or a weapon, with the
+    /// colliders of it that are inside.
     struct Occupant {
         engine::Ref<engine::Component> owner;
         bool isWeapon = false;
-        int parts = 0;
+        std::vector<engine::Ref<engine::Collider>> parts;
     };
-    void Count(engine::Component& owner, bool isWeapon, bool entered);
+    void Enter(engine::Component& owner, bool isWeapon, engine::Collider& part);
+    /// Removes `part` from whatever holds it; raises the exit of an occupant left with none.
+    void Leave(engine::Collider& part);
     void RaiseExit(const Occupant& occupant);
 
     std::vector<Occupant> occupants;

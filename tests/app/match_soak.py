@@ -5,10 +5,14 @@
 
 Runs BRAWLER_SOAK_MATCHES matches (default 100), seeds 1..N, the arenas in
 turn (every arena of the arena table with a scene, the tutorial room left
-out), BRAWLER_SOAK_JOBS at a time (default 3). Counts the battles that ended,
-the stuck ones (no end within the game-time limit: exit 3), the crashes (a
-signal or any other exit) and the sanitizer reports in each run's errors.
-Fails unless every match ended cleanly.
+out), BRAWLER_SOAK_JOBS at a time (default 3). With BRAWLER_SOAK_SEEDS=N it
+runs seeds 1..N in every arena instead. Counts the battles that ended (and of
+them those with no winner), the stuck ones (no end within the game-time
+limit: exit 3), the crashes (a signal or any other exit) and the sanitizer
+reports in each run's errors, in all and per arena. With
+BRAWLER_SOAK_HASHES=FILE it writes each match's end-state hash there, or,
+when FILE exists, compares the hashes with it (a second run must play every
+match the same). Fails unless every match ended cleanly with its hash.
 """
 
 import json
@@ -22,6 +26,8 @@ from pathlib import Path
 REPORT = re.compile(
     r"ERROR: (Address|Leak|Thread|Memory)Sanitizer|runtime error:|"
     r"SUMMARY: UndefinedBehaviorSanitizer")
+HASH = re.compile(r"end-state hash ([0-9a-f]+)")
+KINDS = ("ended", "no winner", "stuck", "crash", "report")
 
 
 def match_arenas(data):
@@ -52,7 +58,11 @@ def run(brawler, data, arena, seed):
     else:
         kind = "crash"
     summary = [line for line in proc.stdout.splitlines() if line.startswith("match: ")]
-    return arena, seed, kind, proc.returncode, reports, summary, proc.stderr
+    if kind == "ended" and not any("winner fighter" in line for line in summary):
+        kind = "no winner"
+    found = [HASH.search(line) for line in summary]
+    digest = next((m.group(1) for m in found if m), "-")
+    return arena, seed, kind, proc.returncode, reports, summary, proc.stderr, digest
 
 
 def main():
@@ -66,23 +76,56 @@ def main():
     if not arenas:
         print(f"soak: no match arena in {data}")
         return 1
-    plan = [(arenas[(seed - 1) % len(arenas)], seed) for seed in range(1, matches + 1)]
-    counts = {"ended": 0, "stuck": 0, "crash": 0, "report": 0}
+    seeds = int(os.environ.get("BRAWLER_SOAK_SEEDS", "0"))
+    if seeds > 0:
+        plan = [(arena, seed) for arena in arenas for seed in range(1, seeds + 1)]
+    else:
+        plan = [(arenas[(seed - 1) % len(arenas)], seed) for seed in range(1, matches + 1)]
+    counts = {arena: dict.fromkeys(KINDS, 0) for arena in arenas}
     reports = 0
+    hashes = {}
     with ThreadPoolExecutor(max_workers=jobs) as pool:
-        for arena, seed, kind, rc, found, summary, stderr in pool.map(
+        for arena, seed, kind, rc, found, summary, stderr, digest in pool.map(
                 lambda p: run(brawler, data, *p), plan):
-            counts[kind] += 1
+            counts[arena][kind] += 1
             reports += found
+            hashes[f"{arena} {seed}"] = digest
             print(f"soak: {arena} seed {seed}: {kind} (exit {rc})", flush=True)
             for line in summary:
                 print(f"    {line}")
             if kind in ("crash", "report"):
                 print("\n".join("    " + l for l in stderr.splitlines()[-40:]))
-    print(f"soak: {matches} matches over {', '.join(arenas)}: {counts['ended']} ended, "
-          f"{counts['stuck']} stuck, {counts['crash']} crashed, {reports} sanitizer reports "
-          f"in {counts['report']} runs")
-    return 0 if counts["ended"] == matches else 1
+    mismatches = compare_hashes(os.environ.get("BRAWLER_SOAK_HASHES"), hashes)
+    total = {kind: sum(c[kind] for c in counts.values()) for kind in KINDS}
+    for arena, c in counts.items():
+        print(f"soak: {arena}: {sum(c.values())} matches, {c['ended'] + c['no winner']} ended "
+              f"({c['no winner']} with no winner), {c['stuck']} stuck, {c['crash']} crashed, "
+              f"{c['report']} with sanitizer reports")
+    print(f"soak: {len(plan)} matches over {', '.join(arenas)}: "
+          f"{total['ended'] + total['no winner']} ended ({total['no winner']} with no winner), "
+          f"{total['stuck']} stuck, {total['crash']} crashed, {reports} sanitizer reports "
+          f"in {total['report']} runs")
+    clean = total["ended"] + total["no winner"] == len(plan)
+    return 0 if clean and mismatches == 0 else 1
+
+
+def compare_hashes(path, hashes):
+    """Writes the hashes to `path`, or compares them with the file there;
+    returns the number of matches whose hash differs."""
+    if not path:
+        return 0
+    file = Path(path)
+    if not file.is_file():
+        file.write_text("".join(f"{key} {digest}\n" for key, digest in hashes.items()))
+        print(f"soak: hashes written to {file}")
+        return 0
+    earlier = dict(line.rsplit(" ", 1) for line in file.read_text().splitlines() if line)
+    differ = [key for key, digest in hashes.items() if earlier.get(key) != digest]
+    for key in differ:
+        print(f"soak: {key}: hash {hashes[key]}, the earlier run's {earlier.get(key, 'missing')}")
+    print(f"soak: hashes compared with {file}: {len(hashes) - len(differ)} the same, "
+          f"{len(differ)} differ")
+    return len(differ)
 
 
 if __name__ == "__main__":

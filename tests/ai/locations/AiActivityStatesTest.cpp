@@ -11,6 +11,8 @@
 #include "ai/locations/AiCharacterLocationActivityState.h"
 #include "ai/locations/IgnoreZone.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "fighters/CharacterMainBoneElement.h"
 #include "fighters/CharacterControl.h"
 #include "tests/support/ai/AiStatesFixture.h"
 #include "world/items/WeaponController.h"
@@ -65,6 +67,63 @@ TEST_F(AiActivityStatesTest, IgnoreZonesUpdateEveryComputerFightersIgnoreLists) 
     zone->OnAnyPlayerEnter.Invoke(fighter);
     EXPECT_FALSE(a.selection->IsPlayerContainsInIgnoreList(entity));
     EXPECT_TRUE(b.selection->IsPlayerContainsInIgnoreList(entity));
+}
+
+// The zone keeps the colliders inside: the physics drops the pair of a
+// collider disabled inside without an exit and enters it again when it is
+// back, which must neither leave a fighter ignored for good nor let it out
+// while its body is still in.
+TEST_F(AiActivityStatesTest, AnIgnoreZoneLetsGoOfWhatLeavesHoweverThePhysicsReportsIt) {
+    auto* zone = engine::GameObject::Create("Zone")->AddComponent<IgnoreZone>();
+    int inside = 0, weaponsInside = 0;
+    zone->OnAnyPlayerEnter.AddListener([&](CharacterControl*) { ++inside; });
+    zone->OnAnyPlayerExit.AddListener([&](CharacterControl*) { --inside; });
+    zone->OnAnyWeaponEnter.AddListener([&](Items::WeaponController*) { ++weaponsInside; });
+    zone->OnAnyWeaponExit.AddListener([&](Items::WeaponController*) { --weaponsInside; });
+    auto* fighter = engine::GameObject::Create("Fighter")->AddComponent<CharacterControl>();
+    engine::GameObject* hips = engine::GameObject::Create("Hips");
+    hips->transform()->SetParent(fighter->transform());
+    hips->AddComponent<CharacterMainBoneElement>()->character = fighter;
+    engine::Collider& body = *hips->AddComponent<engine::BoxCollider>();
+
+    // Entered twice (its pair dropped in between), left once: out.
+    zone->OnTriggerEnter(body);
+    zone->OnTriggerEnter(body);
+    EXPECT_EQ(inside, 1);
+    zone->OnTriggerExit(body);
+    EXPECT_EQ(inside, 0);
+
+    // Disabled inside: no trigger exit comes; the zone lets it go by itself.
+    zone->OnTriggerEnter(body);
+    zone->Update();
+    EXPECT_EQ(inside, 1);
+    body.SetEnabled(false);
+    zone->Update();
+    EXPECT_EQ(inside, 0);
+    body.SetEnabled(true);
+    zone->OnTriggerEnter(body);
+    EXPECT_EQ(inside, 1);
+    fighter->gameObject()->SetActive(false);
+    zone->Update();
+    EXPECT_EQ(inside, 0);
+
+    // A weapon leaves with its last solid part, or when its part turns into
+    // a trigger (its waiting look) inside, whose exit names no weapon.
+    auto* weapon = engine::GameObject::Create("Bat")->AddComponent<Items::WeaponController>();
+    engine::Collider& handle = *weapon->gameObject()->AddComponent<engine::BoxCollider>();
+    engine::Collider& head = *weapon->gameObject()->AddComponent<engine::BoxCollider>();
+    zone->OnTriggerEnter(handle);
+    zone->OnTriggerEnter(head);
+    zone->OnTriggerExit(handle);
+    EXPECT_EQ(weaponsInside, 1);
+    head.SetIsTrigger(true);
+    zone->OnTriggerExit(head);
+    EXPECT_EQ(weaponsInside, 0);
+    head.SetIsTrigger(false);
+    zone->OnTriggerEnter(head);
+    head.SetIsTrigger(true);
+    zone->Update();
+    EXPECT_EQ(weaponsInside, 0);
 }
 
 /// A factory: the pit at the origin (1.5 m either side along x), one arm
@@ -136,12 +195,18 @@ TEST_F(FactoryActivityTest, AnOpenPitIsClosedWhenTheWeaponTargetIsAcrossIt) {
     StatesFighter& enemy = Enemy("Enemy", {-6, 0, 0});
     FakeArenaWeapon& bat = Weapon("Bat", {5, 0, 0});
     Ai& ai = MakeFactoryAi({-2, 0, 4});
+    ai.selection->RefreshBattle();  // the targets' positions come from its copy
     pit->SetWasPitOpened(true);
     ai.selection->SetPlayerTarget(&enemy);
     ai.selection->SetWeaponTarget(nullptr);
     EXPECT_FALSE(factory->NeedClosePit());  // the enemy is on the fighter's side
     ai.selection->SetWeaponTarget(&bat);
     EXPECT_TRUE(factory->NeedClosePit());   // the weapon target counts first
+    // Gone from the arena (burnt in a trap): the selection still names it,
+    // but it is never reached into; the enemy counts again.
+    container->weapons.clear();
+    ai.selection->RefreshBattle();
+    EXPECT_FALSE(factory->NeedClosePit());
     ai.selection->SetWeaponTarget(nullptr);
     ai.selection->SetPlayerTarget(nullptr);
     EXPECT_FALSE(factory->NeedClosePit());  // no target at all
