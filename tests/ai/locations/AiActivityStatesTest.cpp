@@ -9,6 +9,7 @@
 #include "ai/locations/AiCharacterFactoryActivityState.h"
 #include "ai/locations/AiCharacterLaboratoryActivityState.h"
 #include "ai/locations/AiCharacterLocationActivityState.h"
+#include "ai/locations/AiObstableEnableWithChance.h"
 #include "ai/locations/IgnoreZone.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -251,6 +252,34 @@ TEST_F(AiActivityStatesTest, WithoutTheGiantPowerTheLaboratoryHooksStayQuiet) {
     EXPECT_FALSE(state->NeedOverridePickupWeaponState());
     EXPECT_FALSE(state->NeedOverrideFightState());
     EXPECT_NE(ai.Current(), state.get());
+}
+
+// The obstacle decides once per cooldown of game time, for the first fighter
+// near it; between decisions it is left as it is, and nobody near leaves it on.
+TEST_F(AiActivityStatesTest, AChanceObstacleDecidesOncePerCooldownForTheFirstNearFighter) {
+    engine::GameObject* obstacle = engine::GameObject::Create("Obstacle");
+    auto* chance = engine::GameObject::Create("Chance")->AddComponent<AiObstableEnableWithChance>();
+    chance->Construct(std::shared_ptr<IBattleService>(&battle, [](auto*) {}));
+    chance->obstacle = obstacle;
+    chance->cooldown = 5.0f;
+    chance->interactDistance = 2.0f;
+    chance->disableObstacleProbability = 1.0f;
+    StatesFighter& fighter = Enemy("Near", {1, 0, 0});
+    int frames = 0;
+    while (obstacle->activeSelf() && frames++ < 400) RunFrames(1);
+    ASSERT_FALSE(obstacle->activeSelf()) << "the near fighter switched it off";
+
+    fighter.Place({10, 0, 0});
+    Seconds(4.5f);
+    EXPECT_FALSE(obstacle->activeSelf()) << "no decision within the cooldown";
+    Seconds(1.0f);
+    EXPECT_TRUE(obstacle->activeSelf()) << "the next decision: nobody near";
+
+    // A failed draw keeps it on; the fighter near afterwards changes nothing.
+    chance->disableObstacleProbability = 0.0f;
+    fighter.Place({1, 0, 0});
+    Seconds(6.0f);
+    EXPECT_TRUE(obstacle->activeSelf());
 }
 
 }  // namespace
