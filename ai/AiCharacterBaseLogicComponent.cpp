@@ -1,6 +1,9 @@
 #include "ai/AiCharacterBaseLogicComponent.h"
 
+#include <exception>
+
 #include "ai/locations/AiCharacterLocationActivityState.h"
+#include "engine/core/Engine.h"
 #include "engine/di/ContractName.h"
 #include "engine/di/TickableManager.h"
 #include "engine/log/Debug.h"
@@ -17,8 +20,11 @@ namespace {
 thread_local const AiCharacterBaseLogicComponent* t_asyncBrain = nullptr;
 
 struct AsyncScope {
-    explicit AsyncScope(const AiCharacterBaseLogicComponent* brain) { t_asyncBrain = brain; }
-    ~AsyncScope() { t_asyncBrain = nullptr; }
+    explicit AsyncScope(const AiCharacterBaseLogicComponent* brain) : outer(t_asyncBrain) {
+        t_asyncBrain = brain;
+    }
+    ~AsyncScope() { t_asyncBrain = outer; }
+    const AiCharacterBaseLogicComponent* outer;
 };
 }  // namespace
 
@@ -51,10 +57,25 @@ AiCharacterBaseLogicComponent::AiCharacterBaseLogicComponent(
     }
     tickableManager.AddFixed(*this);
     isTicking_ = true;
+    if ((engine_ = engine::Engine::Current())) {
+        launchHook_ = engine_->AddHook(
+            engine::EnginePhase::PhysicsSimulate, [this] { LaunchAsyncUpdate(); },
+            kAsyncLaunchOrder);
+        joinHook_ = engine_->AddHook(
+            engine::EnginePhase::PhysicsSimulate,
+            [this] {
+                if (asyncUpdateTask.valid()) asyncUpdateTask.Wait();
+            },
+            kAsyncJoinOrder);
+    }
 }
 
 AiCharacterBaseLogicComponent::~AiCharacterBaseLogicComponent() {
     CancelAsyncUpdate();
+    if (engine_ && engine::Engine::Current() == engine_) {
+        engine_->RemoveHook(launchHook_);
+        engine_->RemoveHook(joinHook_);
+    }
     if (isPollingStart_) Services::Scheduler::UnscheduleAllMethodForTarget(this);
     if (isTicking_) tickableManager.RemoveFixed(*this);
 }
@@ -118,6 +139,7 @@ void AiCharacterBaseLogicComponent::HandleBaseLogic() {
 }
 
 void AiCharacterBaseLogicComponent::JoinAsyncUpdate() {
+    RunPendingAsyncUpdate();
     if (asyncUpdateTask.valid()) {
         asyncUpdateTask.Wait();
         asyncUpdateTask = {};
@@ -130,12 +152,36 @@ void AiCharacterBaseLogicComponent::JoinAsyncUpdate() {
 
 void AiCharacterBaseLogicComponent::WaitForAsyncUpdate() {
     // Its request stays for the step's join, which keeps or drops it as usual.
-    if (t_asyncBrain != this && asyncUpdateTask.valid()) asyncUpdateTask.Wait();
+    if (t_asyncBrain == this) return;
+    RunPendingAsyncUpdate();
+    if (asyncUpdateTask.valid()) asyncUpdateTask.Wait();
+}
+
+void AiCharacterBaseLogicComponent::LaunchAsyncUpdate() {
+    if (!pendingAsyncUpdate_) return;
+    asyncUpdateTask = asyncUpdateTasks_.Run(std::move(pendingAsyncUpdate_));
+    pendingAsyncUpdate_ = nullptr;
+}
+
+void AiCharacterBaseLogicComponent::RunPendingAsyncUpdate() {
+    // Only the main thread touches a task that has not been launched.
+    if (std::this_thread::get_id() != mainThread_ || !pendingAsyncUpdate_) return;
+    const std::function<void()> work = std::move(pendingAsyncUpdate_);
+    pendingAsyncUpdate_ = nullptr;
+    // Logged as a worker task's failure is: the caller's step goes on.
+    try {
+        work();
+    } catch (const std::exception& e) {
+        engine::Debug::LogException(e);
+    } catch (...) {
+        engine::Debug::LogException("Unknown exception in a worker task");
+    }
 }
 
 bool AiCharacterBaseLogicComponent::IsInAsyncUpdate() const { return t_asyncBrain == this; }
 
 void AiCharacterBaseLogicComponent::CancelAsyncUpdate() {
+    pendingAsyncUpdate_ = nullptr;
     asyncUpdateTasks_.CancelAndWait();
     asyncUpdateTask = {};
     asyncUpdateState_ = nullptr;
@@ -148,10 +194,10 @@ void AiCharacterBaseLogicComponent::StartAsyncUpdate() {
     for (auto& [type, registered] : aiCharacterBaseLogicStates)
         registered->OnAsyncUpdateStarting();
     asyncUpdateState_ = state;
-    asyncUpdateTask = asyncUpdateTasks_.Run([this, state] {
+    pendingAsyncUpdate_ = [this, state] {
         const AsyncScope scope(this);
         state->OnStateAsyncUpdate();
-    });
+    };
 }
 
 void AiCharacterBaseLogicComponent::ApplyPendingSwitch() {

@@ -10,17 +10,19 @@
 // halves, and a worker half decides only from values that stay put while it
 // runs, so a seeded battle plays the same however the workers are scheduled.
 // The brain keeps at most one task in flight. A step joins the task of the
-// step before (it has had the rest of a frame, so the join almost never
-// blocks), runs the synchronous half, applies the pending switch and the base
-// logic, lets every state copy what the next task reads (OnAsyncUpdateStarting)
-// and only then starts that task, on the state current at that moment. So a
-// task never runs beside its brain's main-thread half: the triggers, flags and
-// targets it raises are read by the next step's synchronous half, and it
-// decides from copies that include this step's main-thread changes (a state
-// that has just begun sees what made it begin). Main-thread work outside the
-// step that touches what a task reads (the states' event handlers, raised by
-// collisions or other fighters' steps; a switch; the battle's start) first
-// waits for the running task (WaitForAsyncUpdate).
+// step before, runs the synchronous half, applies the pending switch and the
+// base logic, lets every state copy what the next task reads
+// (OnAsyncUpdateStarting) and only then queues that task, on the state
+// current at that moment. The queued tasks of every brain start together at
+// the physics step, before the simulation, and the main thread waits for all
+// of them there: nothing of the main thread runs beside a task, so what it
+// reads (the fighters' published poses, the clock, the targets the other
+// fighters' steps or collisions set) and when its results land is fixed by
+// the step, not by how soon a worker got to it. (A task that ran beside the
+// rest of the frame saw the poses of this frame or the last one, as the
+// scheduling fell, and a loaded machine played another battle.) A join or a
+// wait that comes before the physics step (a switch from an event handler,
+// the battle's start) runs the queued task in place first.
 //
 // A switch a worker half requests is taken at the join and applied at the end
 // of that step, after any request of the same step's synchronous half; of
@@ -35,6 +37,7 @@
 // current state begins once every fighter of the battle has joined.
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <typeindex>
@@ -43,6 +46,7 @@
 
 #include "ai/contracts/IAiCharacterBaseLogicState.h"
 #include "ai/contracts/IAiStateMachineBehaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/di/IFixedTickable.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Optional.h"
@@ -62,6 +66,10 @@ class AiCharacterBaseLogicComponent : public CharacterBaseLogicComponent,
                                       public IAiStateMachineBehaviour {
 public:
     using States = std::vector<std::shared_ptr<IAiCharacterBaseLogicState>>;
+    /// Orders of the physics-step hooks, before the simulation's (0): every
+    /// brain's queued task starts at the first, all are waited for at the second.
+    static constexpr int kAsyncLaunchOrder = -20;
+    static constexpr int kAsyncJoinOrder = -10;
     using Inject =
         engine::InjectCtor<IBattleService&, ICharacterEntity&,
                            const IDataHoldable<CharacterBodyData>&, engine::TickableManager&,
@@ -115,8 +123,11 @@ protected:
     /// The pieces of a step, for the NPC brains' own HandleBaseLogic.
     /// Waits for the last task and takes over the switch it requested.
     void JoinAsyncUpdate();
-    /// Lets every state copy what the task reads, then starts one task
-    /// running the current state's asynchronous half.
+    /// Lets every state copy what the task reads, then queues one task
+    /// running the current state's asynchronous half. The queued tasks of
+    /// all brains start together at the simulation step and are waited for
+    /// before it, so what a task sees and does never depends on how fast the
+    /// workers get to it; a join or wait before then runs it in place.
     void StartAsyncUpdate();
     /// Cancels the task that has not started, waits for the one that runs
     /// and drops what it requested.
@@ -129,6 +140,8 @@ protected:
 
 private:
     void CheckBattleStarted();
+    void LaunchAsyncUpdate();
+    void RunPendingAsyncUpdate();
     void StoreRequest(IAiCharacterBaseLogicState& state);
     IAiCharacterBaseLogicState* FindState(std::type_index type, const char* operation) const;
 
@@ -147,6 +160,11 @@ private:
     bool isTicking_ = false;
     bool isPollingStart_ = false;
     engine::TaskHandle asyncUpdateTask;
+    /// The queued asynchronous half, not yet launched (main thread).
+    std::function<void()> pendingAsyncUpdate_;
+    engine::Engine* engine_ = nullptr;
+    engine::PhaseHookHandle launchHook_;
+    engine::PhaseHookHandle joinHook_;
     /// The state the last task runs (main thread).
     IAiCharacterBaseLogicState* asyncUpdateState_ = nullptr;
     // Last: destroyed first, so its tasks end before anything they use.

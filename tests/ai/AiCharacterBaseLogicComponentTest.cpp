@@ -1,8 +1,8 @@
 // The AI brain: state registration, the start poll, the two halves of a step
-// (the worker half on a worker thread, the rest on the main thread), the
-// stop of a dead or blocked fighter, immediate and deferred switches, main-
-// thread work between steps that waits for the worker half, and a tear-down
-// that never leaves a task running.
+// (the worker half on a worker thread within the physics step, the rest on the
+// main thread), the stop of a dead or blocked fighter, immediate and deferred
+// switches, main-thread work before the physics step that runs the queued
+// worker half first, and a tear-down that never leaves a task running.
 
 #include "ai/AiCharacterBaseLogicComponent.h"
 
@@ -43,6 +43,15 @@ protected:
         RunFrames(count);
         if (brain) brain->JoinAsyncUpdate();
         return journal.Lines();
+    }
+
+    /// Runs `fn` in every physics step between the start of the brains'
+    /// tasks and the wait for them.
+    void WhileTheTasksRun(std::function<void()> fn) {
+        engine().AddHook(
+            engine::EnginePhase::PhysicsSimulate, std::move(fn),
+            (AiCharacterBaseLogicComponent::kAsyncLaunchOrder +
+             AiCharacterBaseLogicComponent::kAsyncJoinOrder) / 2);
     }
 
     /// A's worker half takes 30 ms, then journals "AsyncDone" and runs `then`;
@@ -118,8 +127,9 @@ TEST_F(AiBrain, TheCurrentStateBeginsOnceEveryFighterHasJoinedAndItsHalvesRunBef
 }
 
 TEST_F(AiBrain, TheWorkerHalfRunsOnAWorkerAndTheDirectionsComeFromTheSyncHalf) {
-    // A step's task starts at its end and is joined before the next step's
-    // sync half: that half sees exactly the worker halves of the steps before.
+    // A step's task is queued at its end, runs in the physics step before the
+    // simulation and is done when the step is: the next step's sync half sees
+    // exactly the worker halves of the steps before.
     int step = 0;
     bool joined = true;
     a->onSync = [&](ScriptedState& s) {
@@ -128,13 +138,15 @@ TEST_F(AiBrain, TheWorkerHalfRunsOnAWorkerAndTheDirectionsComeFromTheSyncHalf) {
         s.SetMoveDirection({0, 0, 1});
         s.SetRotationDirection({1, 0, 0});
     };
-    // Driven step by step, each task left to a worker before the next step's
-    // join could run it on the main thread.
+    // Each task is left to a worker before the wait could run it on the main
+    // thread.
+    WhileTheTasksRun([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (a->asyncCount.load() < step && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+    });
     for (int i = 1; i <= 3; ++i) {
         RunFrames(1);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (a->asyncCount.load() < i && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
         ASSERT_EQ(a->asyncCount.load(), i);
         EXPECT_NE(a->asyncThread.load(), std::this_thread::get_id());
     }
@@ -229,18 +241,18 @@ TEST_F(AiBrain, AWorkerRequestOfAStateThatHasEndedSinceIsDropped) {
     EXPECT_EQ(journal.Count("Begin:C"), 0);
 }
 
-TEST_F(AiBrain, MainThreadWorkBetweenStepsWaitsForTheRunningWorkerHalf) {
-    // A state's event handler or a switch between two steps (a collision, an
-    // other fighter's step) never meets a running worker half, and the half's
-    // request is still kept or dropped at the next step's join.
+TEST_F(AiBrain, MainThreadWorkBeforeThePhysicsStepRunsTheQueuedWorkerHalfFirst) {
+    // A state's event handler or a switch after the brain's step and before
+    // the physics step (an other fighter's step) never overtakes the worker
+    // half queued by that step, and the half's request is still kept or
+    // dropped at the next step's join.
     SlowWorkerHalfOfA([](ScriptedState& s) { s.Machine().SwitchStateAsync<StateC>(); });
     engine::Event<int> hit;
     AiEventSubscription<int> handler;
     handler.Attach(hit, brain.get(), [&](int) { journal.Add("Handler"); });
     const auto startTask = [&] {
-        asyncStarted = false;
-        RunFrames(1);
-        while (!asyncStarted) std::this_thread::yield();
+        brain->FixedTick();  // the brain's step alone: its task is queued
+        EXPECT_FALSE(asyncStarted);
         journal.Clear();
     };
 
@@ -251,11 +263,27 @@ TEST_F(AiBrain, MainThreadWorkBetweenStepsWaitsForTheRunningWorkerHalf) {
     EXPECT_EQ(brain->CurrentState(), c.get());
 
     brain->SwitchState<StateA>();
+    asyncStarted = false;
     startTask();
     brain->SwitchState<StateB>();
     EXPECT_EQ(journal.Lines(), (Lines{"AsyncDone", "End:A", "Begin:B"}));
     Steps(1);  // decided for A, which has ended
     EXPECT_EQ(brain->CurrentState(), b.get());
+
+    // Raised beside the running task (a worker's or the physics step's own
+    // work), the handler still waits for it.
+    journal.Clear();
+    asyncStarted = false;
+    brain->SwitchState<StateA>();
+    WhileTheTasksRun([&] {
+        if (brain->CurrentState() != a.get()) return;
+        while (!asyncStarted) std::this_thread::yield();
+        hit.Invoke(2);
+    });
+    RunFrames(1);
+    const Lines lines = journal.Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"AsyncDone", "Handler"}));
     handler.Detach();
 }
 
@@ -269,21 +297,33 @@ TEST_F(AiBrain, AnUnregisteredStateIsLoggedAndTheSwitchSkipped) {
 
 TEST_F(AiBrain, AWorkerHalfThatThrowsIsLoggedAndTheNextStepRunsAgain) {
     a->onAsync = [](ScriptedState& s) {
-        if (s.asyncCount.load() == 1) throw std::runtime_error("the worker half broke");
+        const int n = s.asyncCount.load();
+        if (n == 1) throw std::runtime_error("the worker half broke");
+        if (n == 4) throw std::runtime_error("the queued half broke");
     };
     Steps(3);
     EXPECT_EQ(a->asyncCount.load(), 3);
     EXPECT_TRUE(log().Contains(LogLevel::Exception, "the worker half broke"));
+    // Run in place by the join, it is logged the same and the step goes on.
+    brain->FixedTick();
+    a->onSync = [](ScriptedState& s) { s.journal->Add("SyncAfterThrow"); };
+    brain->FixedTick();
+    EXPECT_EQ(a->asyncCount.load(), 4);
+    EXPECT_TRUE(log().Contains(LogLevel::Exception, "the queued half broke"));
+    EXPECT_EQ(journal.Count("SyncAfterThrow"), 1);
 }
 
 TEST_F(AiBrain, DeInitializeWaitsForTheRunningTaskBeforeTheStatesGo) {
     SlowWorkerHalfOfA();
     battle.context.SetPlayersCount(3);  // no start: its wait would end the task first
     brain->Initialize();
+    WhileTheTasksRun([&] {
+        if (!brain || tickables->FixedCount() == 0) return;
+        while (!asyncStarted) std::this_thread::yield();
+        journal.Clear();
+        brain->DeInitialize();
+    });
     RunFrames(1);
-    while (!asyncStarted) std::this_thread::yield();
-    journal.Clear();
-    brain->DeInitialize();
     EXPECT_EQ(journal.Lines(),
               (Lines{"AsyncDone", "Deinit:A", "Deinit:B", "Deinit:C", "Deinit:Arena"}));
     EXPECT_EQ(tickables->FixedCount(), 0u);
@@ -292,6 +332,21 @@ TEST_F(AiBrain, DeInitializeWaitsForTheRunningTaskBeforeTheStatesGo) {
     EXPECT_TRUE(Steps(3).empty());
     brain.reset();
     RunFrames(2);
+}
+
+TEST_F(AiBrain, ATaskStillQueuedIsDroppedWithItsBrain) {
+    // De-initialised or destroyed between its step and the physics step, the
+    // brain's queued worker half never runs, and its hooks leave the engine.
+    brain->FixedTick();
+    brain->DeInitialize();
+    RunFrames(2);
+    EXPECT_EQ(a->asyncCount.load(), 0);
+
+    brain = MakeBrain(fighter, {a, b, c}, arena);
+    brain->FixedTick();
+    brain.reset();
+    RunFrames(2);
+    EXPECT_EQ(a->asyncCount.load(), 0);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <typeinfo>
 
 #include "ai/AiCharacterBaseLogicComponent.h"
@@ -19,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
+#include "engine/jobs/TaskGroup.h"
 #include "engine/jobs/WorkerPool.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -133,6 +136,40 @@ TEST_F(MatchRunTest, TheRunStopsAtTheBattlesEnd) {
     EXPECT_NEAR(result.gameTime, 10 * kMatchFrameTime, 1e-4f);
     EXPECT_NE(FormatMatchResult(result, 1).find("Rooftop, seed 1, 2 fighters: Defeat"),
               std::string::npos);
+}
+
+// A loaded machine: before every frame each worker of the pool is kept busy
+// for a while, so the brains' tasks start late, after the main thread would
+// have moved on to the simulation and the frame. The battle is the same.
+TEST_F(MatchRunTest, ASeededMatchPlaysTheSameWhenTheWorkersStartLate) {
+    auto play = [&](bool busyWorkers) {
+        MatchRun& match = NewMatch();
+        MatchOptions options;
+        options.arena = "Factory";
+        options.seed = 1;
+        options.gameTimeLimit = 12.0f;
+        std::string error;
+        EXPECT_TRUE(match.Start(options, error)) << error;
+        engine::TaskGroup busy;
+        const unsigned workers = engine::WorkerPool::Shared()->threadCount();
+        do {
+            if (!busyWorkers) continue;
+            for (unsigned i = 0; i < workers; ++i)
+                busy.Run([] { std::this_thread::sleep_for(std::chrono::milliseconds(8)); });
+        } while (match.Step());
+        busy.WaitAll();
+        return match.Result();
+    };
+    const MatchResult free = play(false);
+    const MatchResult loaded = play(true);
+    EXPECT_EQ(loaded.hash, free.hash);
+    ASSERT_EQ(loaded.fighters.size(), free.fighters.size());
+    for (size_t i = 0; i < free.fighters.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(loaded.fighters[i].position, free.fighters[i].position);
+        EXPECT_EQ(loaded.fighters[i].health, free.fighters[i].health);
+    }
+    for (const auto& line : ::engine::test::GameErrors(capture_.sink())) ADD_FAILURE() << line;
 }
 
 struct SeededSlice {
