@@ -2,10 +2,14 @@
 
 #include "devtools/panel/DevMenu.h"
 #include "devtools/panel/PanelTypes.h"
+#include "devtools/metrics/FrameProfiler.h"
+#include "devtools/metrics/PerformanceAnalytics.h"
+#include "devtools/metrics/RPFrameProfiler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/RegisterComponent.h"
 #include "library/singletons/RegisterSelfInstancing.h"
 
 namespace Brawnex::DevMenu {
@@ -19,6 +23,14 @@ void RegisterDevToolsTypes() {
     Module::General::RegisterSelfInstancing<DevMenu, Module::General::SelfInstancingMono>(
         "Orvello.DevPanel.DevMenu");
     Orvello::DevPanel::RegisterPanelTypes();
+    namespace Performance = Module::General::Analytics::Performance;
+    Module::General::RegisterSelfInstancing<Performance::PerformanceAnalytics,
+                                            Module::General::SelfInstancingMono>(
+        "Module.General.Analytics.Performance.PerformanceAnalytics");
+    engine::RegisterComponent<Performance::FrameProfiler, engine::MonoBehaviour>(
+        "Module.General.Analytics.Performance.FrameProfiler");
+    engine::RegisterComponent<Performance::RPFrameProfiler, engine::MonoBehaviour>(
+        "Module.General.Analytics.Performance.RPFrameProfiler");
 }
 
 bool PlaceDevMenu() {

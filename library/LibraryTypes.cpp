@@ -4,7 +4,6 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/RegisterComponent.h"
 #include "library/abtest/ABTest.h"
-#include "library/analytics/PerformanceAnalytics.h"
 #include "library/autoreferences/AutoReferencesManager.h"
 #include "library/autoreferences/ReferencesMap.h"
 #include "library/autoreferences/ReferencesMapContainer.h"
@@ -85,8 +84,6 @@ void RegisterLibrarySelfInstancing() {
         "Module.General.TutorialController");
     RegisterSelfInstancing<AutoReferences::AutoReferencesManager, SelfInstancingMono>(
         "Module.General.AutoReferences.AutoReferencesManager");
-    RegisterSelfInstancing<Analytics::Performance::PerformanceAnalytics, SelfInstancingMono>(
-        "Module.General.Analytics.Performance.PerformanceAnalytics");
     RegisterSelfInstancing<Tooltips, SelfInstancingMono>("Module.General.Tooltips");
 }
 

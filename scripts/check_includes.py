@@ -64,6 +64,7 @@ ENGINE_MODULES = [
     "tween",
     "anim",
     "render",
+    "profiling",
     "physics",
     "navigation",
     "audio",

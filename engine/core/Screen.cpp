@@ -14,6 +14,7 @@ struct ScreenState {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
     float dpi = Screen::kDefaultDpi;
+    bool fullScreen = true;
 };
 
 ScreenState* State() {
@@ -57,6 +58,15 @@ void Screen::SetDpi(float dpi) {
         return;
     }
     if (ScreenState* s = State()) s->dpi = dpi;
+}
+
+bool Screen::fullScreen() {
+    ScreenState* s = State();
+    return s ? s->fullScreen : true;
+}
+
+void Screen::SetFullScreen(bool value) {
+    if (ScreenState* s = State()) s->fullScreen = value;
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ public:
     static int width();
     static int height();
     static float dpi();
+    /// Whether the window covers the display (headless: true, as on a phone).
+    static bool fullScreen();
+    static void SetFullScreen(bool value);
 
     /// Non-positive sizes are refused with an error.
     static void SetSize(int width, int height);

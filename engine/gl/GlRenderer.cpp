@@ -13,6 +13,8 @@
 #include "engine/draw/TextureImages.h"
 #include "engine/gl/GlShaders.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/render/RenderEvents.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
 
@@ -125,8 +127,25 @@ bool GlRenderer::Init() {
     shadowValid_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (!shadowValid_) Debug::LogWarning("Shadow map framebuffer is incomplete; shadows are off");
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ReportDevice();
     ready_ = true;
     return true;
+}
+
+void GlRenderer::ReportDevice() {
+    const auto text = [](GLenum what) {
+        const auto* s = reinterpret_cast<const char*>(glGetString(what));
+        return s ? std::string(s) : std::string();
+    };
+    GraphicsDeviceInfo info;
+    info.name = text(GL_RENDERER);
+    info.vendor = text(GL_VENDOR);
+    info.version = "OpenGL " + text(GL_VERSION);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &info.maxTextureSize);
+    glGetIntegerv(GL_MAX_DRAW_BUFFERS, &info.renderTargetCount);
+    glGetIntegerv(GL_MAX_SAMPLES, &info.maxSamples);
+    info.shaderLevel = epoxy_gl_version() >= 33 ? 35 : 30;
+    SystemInfo::SetGraphicsDevice(info);
 }
 
 void GlRenderer::MakeBuffers(MeshBuffers& m) {
@@ -313,7 +332,10 @@ GLuint GlRenderer::FontTexture(FontAtlas& atlas) {
 void GlRenderer::Render(const SceneDrawList& scene, const CanvasDrawList& canvas,
                         FontAtlas& atlas, TextureImages& images, int width, int height) {
     drawCalls_ = 0;
+    stats_ = {};
     if (!ready_ || width <= 0 || height <= 0) return;
+    RenderEvents* events = RenderEvents::Current();
+    if (events) events->beginFrameRendering.Invoke();
     if (++frame_ % 120 == 0) {
         ForgetDeadMeshes();
         ForgetDeadTextures();
@@ -329,9 +351,15 @@ void GlRenderer::Render(const SceneDrawList& scene, const CanvasDrawList& canvas
 
     const SceneLighting& lighting = scene.lighting();
     if (lighting.shadows && shadowValid_) RenderShadowMap(scene);
-    for (const SceneView& view : scene.views()) RenderView(view, lighting, images, height);
+    for (const SceneView& view : scene.views()) {
+        if (events) events->beginCameraRendering.Invoke(view.camera);
+        RenderView(view, lighting, images, height);
+        if (events) events->endCameraRendering.Invoke(view.camera);
+    }
     RenderCanvas(canvas, atlas, images, width, height);
     glBindVertexArray(0);
+    stats_.drawCalls = drawCalls_;
+    if (events) events->endFrameRendering.Invoke();
 }
 
 void GlRenderer::RenderShadowMap(const SceneDrawList& scene) {
@@ -383,6 +411,7 @@ void GlRenderer::RenderView(const SceneView& view, const SceneLighting& lighting
     }
 
     lit_.Use();
+    ++stats_.setPassCalls;
     SetMatrix(lit_.Uniform("uViewProj"), view.projection * view.view);
     SetMatrix(lit_.Uniform("uShadowVP"), lighting.shadowViewProjection);
     glUniform1i(lit_.Uniform("uTex"), 0);
@@ -490,6 +519,9 @@ void GlRenderer::DrawItems(const std::vector<SceneDrawItem>& items, bool depthOn
         glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - i));
         ++drawCalls_;
+        stats_.vertices += static_cast<int64_t>(m.count) * static_cast<int64_t>(end - i);
+        if (end - i > 1) ++stats_.batches;
+        if (depthOnly) stats_.shadowCasters += static_cast<int64_t>(end - i);
         i = end;
     }
 }
@@ -506,6 +538,7 @@ void GlRenderer::RenderCanvas(const CanvasDrawList& canvas, FontAtlas& atlas,
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     ui_.Use();
+    ++stats_.setPassCalls;
     glUniform2f(ui_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
     glUniform1i(ui_.Uniform("uTex"), 0);
     const GLint programUniform = ui_.Uniform("uProgram");
@@ -549,6 +582,7 @@ void GlRenderer::RenderCanvas(const CanvasDrawList& canvas, FontAtlas& atlas,
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<size_t>(cmd.firstIndex) * 4));
         ++drawCalls_;
+        stats_.vertices += cmd.indexCount;
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -14,6 +14,7 @@
 
 #include "engine/draw/ImageFile.h"
 #include "engine/gl/GlProgram.h"
+#include "engine/profiling/ProfilerCounters.h"
 
 namespace engine {
 
@@ -52,6 +53,10 @@ public:
 
     /// Draw calls issued by the last Render (batches, not items).
     int drawCalls() const { return drawCalls_; }
+    /// What the last Render drew: draw calls, vertices (of every instance),
+    /// instanced batches of more than one item, program switches and the
+    /// items of the shadow pass.
+    const RenderStats& stats() const { return stats_; }
 
 private:
     struct MeshBuffers {
@@ -86,6 +91,8 @@ private:
     GLuint FontTexture(FontAtlas& atlas);
     void ForgetDeadMeshes();
     void ForgetDeadTextures();
+    /// Tells SystemInfo what the context is.
+    void ReportDevice();
 
     bool ready_ = false;
     GlProgram lit_, depth_, ui_;
@@ -110,6 +117,7 @@ private:
     int fontSize_ = 0;
     MeshBuffers uiBuffers_;
     int drawCalls_ = 0;
+    RenderStats stats_;
     int frame_ = 0;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/overlay/OverlaySystem.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/profiling/ProfilerCounters.h"
 #include "engine/window/ImGuiOverlayBackend.h"
 #include "engine/window/SdlAudioDevice.h"
 
@@ -53,7 +55,10 @@ void FrontEnd::Close() {
     input_.Stop();
     // GL objects go while the context is still current.
     const bool wasOpen = window_.isOpen();
-    if (wasOpen) renderer_.Release();
+    if (wasOpen) {
+        renderer_.Release();
+        SystemInfo::ResetGraphicsDevice();
+    }
     window_.Close();
     // The front end is SDL's only user: everything it started goes.
     if (wasOpen) SDL_Quit();
@@ -121,6 +126,8 @@ void FrontEnd::RenderFrame() {
     renderer_.Render(scene_, canvas_, atlas_, images_, window_.drawableWidth(),
                      window_.drawableHeight());
     if (overlay_) overlay_->Render();
+    if (ProfilerCounters* counters = ProfilerCounters::Current())
+        counters->PublishRender(renderer_.stats());
 }
 
 bool FrontEnd::Capture(const std::filesystem::path& path) {

@@ -87,6 +87,7 @@ void Window::RefreshSize() {
     scaleY_ = h > 0 ? static_cast<float>(dh) / static_cast<float>(h) : 1.0f;
     if (dw > 0 && dh > 0 && (Screen::width() != dw || Screen::height() != dh))
         Screen::SetSize(dw, dh);
+    Screen::SetFullScreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0);
     float ddpi = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 &&
         ddpi > 0.0f)
