@@ -1,8 +1,6 @@
 #include "engine/assets/Assets.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/SettingsAssetCache.h"
 #include "engine/core/DataPath.h"
@@ -28,16 +26,8 @@ bool Assets::ReadFile(std::string_view name, Json& out, std::string& source) {
                         ")");
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file.good() && !file.eof()) {
-        Debug::LogError("Settings asset \"" + std::string(name) + "\" could not be read (" +
-                        source + ")");
-        return false;
-    }
     JsonContext ctx(source);
-    return JsonText::Parse(text.str(), out, ctx);
+    return JsonText::ReadFile(path, out, ctx);
 }
 
 void Assets::Adopt(std::string name, const std::shared_ptr<SettingsAsset>& asset) {

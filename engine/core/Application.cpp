@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
@@ -36,12 +34,9 @@ public:
         if (!DataPath::Resolve("app.json", file, "Application settings") ||
             !std::filesystem::is_regular_file(file, ec))
             return;
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
         JsonReadContext ctx("app.json");
         Json doc;
-        if (JsonText::Parse(text.str(), doc, ctx)) FromJson(doc, info, ctx);
+        if (JsonText::ReadFile(file, doc, ctx)) FromJson(doc, info, ctx);
     }
 
     AppInfo info;

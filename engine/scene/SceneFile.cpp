@@ -1,7 +1,5 @@
 #include "engine/scene/SceneFile.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -83,15 +81,8 @@ std::string detail::PrefabNameOf(const GameObject* go) {
 // ---- reading ----------------------------------------------------------------
 
 bool SceneFile::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Debug::LogError(source_ + ": the file cannot be read");
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     JsonReadContext ctx(source_);
-    return JsonText::Parse(text.str(), doc_, ctx);
+    return JsonText::ReadFile(file, doc_, ctx);
 }
 
 void SceneFile::BuildObjects(detail::SceneData& into) {

@@ -1,8 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/DataPath.h"
 #include "engine/core/ObjectSystem.h"
@@ -77,12 +75,9 @@ const std::vector<std::string>& SceneLoader::buildList() {
     if (!DataPath::Resolve("scenes/build.json", file, "Build list") ||
         !std::filesystem::is_regular_file(file, ec))
         return buildList_;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     JsonReadContext ctx("scenes/build.json");
     Json doc;
-    if (!JsonText::Parse(text.str(), doc, ctx)) return buildList_;
+    if (!JsonText::ReadFile(file, doc, ctx)) return buildList_;
     FromJson(doc, buildList_, ctx);
     return buildList_;
 }

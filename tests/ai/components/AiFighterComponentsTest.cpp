@@ -34,6 +34,7 @@
 #include "tests/support/TestData.h"
 #include "tests/support/fighters/FakeFighter.h"
 #include "tests/support/fighters/NullBattleService.h"
+#include "tests/support/fighters/RecordingFeedback.h"
 #include "tests/support/fighters/TemplateFighter.h"
 #include "tests/support/services/FakePreferenceManager.h"
 
@@ -41,12 +42,6 @@ namespace Brawnex::Characters::test {
 namespace {
 
 using Services::Wardrobe::SkinData;
-
-/// Records the skin effects switched on.
-struct RecordingEffects : FakeEffects {
-    void ActivateCharacterSkinEffect(VisualEffectType type) override { effects.push_back(type); }
-    std::vector<VisualEffectType> effects;
-};
 
 class EffectsFighter final : public FakeFighter {
 public:
@@ -129,7 +124,7 @@ TEST_F(AiFighterComponents, AnOpponentKeepsItsNicknameAndSkinThroughTheLaterStag
     }
     EXPECT_GT(nicknamesSeen.size(), 6u);  // drawn, not fixed
     EXPECT_GT(skinsSeen.size(), 2u);
-    EXPECT_EQ(fighter->effects.effects.size(), 24u);  // once per fighter
+    EXPECT_EQ(fighter->effects.skinEffects.size(), 24u);  // once per fighter
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
 }
 

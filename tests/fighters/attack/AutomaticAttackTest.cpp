@@ -20,6 +20,7 @@
 #include "fighters/damage/DamageCollisionsControl.h"
 #include "fighters/damage/DamageDealerCollision.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/RecordingComponents.h"
 #include "tests/support/fighters/StubFighter.h"
 
 namespace Brawnex::Characters::test {
@@ -27,18 +28,6 @@ namespace {
 
 using engine::Vector3;
 using Action = FighterCharacterAnimationType::Action;
-
-/// The normal animation's interface, recording what it is asked to play.
-struct RecordingAnimation
-    : Fake<ICharacterAnimationComponent<Action, FighterCharacterAnimationType::Value>> {
-    bool IsAnimationPunchReleased() const override { return false; }
-    void SetAnimatorActive(bool) override {}
-    void PlayAnimation(Action action, bool isActive) override {
-        played.emplace_back(action, isActive);
-    }
-    void SetAnimationValue(FighterCharacterAnimationType::Value, float) override {}
-    std::vector<std::pair<Action, bool>> played;
-};
 
 class AutomaticAttackTest : public engine::test::EngineFixture {
 protected:

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/GameTypes.h"
 #include "fighters/animation/FighterCharacterAnimationType.h"
@@ -14,6 +16,7 @@
 #include "fighters/battle/PlayerCharacterNicknameComponent.h"
 #include "services/battle/BattleContext.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/RecordingComponents.h"
 #include "tests/support/fighters/TemplateFighter.h"
 
 namespace Brawnex::Characters::test {
@@ -65,18 +68,6 @@ TEST(PlayerCharacterNicknameComponent, KeepsThePlayersNameOfWhenTheFighterWasBui
     EXPECT_EQ(nickname.Nickname(), "Rocky");
 }
 
-/// Records the animation a dance plays.
-struct RecordingAnimation
-    : Fake<ICharacterAnimationComponent<Action, FighterCharacterAnimationType::Value>> {
-    bool IsAnimationPunchReleased() const override { return false; }
-    void SetAnimatorActive(bool) override {}
-    void PlayAnimation(Action action, bool isActive) override {
-        if (isActive) played.push_back(action);
-    }
-    void SetAnimationValue(FighterCharacterAnimationType::Value, float) override {}
-    std::vector<Action> played;
-};
-
 struct BlockableBaseLogic : FakeBaseLogic {
     bool IsControlBlocked() const override { return blocked; }
     void SetIsControlBlocked(bool value) override { blocked = value; }
@@ -123,8 +114,9 @@ TEST_F(VictoryDance, OnlyTheLivingPlayerDancesAfterAVictory) {
         BattleContext context;
         battle.OnBattleEnd().Invoke(context, c.result, BattleEndReason::Victory);
         EXPECT_EQ(baseLogic->blocked, c.dances);
-        EXPECT_EQ(animation->played, c.dances ? std::vector<Action>{Action::VictoryDance}
-                                              : std::vector<Action>{});
+        using Played = std::vector<std::pair<Action, bool>>;
+        const Played expected = c.dances ? Played{{Action::VictoryDance, true}} : Played{};
+        EXPECT_EQ(animation->played, expected);
         EXPECT_EQ(fighter.Body().LastMode() == BodyMode::CompleteBattle, c.dances);
 
         // De-initialised, it no longer hears the battle end.

@@ -25,12 +25,13 @@ using engine::Vector3;
 using Action = FighterCharacterAnimationType::Action;
 using Value = FighterCharacterAnimationType::Value;
 
+/// One log of the motion, attack and animation calls, in the order they came.
 struct Recorder {
     std::vector<std::string> calls;
 };
 
-struct RecordingMotion : FakeMotion {
-    explicit RecordingMotion(Recorder& r) : recorder(r) {}
+struct LoggedMotion : FakeMotion {
+    explicit LoggedMotion(Recorder& r) : recorder(r) {}
     void Move(const Vector3& d) override {
         recorder.calls.push_back("Move");
         move = d;
@@ -43,8 +44,8 @@ struct RecordingMotion : FakeMotion {
     Vector3 move, rotate;
 };
 
-struct RecordingAttack : FakeAttack {
-    explicit RecordingAttack(Recorder& r) : recorder(r) {}
+struct LoggedAttack : FakeAttack {
+    explicit LoggedAttack(Recorder& r) : recorder(r) {}
     bool IsAttackActive() const override { return active; }
     void Attack() override { recorder.calls.push_back("Attack"); }
     Recorder& recorder;
@@ -61,8 +62,8 @@ struct SwitchableConscious : FakeConscious {
     bool conscious = true;
 };
 
-struct RecordingAnimation : ICharacterAnimationComponent<Action, Value> {
-    explicit RecordingAnimation(Recorder& r) : recorder(r) {}
+struct LoggedAnimation : ICharacterAnimationComponent<Action, Value> {
+    explicit LoggedAnimation(Recorder& r) : recorder(r) {}
     void Initialize() override {}
     void DeInitialize() override {}
     bool IsAnimationPunchReleased() const override { return false; }
@@ -115,11 +116,11 @@ protected:
     }
 
     Recorder recorder;
-    std::shared_ptr<RecordingMotion> motion = std::make_shared<RecordingMotion>(recorder);
-    std::shared_ptr<RecordingAttack> attack = std::make_shared<RecordingAttack>(recorder);
+    std::shared_ptr<LoggedMotion> motion = std::make_shared<LoggedMotion>(recorder);
+    std::shared_ptr<LoggedAttack> attack = std::make_shared<LoggedAttack>(recorder);
     std::shared_ptr<HoldingPickUp> pickUp = std::make_shared<HoldingPickUp>();
     std::shared_ptr<SwitchableConscious> conscious = std::make_shared<SwitchableConscious>();
-    std::shared_ptr<RecordingAnimation> animation = std::make_shared<RecordingAnimation>(recorder);
+    std::shared_ptr<LoggedAnimation> animation = std::make_shared<LoggedAnimation>(recorder);
     PausableBattle battle;
     std::unique_ptr<TemplateFighter> fighter;
     std::unique_ptr<SteeredLogic> logic;

@@ -15,6 +15,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "services/items/ItemService.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/fighters/RecordingComponents.h"
 #include "tests/support/fighters/TemplateFighter.h"
 #include "tests/support/services/FakePreferenceManager.h"
 
@@ -44,14 +45,6 @@ public:
     ICharacterEntity* owner = nullptr;
     PickableRigidbodies bodies;
     int startPositionsSet = 0;
-};
-
-struct RecordingPickUp : FakePickUp {
-    bool TryPickupItem(IPickableItemController* item) override {
-        picked.push_back(item);
-        return item != nullptr;
-    }
-    std::vector<IPickableItemController*> picked;
 };
 
 class CharacterWeaponSpawnerComponentTest : public engine::test::EngineFixture {
@@ -112,7 +105,7 @@ TEST_F(CharacterWeaponSpawnerComponentTest, AChargedWeaponIsMadeAtTheBodyAndTake
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->transform()->position(), fighter->Hips()->position());
     EXPECT_EQ(made->startPositionsSet, 0);  // placed, not parked as an arena weapon
-    EXPECT_EQ(pickUp->picked, std::vector<IPickableItemController*>{made});
+    EXPECT_EQ(pickUp->offered, std::vector<IPickableItemController*>{made});
     EXPECT_EQ(fighter->Body().LastMode(), BodyMode::PickUpItem);
     EXPECT_EQ(stock->GetItemChargesCount(ItemType::Axe), 2);
 }
@@ -135,7 +128,7 @@ TEST_F(CharacterWeaponSpawnerComponentTest, NoChargeOrNoTemplateMeansBareHands) 
         stock->SetItemChargesCount(c.equipped, c.charges);
         auto fighter = Spawn({0, 0, 0});
         EXPECT_TRUE(templates.empty());
-        EXPECT_TRUE(pickUp->picked.empty());
+        EXPECT_TRUE(pickUp->offered.empty());
         EXPECT_NE(fighter->Body().LastMode(), BodyMode::PickUpItem);
     }
 }

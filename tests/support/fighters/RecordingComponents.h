@@ -18,6 +18,11 @@ struct RecordingPickUp : FakePickUp {
     bool HasActiveItem() const override { return item != nullptr; }
     IPickableItemController* PickedItem() const override { return item; }
     void PickUpNearestItem() override { ++pickUps; }
+    /// Takes any item it is handed (kept in `offered`, not held).
+    bool TryPickupItem(IPickableItemController* handed) override {
+        offered.push_back(handed);
+        return handed != nullptr;
+    }
     void DropCurrentItem(bool immediately) override {
         drops.push_back(immediately);
         item = nullptr;
@@ -25,6 +30,7 @@ struct RecordingPickUp : FakePickUp {
     IPickableItemController* item = nullptr;
     int pickUps = 0;
     std::vector<bool> drops;
+    std::vector<IPickableItemController*> offered;
 };
 
 struct RecordingAttack : FakeAttack {
@@ -73,10 +79,13 @@ struct RecordingMotion : FakeMotion {
         rotations.push_back(direction);
         lastRotate = direction;
     }
+    float MoveSpeedMultiplier() const override { return moveSpeedMultiplier; }
+    void SetMoveSpeedMultiplier(float value) override { moveSpeedMultiplier = value; }
     float RotationSpeedMultiplier() const override { return rotationSpeedMultiplier; }
     void SetRotationSpeedMultiplier(float value) override { rotationSpeedMultiplier = value; }
     std::vector<engine::Vector3> moves, rotations;
     engine::Vector3 lastMove, lastRotate;
+    float moveSpeedMultiplier = 1;
     float rotationSpeedMultiplier = 1;
 };
 

@@ -28,7 +28,7 @@ void RegisterTypes() {
     RegisterUiTypes();
 }
 
-class RecordingSounds final : public RouletteArrow::UiSoundManager {
+class RecordingUiSounds final : public RouletteArrow::UiSoundManager {
 public:
     void Initialize(engine::AudioSource*, engine::AudioSource*,
                     const Audio::AudioLibrary::Library&) override {}
@@ -71,7 +71,7 @@ protected:
     RouletteArrow* arrow = nullptr;
     engine::Transform* point = nullptr;
     engine::ParticleSystem* particles = nullptr;
-    RecordingSounds sounds;
+    RecordingUiSounds sounds;
 };
 
 TEST_F(RouletteArrowTest, APinWithinReachSwingsTheArrowAndTicksOnce) {

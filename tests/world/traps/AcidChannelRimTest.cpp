@@ -27,9 +27,9 @@ using Characters::CharacterType;
 class WadingWalker : public engine::MonoBehaviour {
 public:
     engine::Rigidbody* body = nullptr;
-    const RecordingMotion* motion = nullptr;
+    const Characters::test::RecordingMotion* motion = nullptr;
     void FixedUpdate() override {
-        const float speed = 3.0f * motion->multiplier;
+        const float speed = 3.0f * motion->moveSpeedMultiplier;
         body->SetVelocity({0, body->velocity().y, -speed});
     }
 };

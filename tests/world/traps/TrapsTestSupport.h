@@ -19,6 +19,7 @@
 #include "fighters/CharacterMainBoneElement.h"
 #include "fighters/FighterTypes.h"
 #include "tests/support/fighters/FakeComponentBindings.h"
+#include "tests/support/fighters/RecordingComponents.h"
 #include "tests/world/items/ItemsTestSupport.h"
 #include "world/traps/InteractableObjectElement.h"
 #include "world/traps/Trap.h"
@@ -54,13 +55,6 @@ struct CarriedPickable : Characters::test::FakePickable {
     Characters::ICharacterEntity* lastTakenBy = nullptr;
 };
 
-/// Keeps the speed multiplier it is given.
-struct RecordingMotion : Characters::test::FakeMotion {
-    float MoveSpeedMultiplier() const override { return multiplier; }
-    void SetMoveSpeedMultiplier(float value) override { multiplier = value; }
-    float multiplier = 1.0f;
-};
-
 /// The fakes a fighter's sub-container would hand the entity, with the
 /// recording ones in their slots.
 struct FighterFakes {
@@ -68,7 +62,8 @@ struct FighterFakes {
     std::shared_ptr<DyingLive> live = std::make_shared<DyingLive>();
     std::shared_ptr<Characters::test::FakeConscious> conscious =
         std::make_shared<Characters::test::FakeConscious>();
-    std::shared_ptr<RecordingMotion> motion = std::make_shared<RecordingMotion>();
+    std::shared_ptr<Characters::test::RecordingMotion> motion =
+        std::make_shared<Characters::test::RecordingMotion>();
     std::shared_ptr<CarriedPickable> pickable = std::make_shared<CarriedPickable>();
 
     /// Binds them (and fakes for the other slots) into `c`.

@@ -36,14 +36,14 @@ TEST_F(WaterTrapTest, AWaderSlowsByDepthDrownsAtTheMaximumAndGetsItsSpeedBackOnL
     Wade(fighter, 0.5f);
     RunFrames(2);
     EXPECT_EQ(water->Characters().size(), 1u);
-    EXPECT_NEAR(fighter.motion->multiplier, 0.6f, 1e-4f);
+    EXPECT_NEAR(fighter.motion->moveSpeedMultiplier, 0.6f, 1e-4f);
     EXPECT_FALSE(fighter.Dead());
     Wade(fighter, 0.95f);
     RunFrames(1);
     EXPECT_FALSE(fighter.Dead());
     fighter.MoveTo({-6, 0, 0});
     RunFrames(2);
-    EXPECT_FLOAT_EQ(fighter.motion->multiplier, 0.9f);
+    EXPECT_FLOAT_EQ(fighter.motion->moveSpeedMultiplier, 0.9f);
     EXPECT_TRUE(water->Characters().empty());
 
     Wade(fighter, 0.5f);
@@ -53,7 +53,7 @@ TEST_F(WaterTrapTest, AWaderSlowsByDepthDrownsAtTheMaximumAndGetsItsSpeedBackOnL
     ASSERT_EQ(fighter.live->deaths.size(), 1u);
     EXPECT_EQ(fighter.live->deaths[0].type, DeathType::Type::Water);
     EXPECT_EQ(fighter.live->deaths[0].sound, DeathSounds::FallInWater);
-    EXPECT_NEAR(fighter.motion->multiplier, 0.2f, 1e-4f);
+    EXPECT_NEAR(fighter.motion->moveSpeedMultiplier, 0.2f, 1e-4f);
 }
 
 TEST_F(WaterTrapTest, AKnockedOutFighterThrownInDiesAtOnce) {
@@ -76,7 +76,7 @@ TEST_F(WaterTrapTest, DisabledWaterIgnoresWhoEntersAndEnablingDrownsEveryWader) 
     late.MoveTo({1, -1.3f, 0});
     RunFrames(2);
     EXPECT_EQ(water->Characters().size(), 1u);  // the wader only
-    EXPECT_FLOAT_EQ(late.motion->multiplier, 1.0f);
+    EXPECT_FLOAT_EQ(late.motion->moveSpeedMultiplier, 1.0f);
     water->SetTrapEnabled(true);
     EXPECT_TRUE(wader.Dead());
     EXPECT_FALSE(late.Dead());
@@ -93,7 +93,7 @@ TEST_F(WaterTrapTest, WaterThatCannotBeMeasuredIsReportedAndSlowsNobody) {
     TrapFighter fighter("Wader", {10, -1.5f, 0});
     RunFrames(3);
     EXPECT_EQ(shallow->Characters().size(), 1u);
-    EXPECT_FLOAT_EQ(fighter.motion->multiplier, 1.0f);
+    EXPECT_FLOAT_EQ(fighter.motion->moveSpeedMultiplier, 1.0f);
     EXPECT_FALSE(fighter.Dead());
 }
 
