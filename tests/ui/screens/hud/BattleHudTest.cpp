@@ -1,7 +1,7 @@
 // The battle HUD's rules that a picture cannot show: the damage numbers'
 // stacking per fighter, where an off-screen marker sits and turns and when it
-// shows at all, a head panel handed to another fighter, the giant-power bar's
-// steps and the joystick picture's knob and glow.
+// shows at all, a head panel handed to another fighter, the drop button's
+// press, the giant-power bar's steps and the joystick picture's knob and glow.
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,12 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/core/MonoBehaviour.h"
+#include "tests/support/fighters/FakeHeldItems.h"
 #include "world/contracts/items/ICharacterWeapon.h"
 #include "tests/support/fighters/NullBattleService.h"
 #include "tests/support/ui/StubCanvasService.h"
 #include "ui/screens/hud/CharacterInfoPanelControl.h"
+#include "ui/screens/hud/GameControlButtonsCanvasElement.h"
 #include "ui/screens/hud/WeaponMarker.h"
 #include "ui/screens/hud/CharacterEnemyMarker.h"
 #include "ui/screens/hud/HulkInfoPanelControl.h"
@@ -260,6 +262,65 @@ TEST_F(BattleHud, AHeadPanelHandedToAnotherFighterKeepsNoHandlerOfTheFirst) {
     EXPECT_TRUE(panelCanvas->activeSelf());
     second.live->onDeath.Invoke(*second.Entity());
     EXPECT_FALSE(panelCanvas->activeSelf());
+}
+
+using Audio::SoundType;
+
+/// Counts the interface sounds it is asked to play.
+class CountingSounds final : public Audio::IUiSoundManager<SoundType> {
+public:
+    void Initialize(engine::AudioSource*, engine::AudioSource*,
+                    const Audio::AudioLibrary::Library&) override {}
+    void PlaySound(SoundType type, bool) override { played.push_back(type); }
+    void StopSound(SoundType, bool) override {}
+    void StopAllSounds() override {}
+    std::vector<SoundType> played;
+};
+
+/// Hands that drop what they hold when asked.
+struct DroppingPickUp final : Characters::test::FakePickUp {
+    using FakePickUp::FakePickUp;
+    void DropCurrentItem(bool immediately) override {
+        drops.push_back(immediately);
+        held = nullptr;
+    }
+    std::vector<bool> drops;
+};
+
+TEST_F(BattleHud, TheDropButtonClicksAndDropsWhatThePlayerHoldsAndOnlyClicksWithEmptyHands) {
+    std::shared_ptr<DroppingPickUp> hands;
+    Characters::test::StubFighter player(
+        "Player", {}, Characters::CharacterType::Player,
+        [&](engine::DiContainer& c, Characters::test::StubFighter& f) {
+            hands = std::make_shared<DroppingPickUp>(f.journal, "PickUp");
+            c.Rebind<Characters::ICharacterPickUpComponent>().FromInstance(hands);
+        });
+    auto battle = std::make_shared<PlayerBattle>();
+    battle->player = player.Entity();
+    auto sounds = std::make_shared<CountingSounds>();
+    GameControlButtonsCanvasElementController controller{
+        engine::Optional<IBattleService>(battle),
+        engine::Optional<Audio::IUiSoundManager<SoundType>>(sounds)};
+    auto* button = engine::GameObject::Create("DropButton");
+    button->AddComponent<engine::RectTransform>();
+    auto* element = button->AddComponent<GameControlButtonsCanvasElement>();
+    element->dropItemButtonTransform = button->transform();
+    element->ConstructGameControlButtonsController(controller);
+
+    Characters::test::PlainItem bat;
+    hands->held = &bat;
+    EXPECT_TRUE(controller.IsDropButtonActive());
+    element->OnDropItemButtonPointerDown();
+    EXPECT_EQ(hands->drops, std::vector<bool>{false});
+    EXPECT_FLOAT_EQ(button->transform()->localScale().x, 0.9f);
+    element->OnDropItemButtonPointerUp();
+    EXPECT_FLOAT_EQ(button->transform()->localScale().x, 1.0f);
+
+    EXPECT_FALSE(controller.PlayerHasActiveItem());
+    element->OnDropItemButtonPointerDown();
+    EXPECT_EQ(hands->drops.size(), 1u);
+    EXPECT_EQ(sounds->played, (std::vector<SoundType>{SoundType::BaseButtonSound,
+                                                      SoundType::BaseButtonSound}));
 }
 
 TEST_F(BattleHud, TheGiantPowerBarStepsDownInEighths) {
