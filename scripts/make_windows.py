@@ -146,6 +146,8 @@ class Prefab:
             if o.parent is not None:
                 entry["parent"] = o.parent.id
             entry["layer"] = UI_LAYER
+            if getattr(o, "transform_fields", None):
+                entry["transform"] = o.transform_fields
             if not o.active:
                 entry["active"] = False
             comps = []
@@ -828,13 +830,225 @@ def waiting_for_players():
     return p
 
 
+# ---- the battle HUD ------------------------------------------------------------------
+# The HUD window and the widget templates its controllers make per fighter
+# (data/prefabs/UI/Hud/). A widget that follows a head or sits on the screen's
+# edge is moved in world space on its own canvas; its plane is the root
+# canvas's (HUD_PLANE m in front of the camera), so one unit is one reference
+# pixel there too.
+
+HUD_PLANE = 0.3
+HEALTH_GREEN = rgba(96, 206, 92)
+HEALTH_RED = rgba(236, 84, 72)
+
+
+def gradient(*keys):
+    return {"colorKeys": [{"color": c, "time": t} for t, c in keys],
+            "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 1, "time": 1}]}
+
+
+def widget_root(p, name, w, h):
+    root = p.obj(name, None, at(0.5, 0.5, 0, 0, w, h))
+    root.parts["canvas"] = root.add("Engine.Canvas", {})
+    return root
+
+
+def info_panel():
+    """The head panel: nickname over a bar (back, dropped fill, fill, flash,
+    highlight) with the health number, and five weapon points below."""
+    p = Prefab()
+    root = widget_root(p, "CharacterInfoPanel", 260, 110)
+    name = text(p, root, "Nickname", "Player", at(0.5, 1, 0, 0, 300, 44, py=1), 30, auto=True)
+    bar = image(p, root, "Bar", "Controls/HealthBarBack", at(0.5, 0.5, 0, -6, 230, 40),
+                sliced=True)
+    dropped = image(p, bar, "DroppedHealthFill", "Controls/HealthBarFill", stretch(5, 5, 5, 5),
+                    rgba(255, 236, 160), sliced=True)
+    fill = image(p, bar, "HealthFill", "Controls/HealthBarFill", stretch(5, 5, 5, 5), sliced=True)
+    glare = image(p, bar, "Glare", "Controls/HealthBarFill", stretch(5, 5, 5, 5), CLEAR,
+                  sliced=True)
+    highlight = image(p, bar, "Highlight", None, band(0.62, 0.82, 16, 16),
+                      rgba(255, 255, 255, 0.35))
+    health = text(p, bar, "HealthText", "100", stretch(0, 0, 0, 0), 28, auto=True)
+    glare_text = text(p, bar, "GlareHealthText", "100", stretch(0, 0, 0, 0), 28, CLEAR, auto=True)
+    points = p.obj("ItemPoints", root, at(0.5, 0, 0, 0, 150, 22, py=0))
+    point_images = []
+    for i in range(5):
+        pt = image(p, points, "Point%d" % (i + 1), "UI/BadgeDot", at(0.5, 0.5, (i - 2) * 30, 0, 20, 20))
+        point_images.append(ref(pt.image))
+    root.add("Brawnex.UI.CharacterInfoPanelControl", {
+        "uiCharacterCanvas": ref(root.canvas), "nicknameText": ref(name.text),
+        "barTransform": ref(bar), "barImage": ref(bar.image), "healthFillImage": ref(fill.image),
+        "barHighlight": ref(highlight.image), "healthText": ref(health.text),
+        "droppedHealthFillImage": ref(dropped.image), "droppedHealthDuration": 1.0,
+        "glareHealthText": ref(glare_text.text), "glareBarImage": ref(glare.image),
+        "itemDataContainer": ref(points), "itemLivePoints": point_images,
+        "offsetHeightFactor": 0.06, "zOffset": HUD_PLANE, "smoothFactor": 10,
+        "healthBarScale": {"x": 1, "y": 1, "z": 1},
+        "unconsciousBarScale": {"x": 0.85, "y": 0.85, "z": 1},
+        "takeDamageBarScale": {"x": 1.15, "y": 1.3, "z": 1},
+        "damageTweenDuration": 0.5,
+        "healthGradient": gradient((0, HEALTH_RED), (0.5, GOLD), (1, HEALTH_GREEN)),
+        "unconsciousGradient": gradient((0, MUTED), (1, WHITE)),
+        "barHealthColor": WHITE, "barUnconsciousColor": rgba(120, 130, 150)})
+    return p
+
+
+def hulk_panel():
+    """The giant-power panel: nickname and the power's time bar in eight steps."""
+    p = Prefab()
+    root = widget_root(p, "HulkInfoPanel", 240, 80)
+    panel_obj = p.obj("Panel", root, stretch())
+    name = text(p, panel_obj, "Nickname", "Player", at(0.5, 1, 0, 0, 280, 40, py=1), 28,
+                GOLD, auto=True)
+    back = image(p, panel_obj, "BarBack", "Controls/HealthBarBack", at(0.5, 0, 0, 4, 220, 30, py=0),
+                 sliced=True)
+    bar = image(p, back, "Bar", None, stretch(4, 4, 4, 4), GOLD)
+    bar.image.fields.update({"type": "Filled", "fillMethod": "Horizontal", "fillAmount": 0})
+    root.add("Brawnex.UI.HulkInfoPanelControl", {
+        "infoPanelObject": ref(panel_obj), "uiCharacterCanvas": ref(root.canvas),
+        "barImage": ref(bar.image), "nicknameText": ref(name.text),
+        "offsetHeightFactor": 0.1, "zOffset": HUD_PLANE, "smoothFactor": 10, "stepsCount": 8})
+    return p
+
+
+def enemy_marker():
+    p = Prefab()
+    root = widget_root(p, "EnemyMarker", 96, 96)
+    root.parts["canvas"].enabled = False
+    # The marker's right axis is turned toward the screen's centre: the
+    # arrow's tip (the sprite's bottom) points the other way, at the enemy.
+    arrow = icon(p, root, "Arrow", "Controls/EnemyMarker", stretch())
+    arrow.transform_fields = {"euler": {"x": 0, "y": 0, "z": 270}}
+    root.add("Brawnex.UI.CharacterEnemyMarker", {"uiCharacterCanvas": ref(root.canvas),
+                                                  "offsetPercents": 0.9})
+    return p
+
+
+def weapon_marker():
+    p = Prefab()
+    root = widget_root(p, "WeaponMarker", 96, 96)
+    root.parts["canvas"].enabled = False
+    visual = p.obj("Visual", root, stretch())
+    bubble = icon(p, visual, "Bubble", "Controls/WeaponMarker", stretch())
+    root.add("Brawnex.UI.WeaponMarker", {"uiCharacterCanvas": ref(root.canvas),
+                                          "offsetPercents": 0.9, "visualRoot": ref(visual),
+                                          "rotatableBubbleRectTransform": ref(bubble)})
+    return p
+
+
+def enemies_alive_indicator():
+    p = Prefab()
+    root = p.obj("EnemiesAliveIndicator", None, at(0.5, 0.5, 0, 0, 96, 96))
+    anim = root.add("Engine.Animator", {"controller": "UI/EnemiesAliveIndicator"})
+    frame = image(p, root, "Frame", "UI/Hexagon", stretch(), preserve=True)
+    alive = p.obj("Alive", frame, stretch(8, 8, 8, 8))
+    alive.add("Engine.CanvasGroup")
+    alive_img = icon(p, alive, "Avatar", "Portraits/Rookie", stretch())
+    dead = p.obj("Dead", frame, stretch(8, 8, 8, 8))
+    dead.add("Engine.CanvasGroup", {"alpha": 0})
+    dead_img = icon(p, dead, "Avatar", "Portraits/Rookie", stretch())
+    dead_img.image.fields["color"] = rgba(120, 120, 130)
+    icon(p, dead, "Cross", "UI/Cross", stretch(14, 14, 14, 14))
+    root.add("Brawnex.UI.EnemiesAliveIndicator", {
+        "animator": ref(anim), "selfRectTransform": ref(root.components[0]),
+        "statusObjects": {"list": [{"Key": "Alive", "Value": "Alive"},
+                                   {"Key": "Dead", "Value": "Dead"},
+                                   {"Key": "DeadImmediately", "Value": "DeadImmediately"}]},
+        "aliveAvatarImage": ref(alive_img.image), "deadAvatarImage": ref(dead_img.image)})
+    return p
+
+
+def damage_number():
+    p = Prefab()
+    root = p.obj("TextMessageIndicator", None, at(0.5, 0.5, 0, 0, 200, 80))
+    number = text(p, root, "Message", "10", at(0.5, 0.5, 0, 0, 200, 80), 56, CLEAR)
+    root.add("Brawnex.UI.TextMessageIndicatorController",
+             {"messageTransform": ref(number.components[0]), "messageText": ref(number.text)})
+    return p
+
+
+def game_window():
+    """The battle view: the floating stick and its picture, the
+    markers, head panels, giant-power panels, damage numbers, the enemies'
+    avatar row and the drop button."""
+    p, root, comp = window("GameCanvasWindow", animated=False, backdrop=False)
+    # The floating stick that walks the fighter: a drag anywhere on screen.
+    area = image(p, root, "StickArea", None, stretch(), CLEAR, raycast=True)
+    area.add("Brawnex.OnScreenArea", {"controlPath": "<Gamepad>/leftStick", "movementRange": 150})
+    parts = []
+    markers = p.obj("EnemyMarkers", root, stretch())
+    parts.append(markers.add("Brawnex.UI.GameplayMarkersCanvasElement",
+                             {"markersParent": ref(markers.components[0])}))
+    weapons_obj = p.obj("WeaponMarkers", root, stretch())
+    parts.append(weapons_obj.add("Brawnex.UI.WeaponMarkersCanvasElement",
+                                 {"markersParent": ref(weapons_obj.components[0])}))
+    panels = p.obj("InfoPanels", root, stretch())
+    parts.append(panels.add("Brawnex.UI.FighterInfoPanelCanvasElement",
+                            {"infoPanelsSubstrate": ref(panels.components[0])}))
+    hulks = p.obj("HulkPanels", root, stretch())
+    parts.append(hulks.add("Brawnex.UI.HulkInfoPanelCanvasElement",
+                           {"infoPanelsSubstrate": ref(hulks.components[0])}))
+    numbers = p.obj("DamageNumbers", root, stretch())
+    numbers_canvas = numbers.add("Engine.Canvas", {})
+    parts.append(numbers.add("Brawnex.UI.TextMessageIndicatorsCanvasElement",
+                             {"canvas": ref(numbers_canvas)}))
+    row = p.obj("EnemiesAlive", root, at(0.5, 1, 0, -150, 12, 110, py=1))
+    row.add("Engine.UI.HorizontalLayoutGroup", {"spacing": 12, "childAlignment": "MiddleCenter",
+                                                "childControlWidth": False,
+                                                "childControlHeight": False})
+    center = p.obj("AvatarFlyCenter", root, at(0.5, 0.5, 0, 200, 10, 10))
+    parts.append(row.add("Brawnex.UI.FighterIndicatorsCanvasElement",
+                         {"iconsSubstrate": ref(row.components[0]),
+                          "iconFlyCenter": ref(center.components[0]),
+                          "spacingBetweenIndicators": 12}))
+    # The stick's picture, placed from the screen's centre.
+    space = p.obj("StickSpace", root, at(0.5, 0.5, 0, 0, 0, 0))
+    # Where the stick rests, left of the drop button at its height.
+    rest = p.obj("StickDefaultPoint", root, at(0, 0, 300, 410, 10, 10, px=0.5, py=0.5))
+    stick = image(p, space, "Stick", "Controls/StickBase", at(0.5, 0.5, 0, -560, 300, 300),
+                  preserve=True)
+    glow = image(p, stick, "StickLight", "UI/Shine", at(0.5, 0.5, 0, 0, 320, 320), CLEAR,
+                 preserve=True)
+    knob = image(p, stick, "StickKnob", "Controls/StickKnob", at(0.5, 0.5, 0, 0, 130, 130),
+                 preserve=True)
+    stick.active = False
+    space.add("Brawnex.UI.StickVisualController", {
+        "stickTransform": ref(stick.components[0]), "stickDefaultPoint": ref(rest.components[0]),
+        "stickPointTransform": ref(knob.components[0]),
+        "stickPointDistanceFromCenterToEdge": 0.8,
+        "stickLightTransform": ref(glow.components[0]), "stickLightImage": ref(glow.image),
+        "stickLightRotationOffset": 180, "stickLightMagnitudeVisibleValue": 0.9,
+        "isVisibleAlways": True})
+    drop = image(p, root, "DropButton", "Controls/DropButtonBlocked",
+                 at(1, 0, -60, 300, 220, 220, px=1, py=0), raycast=True, preserve=True)
+    parts.append(drop.add("Brawnex.UI.GameControlButtonsCanvasElement", {
+        "dropItemButtonTransform": ref(drop), "dropItemButtonImage": ref(drop.image),
+        "pointerDownScale": 0.9, "pointerUpScale": 1,
+        "activeButtonImage": "Controls/DropButtonActive",
+        "deactiveButtonImage": "Controls/DropButtonInactive",
+        "blockButtonImage": "Controls/DropButtonBlocked"}))
+    comp.fields["canvasWindowElements"] = [ref(c) for c in parts]
+    return p
+
+
+# Widget template -> how it is built (data/prefabs/UI/Hud/<Name>.json).
+HUD_WIDGETS = [
+    ("CharacterInfoPanel", info_panel),
+    ("HulkInfoPanel", hulk_panel),
+    ("EnemyMarker", enemy_marker),
+    ("WeaponMarker", weapon_marker),
+    ("EnemiesAliveIndicator", enemies_alive_indicator),
+    ("TextMessageIndicator", damage_number),
+]
+
+
 # Window type -> how its template is built. The canvas service makes one of
 # each, in this order.
 WINDOWS = [
     ("MainMenuCanvasWindow", main_menu),
     ("WaitingForPlayersCanvasWindow", waiting_for_players),
     ("StartBattleTimerCanvasWindow", countdown),
-    ("GameCanvasWindow", plain("GameCanvasWindow", animated=False, backdrop=False)),
+    ("GameCanvasWindow", game_window),
     ("ReviveMenuCanvasWindow", plain("ReviveMenuCanvasWindow", backdrop=False)),
     ("VictoryCanvasWindow", result("VictoryCanvasWindow", "Victory",
                                    "VictoryCompleteBattleCanvasElement")),
@@ -870,6 +1084,15 @@ def outputs():
     settings["canvasWindowsSettings"]["canvasWindows"] = [{"prefab": "UI/" + n}
                                                           for n, _ in WINDOWS]
     settings["canvasWindowsSettings"]["transitionWindow"] = {"prefab": "UI/" + TRANSITION[0]}
+    numbers = settings["textMessageIndicatorParameters"]
+    numbers["textMessageIndicatorTemplate"] = {"prefab": "UI/Hud/TextMessageIndicator"}
+    numbers["standartMessageMaterial"] = "UI/DamageNumber"
+    numbers["getPlayerDamageMaterial"] = "UI/PlayerDamageNumber"
+    numbers["zOffset"] = HUD_PLANE
+    numbers["offsetHeightFactor"] = 0.08
+    for name, build in HUD_WIDGETS:
+        files[os.path.join(DATA, "prefabs", "UI", "Hud", name + ".json")] = \
+            build().to_json().encode("utf-8")
     files[SETTINGS] = (json.dumps(settings, indent=2, ensure_ascii=False) + "\n").encode("utf-8")
     return files
 

@@ -8,6 +8,20 @@
 #include "ui/screens/StartBattleTimerCanvasWindowElement.h"
 #include "ui/screens/WeaponStockSortingButton.h"
 #include "ui/screens/contracts/ScreenWindowNames.h"
+#include "ui/screens/hud/CharacterEnemyMarker.h"
+#include "ui/screens/hud/CharacterInfoPanelControl.h"
+#include "ui/screens/hud/EnemiesAliveIndicator.h"
+#include "ui/screens/hud/FighterIndicatorsCanvasElement.h"
+#include "ui/screens/hud/FighterInfoPanelCanvasElement.h"
+#include "ui/screens/hud/GameControlButtonsCanvasElement.h"
+#include "ui/screens/hud/GameplayMarkersCanvasElement.h"
+#include "ui/screens/hud/HulkInfoPanelCanvasElement.h"
+#include "ui/screens/hud/HulkInfoPanelControl.h"
+#include "ui/screens/hud/StickVisualController.h"
+#include "ui/screens/hud/TextMessageIndicatorController.h"
+#include "ui/screens/hud/TextMessageIndicatorsCanvasElement.h"
+#include "ui/screens/hud/WeaponMarker.h"
+#include "ui/screens/hud/WeaponMarkersCanvasElement.h"
 #include "ui/screens/main_menu/AttentionPopup.h"
 #include "ui/screens/main_menu/BlackoutCanvasWindowElement.h"
 #include "ui/screens/main_menu/ChangeMenuButtonsWindowElement.h"
@@ -86,6 +100,38 @@ void RegisterResultScreens() {
         "Brawnex.UI.VictoryCompleteBattleCanvasElement");
 }
 
+void RegisterBattleHud() {
+    using engine::RegisterInjectableComponent;
+    using engine::MonoBehaviour;
+    RegisterInjectableComponent<CharacterInfoPanelControl, MonoBehaviour>(
+        "Brawnex.UI.CharacterInfoPanelControl");
+    RegisterInjectableComponent<CharacterEnemyMarker, MonoBehaviour>(
+        "Brawnex.UI.CharacterEnemyMarker");
+    RegisterInjectableComponent<WeaponMarker, MonoBehaviour>("Brawnex.UI.WeaponMarker");
+    RegisterInjectableComponent<HulkInfoPanelControl, MonoBehaviour>(
+        "Brawnex.UI.HulkInfoPanelControl");
+    RegisterInjectableComponent<EnemiesAliveIndicator, MonoBehaviour>(
+        "Brawnex.UI.EnemiesAliveIndicator");
+    RegisterInjectableComponent<TextMessageIndicatorController, MonoBehaviour>(
+        "Brawnex.UI.TextMessageIndicatorController");
+    RegisterInjectableComponent<StickVisualController, MonoBehaviour>(
+        "Brawnex.UI.StickVisualController");
+    RegisterInjectableComponent<FighterInfoPanelCanvasElement, CanvasWindowElement>(
+        "Brawnex.UI.FighterInfoPanelCanvasElement");
+    RegisterInjectableComponent<FighterIndicatorsCanvasElement, CanvasWindowElement>(
+        "Brawnex.UI.FighterIndicatorsCanvasElement");
+    RegisterInjectableComponent<GameplayMarkersCanvasElement, CanvasWindowElement>(
+        "Brawnex.UI.GameplayMarkersCanvasElement");
+    RegisterInjectableComponent<WeaponMarkersCanvasElement, CanvasWindowElement>(
+        "Brawnex.UI.WeaponMarkersCanvasElement");
+    RegisterInjectableComponent<HulkInfoPanelCanvasElement, CanvasWindowElement>(
+        "Brawnex.UI.HulkInfoPanelCanvasElement");
+    RegisterInjectableComponent<TextMessageIndicatorsCanvasElement, CanvasWindowElement>(
+        "Brawnex.UI.TextMessageIndicatorsCanvasElement");
+    RegisterInjectableComponent<GameControlButtonsCanvasElement, CanvasWindowElement>(
+        "Brawnex.UI.GameControlButtonsCanvasElement");
+}
+
 void RegisterMainMenuScreens() {
     using engine::RegisterComponent;
     using engine::RegisterInjectableComponent;
@@ -134,6 +180,7 @@ void RegisterUiTypes() {
     RegisterFrameworkTypes();
     RegisterScreenWindows();
     RegisterResultScreens();
+    RegisterBattleHud();
     RegisterMainMenuScreens();
     engine::RegisterComponent<SortingButton, engine::MonoBehaviour>("Brawnex.UI.SortingButton");
     engine::RegisterComponent<WeaponStockSortingButton, SortingButton>(

@@ -7,6 +7,7 @@ namespace Brawnex::Characters {
 void GameSettingsInstaller::InstallBindings() {
     engine::DiContainer& container = Container();
     container.Bind<PlayerInstaller::Settings>().FromInstance(PlayerSettings);
+    container.Bind<GameplayRuntimeUiElements>().FromInstance(gameplayRuntimeUiSettings);
     container.Bind<AiInputParameters>().FromInstance(aiInputParameters);
     container.Bind<AiInputParametersByType>().FromInstance(aiInputParametersByType);
     container.Bind<ColliderParameters>().FromInstance(characterColliderParameters);

@@ -43,7 +43,12 @@
 #include "engine/ui/RectTransform.h"
 #include "fighters/ICameraTarget.h"
 #include "fighters/contracts/ICharacterEntity.h"
+#include "fighters/body/CharacterPhysicalData.h"
+#include "fighters/IDataHoldable.h"
+#include "fighters/contracts/components/ICharacterLiveComponent.h"
+#include "fighters/contracts/components/ICharacterNicknameComponent.h"
 #include "services/battle/IBattleService.h"
+#include "ui/screens/hud/CharacterInfoPanelControl.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScreenBoxes.h"
 #include "tests/support/TestData.h"
@@ -98,13 +103,14 @@ protected:
     /// Runs the app in a window of kWidth x kHeight for `frames` frames with
     /// `options`, on an empty save, and reads its screenshot. Skips the test
     /// when no X server can be started.
-    void Shoot(const std::string& options, int frames, engine::ImageRgba& image) {
+    void Shoot(const std::string& options, int frames, engine::ImageRgba& image,
+               int width = kWidth, int height = kHeight) {
         dir_ = fs::temp_directory_path() / ("brawler-screenshot-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         const fs::path shot = dir_ / "shot.png";
         const std::string app = std::string("'") + BRAWLER_APP_PATH + "' --windowed " +
-                                std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                                std::to_string(width) + "x" + std::to_string(height) +
                                 " --frames " + std::to_string(frames) + " " + options +
                                 " --screenshot '" + shot.string() + "' --save '" +
                                 (dir_ / "prefs.db").string() + "' --data '" +
@@ -116,17 +122,30 @@ protected:
         ASSERT_EQ(run.status, 0) << "The app failed under the virtual X server:\n" << output;
 
         ASSERT_TRUE(engine::ImageFile::Read(shot, image)) << output;
-        ASSERT_EQ(image.width, kWidth);
-        ASSERT_EQ(image.height, kHeight);
+        ASSERT_EQ(image.width, width);
+        ASSERT_EQ(image.height, height);
     }
 
     /// Where a world point shows in the picture through the main camera of
     /// the headless replay; false when it is off the picture.
-    static bool PixelOf(const engine::Vector3& world, int& x, int& y) {
+    static bool PixelOf(const engine::Vector3& world, int& x, int& y, int width = kWidth,
+                        int height = kHeight) {
         const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
         x = static_cast<int>(std::lround(s.x));
-        y = kHeight - 1 - static_cast<int>(std::lround(s.y));
-        return s.z > 0.0f && x >= 2 && y >= 2 && x < kWidth - 2 && y < kHeight - 2;
+        y = height - 1 - static_cast<int>(std::lround(s.y));
+        return s.z > 0.0f && x >= 2 && y >= 2 && x < width - 2 && y < height - 2;
+    }
+
+    /// The windowed run of the composed game, headless: the app's seed, an
+    /// empty save, the picture's size.
+    void ReplayGame(int frames, int width, int height) {
+        engine::Random::InitState(kAppSeed);
+        engine::PlayerPrefs::UseStore(nullptr);
+        engine::DataPath::SetRoot(engine::test::DataDir());
+        Brawnex::App::Bootstrap();
+        engine::Screen::SetSize(width, height);
+        ASSERT_TRUE(Brawnex::App::LoadGameScene());
+        RunFrames(frames, 1.0f / 60.0f);
     }
 
     struct Parts {
@@ -262,14 +281,8 @@ TEST_F(ScreenshotTest, TheTutorialBattleShowsThePlayerInTheMiddleTheLitFloorAndT
     Shoot("", kBattleFrames, image);
     if (IsSkipped() || HasFatalFailure()) return;
 
-    // The same run headless: the app's seed and an empty save.
-    engine::Random::InitState(kAppSeed);
-    engine::PlayerPrefs::UseStore(nullptr);
-    engine::DataPath::SetRoot(engine::test::DataDir());
-    Brawnex::App::Bootstrap();
-    engine::Screen::SetSize(kWidth, kHeight);
-    ASSERT_TRUE(Brawnex::App::LoadGameScene());
-    RunFrames(kBattleFrames, 1.0f / 60.0f);
+    ReplayGame(kBattleFrames, kWidth, kHeight);
+    if (HasFatalFailure()) return;
     engine::DiContainer& game =
         *engine::SceneContext::FindByName(Brawnex::App::kGameScene)->Container();
     auto battle = game.Resolve<Brawnex::IBattleService>();
@@ -344,6 +357,84 @@ TEST_F(ScreenshotTest, TheTutorialBattleShowsThePlayerInTheMiddleTheLitFloorAndT
         if (PixelOf(point, x, y) && ShowsColour(image, x, y, partColour)) ++floorAsFighter;
     }
     EXPECT_LE(floorAsFighter * 10, floorSeen * 2);
+    engine::PlayerPrefs::UseStore(nullptr);
+}
+
+// The tutorial battle on a portrait phone screen, once the countdown is over:
+// over each fighter's head its panel with its nickname and a green health
+// bar with the number, the stick at rest at the bottom left and the drop
+// button, blocked while the player holds nothing, at the bottom right.
+TEST_F(ScreenshotTest, TheTutorialBattleHudShowsAHeadPanelOverEachFighterAndTheStick) {
+    constexpr int kPhoneWidth = 540;
+    constexpr int kPhoneHeight = 960;
+    constexpr int kHudFrames = 300;
+    engine::ImageRgba image;
+    Shoot("", kHudFrames, image, kPhoneWidth, kPhoneHeight);
+    if (IsSkipped() || HasFatalFailure()) return;
+
+    ReplayGame(kHudFrames, kPhoneWidth, kPhoneHeight);
+    if (HasFatalFailure()) return;
+    engine::DiContainer& game =
+        *engine::SceneContext::FindByName(Brawnex::App::kGameScene)->Container();
+    auto battle = game.Resolve<Brawnex::IBattleService>();
+    ASSERT_TRUE(battle->IsBattle());
+    ASSERT_FALSE(battle->IsBattlePaused()) << "the countdown is over";
+    std::vector<Brawnex::Characters::ICharacterEntity*> fighters{battle->PlayerFighter()};
+    for (const auto& other : battle->OtherFighters()) fighters.push_back(other.get());
+    ASSERT_EQ(fighters.size(), 3u);
+    ASSERT_NE(fighters[0], nullptr);
+
+    auto light = [](Color32 p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    auto green = [](Color32 p) { return engine::test::HasHue(p, 120.0f, 35.0f); };
+    const auto panels = engine::Object::FindObjectsOfType<Brawnex::UI::CharacterInfoPanelControl>();
+    for (auto* fighter : fighters) {
+        const std::string nickname = fighter->CharacterNicknameComponent()->Nickname();
+        SCOPED_TRACE(nickname);
+        auto panel = std::find_if(panels.begin(), panels.end(),
+                                  [&](auto* p) { return p->Character() == fighter; });
+        ASSERT_NE(panel, panels.end()) << "no head panel";
+        EXPECT_EQ((*panel)->nicknameText->text(), nickname);
+        const float health = fighter->CharacterLiveComponent()->Health();
+        EXPECT_EQ((*panel)->healthText->text(), std::to_string(static_cast<int>(health)));
+
+        // The head's pixel; the panel's bar and nickname above it.
+        auto& body =
+            dynamic_cast<Brawnex::Characters::IDataHoldable<Brawnex::Characters::CharacterPhysicalData>&>(
+                *fighter);
+        int hx = 0, hy = 0;
+        ASSERT_TRUE(PixelOf(body.Data().CharacterHead()->transform()->position(), hx, hy,
+                            kPhoneWidth, kPhoneHeight));
+        const engine::test::PixelBox bar =
+            engine::test::PixelBoxOf(*(*panel)->barTransform, kPhoneWidth, kPhoneHeight);
+        const engine::test::PixelBox name = engine::test::PixelBoxOf(
+            *(*panel)->nicknameText->GetComponent<engine::RectTransform>(), kPhoneWidth,
+            kPhoneHeight);
+        ASSERT_FALSE(bar.empty());
+        EXPECT_LT(bar.y1, hy) << "the bar is above the head";
+        EXPECT_GT(hy - bar.y1, 10);
+        EXPECT_LT(hy - bar.y1, kPhoneHeight / 6);
+        EXPECT_NEAR(bar.centerX(), hx, bar.width() / 2.0f);
+        EXPECT_LE(name.y1, bar.y0 + 2) << "the nickname is over the bar";
+        EXPECT_GT(engine::test::ShareOf(image, bar, green), 0.3f) << "the full health bar is green";
+        EXPECT_GT(engine::test::ShareOf(image, bar, light), 0.015f) << "the health number";
+        EXPECT_GT(engine::test::ShareOf(image, name, light), 0.05f) << "the nickname";
+    }
+
+    // The stick rests left of the drop button in the lower half: a light
+    // knob in a ring; the drop button shows its blocked (red) sprite.
+    engine::test::PixelBox stick, knob, drop;
+    ASSERT_TRUE(engine::test::FindPixelBox("Stick", kPhoneWidth, kPhoneHeight, stick));
+    ASSERT_TRUE(engine::test::FindPixelBox("StickKnob", kPhoneWidth, kPhoneHeight, knob));
+    ASSERT_TRUE(engine::test::FindPixelBox("DropButton", kPhoneWidth, kPhoneHeight, drop));
+    EXPECT_GT(stick.y0, kPhoneHeight / 2);
+    EXPECT_LT(stick.x1, drop.x0);
+    EXPECT_GT(stick.width(), kPhoneWidth / 6);
+    EXPECT_LT(stick.width(), kPhoneWidth / 2);
+    EXPECT_GT(engine::test::ShareOf(image, knob, light), 0.35f) << "the knob";
+    EXPECT_GT(engine::test::ShareOf(image, drop,
+                                    [](Color32 p) { return engine::test::HasHue(p, 0.0f, 20.0f); }),
+              0.02f)
+        << "the blocked drop button";
     engine::PlayerPrefs::UseStore(nullptr);
 }
 

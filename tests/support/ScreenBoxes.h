@@ -8,6 +8,10 @@
 
 #include "engine/draw/ImageFile.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace engine::test {
 
 /// A box of picture pixels, origin top left as a PNG is stored: columns
@@ -26,6 +30,8 @@ struct PixelBox {
 /// `width` x `height` pixels taken of the current frame, clipped to the
 /// picture; false when no active object of that name has a rectangle.
 bool FindPixelBox(std::string_view name, int width, int height, PixelBox& box);
+/// The same for a given rectangle.
+PixelBox PixelBoxOf(const RectTransform& rect, int width, int height);
 /// The same box, with a test failure when the object is missing or its box
 /// is empty.
 PixelBox ExpectPixelBox(std::string_view name, int width, int height);

@@ -1,7 +1,8 @@
 #pragma once
 // Makes element controllers and transitions by their run-time type, through
 // the container (constructor and inject methods resolved), and binds each as
-// the single instance of its own type. A controller type is registered once at
+// the single instance of its own type (and of each type its `Contracts` tuple
+// lists). A controller type is registered once at
 // start-up, which also makes it one of the library's implementations of its
 // base:
 //
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -58,6 +60,10 @@ public:
             std::shared_ptr<T> made = c.Instantiate<T>();
             // Bound as made: an instance binding would inject it a second time.
             c.Bind<T>().FromMethod([made] { return made; }).AsSingle();
+            // A controller that also serves lower layers (the damage numbers
+            // the fighters call) is bound behind each of its contracts too.
+            if constexpr (requires { typename T::Contracts; })
+                BindContracts<T>(c, made, static_cast<typename T::Contracts*>(nullptr));
             return made;
         };
         if constexpr (std::is_base_of_v<CanvasWindowElementController, T>)
@@ -79,6 +85,12 @@ public:
     }
 
 private:
+    template <class T, class... C>
+    static void BindContracts(engine::DiContainer& c, const std::shared_ptr<T>& made,
+                              std::tuple<C...>*) {
+        (c.Bind<C>().FromMethod([made] { return std::shared_ptr<C>(made); }).AsSingle(), ...);
+    }
+
     struct Recipe {
         std::function<std::shared_ptr<void>(engine::DiContainer&)> create;
         std::function<std::shared_ptr<CanvasWindowElementController>(const std::shared_ptr<void>&)>

@@ -8,7 +8,14 @@
 #include "ui/framework/CanvasElementControllerFactory.h"
 #include "ui/framework/CanvasServiceInstaller.h"
 #include "ui/framework/CanvasServiceScriptableInstaller.h"
+#include "ui/framework/FighterIndicatorsCanvasElementController.h"
+#include "ui/framework/FighterInfoPanelCanvasElementController.h"
 #include "ui/framework/GameCanvasWindowElementController.h"
+#include "ui/framework/GameControlButtonsCanvasElementController.h"
+#include "ui/framework/GameplayMarkersCanvasElementController.h"
+#include "ui/framework/HulkInfoPanelCanvasElementController.h"
+#include "ui/framework/TextMessageIndicatorsCanvasElementController.h"
+#include "ui/framework/WeaponMarkersCanvasElementController.h"
 #include "ui/framework/HintCanvasElementController.h"
 #include "ui/framework/ScreenOverlayPanel.h"
 #include "ui/framework/StartBattleTimerCanvasWindowElementController.h"
@@ -88,6 +95,24 @@ void RegisterFrameworkTypes() {
     CanvasElementControllerFactory::Register<StartBattleTimerCanvasWindowElementController,
                                              CanvasWindowElementController>(
         "Brawnex.UI.StartBattleTimerCanvasWindowElementController");
+
+    // The battle HUD's controllers.
+    using Factory = CanvasElementControllerFactory;
+    using Base = CanvasWindowElementController;
+    Factory::Register<TextMessageIndicatorsCanvasElementController, Base>(
+        "Brawnex.UI.TextMessageIndicatorsCanvasElementController");
+    Factory::Register<WeaponMarkersCanvasElementController, Base>(
+        "Brawnex.UI.WeaponMarkersCanvasElementController");
+    Factory::Register<FighterIndicatorsCanvasElementController, Base>(
+        "Brawnex.UI.FighterIndicatorsCanvasElementController");
+    Factory::Register<FighterInfoPanelCanvasElementController, Base>(
+        "Brawnex.UI.FighterInfoPanelCanvasElementController");
+    Factory::Register<GameplayMarkersCanvasElementController, Base>(
+        "Brawnex.UI.GameplayMarkersCanvasElementController");
+    Factory::Register<HulkInfoPanelCanvasElementController, Base>(
+        "Brawnex.UI.HulkInfoPanelCanvasElementController");
+    Factory::Register<GameControlButtonsCanvasElementController, Base>(
+        "Brawnex.UI.GameControlButtonsCanvasElementController");
 
     // Settings and installers.
     engine::RegisterRecord<CanvasServiceScriptableInstaller, engine::ScriptableObjectInstaller>(

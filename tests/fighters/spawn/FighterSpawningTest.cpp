@@ -36,6 +36,7 @@
 #include "services/installers/VibrationServiceInstaller.h"
 #include "services/nicknames/NicknameDatabaseService.h"
 #include "services/wardrobe/WardrobeServiceInstaller.h"
+#include "services/battle/BattleDataInstaller.h"
 #include "services/wardrobe/WardrobeServiceScriptableInstaller.h"
 #include "tests/support/fighters/FakeGameTimeService.h"
 #include "tests/support/fighters/NullBattleService.h"
@@ -70,6 +71,7 @@ protected:
         Compose(cups, [&](engine::DiContainer& c) {
             if (battle) c.Rebind<IBattleService>().FromInstance(battle);
             Settings<GameSettingsInstaller>("GameSettingsInstaller");
+            Settings<BattleDataInstaller>("BattleDataInstaller");
             c.BindInterfacesTo<StatisticsService>().AsSingle();
             Settings<UI::CanvasServiceScriptableInstaller>("CanvasServiceScriptableInstaller");
             Scene<UI::CanvasServiceInstaller>();

@@ -20,7 +20,7 @@ public:
     engine::Event<CanvasWindow&>& OnShowWindow() override { return show; }
     engine::Event<CanvasWindow&>& OnShowPopup() override { return popup; }
     engine::Event<CanvasWindow&>& OnHidePopup() override { return popup; }
-    engine::Canvas* RootCanvas() const override { return nullptr; }
+    engine::Canvas* RootCanvas() const override { return rootCanvas; }
     ITransitionController* TransitionController() const override { return nullptr; }
     CanvasWindow* ActiveWindow() const override { return nullptr; }
     bool IsCanvasInitialized() const override { return initialized; }
@@ -54,6 +54,7 @@ public:
     }
 
     bool initialized = false;
+    engine::Canvas* rootCanvas = nullptr;
     /// Told of every ShowWindow / HideWindow, with its flag.
     std::function<void(CanvasWindow&, bool immediately)> onShowWindow, onHideWindow;
     std::vector<std::pair<std::type_index, CanvasWindow*>> windows;

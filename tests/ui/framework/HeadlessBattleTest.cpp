@@ -16,6 +16,10 @@
 #include "engine/di/Kernel.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Resources.h"
+#include "fighters/installers/GameSettingsInstaller.h"
+#include "services/battle/BattleDataInstaller.h"
+#include "services/battle/BattleTypes.h"
+#include "ui/framework/CanvasServiceScriptableInstaller.h"
 #include "fighters/FighterTypes.h"
 #include "services/battle/BattleContext.h"
 #include "services/battle/BattleService.h"
@@ -78,6 +82,7 @@ protected:
         // The template carries its body as an arena item.
         Items::RegisterWorldItemsTypes();
         RegisterCameraTypes();
+        RegisterBattleTypes();
         settings->canvasWindows = {Template("UI/StartBattleTimerCanvasWindow"),
                                    Template("UI/GameCanvasWindow")};
         settings->transitionWindow = MakeTransitionTemplate();
@@ -89,6 +94,16 @@ protected:
             std::make_shared<JournalSounds>());
         cameraSettings = engine::Assets::Load<CameraSettingsInstaller>("CameraSettingsInstaller");
         container->InstallInstance(*cameraSettings);
+        // The HUD's templates and pool sizes, as the game scene carries them.
+        gameSettings = engine::Assets::Load<Characters::GameSettingsInstaller>("GameSettingsInstaller");
+        container->InstallInstance(*gameSettings);
+        battleData = engine::Assets::Load<BattleDataInstaller>("BattleDataInstaller");
+        container->InstallInstance(*battleData);
+        canvasSettings =
+            engine::Assets::Load<CanvasServiceScriptableInstaller>("CanvasServiceScriptableInstaller");
+        container->Bind<TextMessageIndicatorParameters>().FromInstance(
+            std::shared_ptr<TextMessageIndicatorParameters>(
+                canvasSettings, &canvasSettings->textMessageIndicatorParameters));
         engine::GameObject* installers = engine::GameObject::Create("Installers");
         container->InstallInstance(*installers->AddComponent<CanvasServiceInstaller>());
         container->InstallInstance(*installers->AddComponent<CameraInstaller>());
@@ -138,6 +153,9 @@ protected:
         std::make_shared<BattleService>(std::vector<std::shared_ptr<IBattleController>>{}, nullptr);
     Spawner spawner;
     std::shared_ptr<CameraSettingsInstaller> cameraSettings;
+    std::shared_ptr<Characters::GameSettingsInstaller> gameSettings;
+    std::shared_ptr<BattleDataInstaller> battleData;
+    std::shared_ptr<CanvasServiceScriptableInstaller> canvasSettings;
     std::unique_ptr<engine::Kernel> kernel;
     CanvasService* canvas = nullptr;
     CameraController* camera = nullptr;

@@ -1,0 +1,33 @@
+#pragma once
+// Where an off-screen marker sits and how it turns: the target's screen
+// point clamped into the screen rectangle shrunk by offsetPercents about its
+// centre, shown only while the point lies outside the screen rectangle, and
+// the angle (degrees, 0..360) that turns the reference axis onto the
+// direction from the unclamped point to the centre. Both marker kinds use it.
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+}  // namespace engine
+
+namespace Brawnex::UI {
+
+struct MarkerPlacement {
+    bool visible = false;
+    engine::Vector2 point;
+    float angle = 0.0f;
+
+    /// `referenceAxis`: (1, 0) for the enemy marker, (0, 1) for the weapon's bubble.
+    static MarkerPlacement Compute(engine::Vector2 screenPoint, const engine::Rect& pixelRect,
+                                   float offsetPercents, engine::Vector2 referenceAxis);
+    /// The world point of `point` on the root canvas's plane (at the canvas's
+    /// distance from the camera).
+    static engine::Vector3 WorldPoint(const engine::Camera& camera, const engine::Canvas& root,
+                                      engine::Vector2 point);
+};
+
+}  // namespace Brawnex::UI
