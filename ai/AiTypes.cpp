@@ -14,6 +14,7 @@
 #include "ai/locations/AiCharacterRooftopActivityState.h"
 #include "ai/locations/AiCharacterSpaceStationActivityState.h"
 #include "ai/locations/AiCharacterTrucksActivityState.h"
+#include "ai/locations/AiCharacterTutorialActivityStateInstaller.h"
 #include "ai/locations/AiObstableEnableWithChance.h"
 #include "ai/locations/IgnoreZone.h"
 #include "engine/di/SceneInjectors.h"
@@ -66,6 +67,8 @@ void RegisterAiTypes() {
                      AiCharacterSpaceStationActivityStateInstaller>("SpaceStation");
     RegisterActivity<AiCharacterTrucksActivityStateSettings,
                      AiCharacterTrucksActivityStateInstaller>("Trucks");
+    RegisterActivity<AiCharacterTutorialActivityStateSettings,
+                     AiCharacterTutorialActivityStateInstaller>("Tutorial");
     engine::RegisterComponent<IgnoreZone, engine::MonoBehaviour>("Brawnex.Characters.IgnoreZone");
     engine::RegisterInjectableComponent<AiObstableEnableWithChance, engine::MonoBehaviour>(
         "Brawnex.Characters.AiObstableEnableWithChance");

@@ -1,6 +1,6 @@
 // The arenas' AI activity states: the ignore zones every computer fighter
-// listens to, the factory's walk along an arm of the fire pit's switch and
-// the laboratory's hooks without the giant power.
+// listens to, the factory's walk along an arm of the fire pit's switch, the
+// laboratory's hooks without the giant power and the tutorial's drop hook.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "ai/locations/AiCharacterFactoryActivityState.h"
 #include "ai/locations/AiCharacterLaboratoryActivityState.h"
 #include "ai/locations/AiCharacterLocationActivityState.h"
+#include "ai/locations/AiCharacterTutorialActivityState.h"
 #include "ai/locations/AiObstableEnableWithChance.h"
 #include "ai/locations/IgnoreZone.h"
 #include "engine/core/GameObject.h"
@@ -252,6 +253,24 @@ TEST_F(AiActivityStatesTest, WithoutTheGiantPowerTheLaboratoryHooksStayQuiet) {
     EXPECT_FALSE(state->NeedOverridePickupWeaponState());
     EXPECT_FALSE(state->NeedOverrideFightState());
     EXPECT_NE(ai.Current(), state.get());
+}
+
+TEST_F(AiActivityStatesTest, OnlyTheStrongWalkingTutorialBotWouldDropFromTheTutorialState) {
+    const AiCharacterTutorialActivityStateSettings tutorial;
+    StatesFighter& fighter = Fighter("Bot", {0, 0, 0});
+    const AiCharacterTutorialActivityState state(fighter, parameters, battle, tutorial, fighter);
+    for (const CharacterType type :
+         {CharacterType::Player, CharacterType::PlayerAI, CharacterType::OnlinePlayer,
+          CharacterType::TutorialNotWalkingAI, CharacterType::Npc,
+          CharacterType::TutorialWeakWalkingAI, CharacterType::TutorialStrongWalkingAI}) {
+        fighter.type = type;
+        EXPECT_EQ(state.NeedOverrideDropEnemyState(), type == CharacterType::TutorialStrongWalkingAI)
+            << static_cast<int>(type);
+        EXPECT_FALSE(state.NeedOverrideSelectionState());
+        EXPECT_FALSE(state.NeedOverrideFightState());
+        EXPECT_FALSE(state.NeedOverridePickupWeaponState());
+        EXPECT_FALSE(state.NeedOverridePickupEnemyState());
+    }
 }
 
 // The obstacle decides once per cooldown of game time, for the first fighter
