@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterLiveComponent.h"
 #include "services/battle/IBattleService.h"
@@ -43,24 +42,13 @@ void CharacterEnemyMarker::ComputePosition() {
         return;
     }
     if (!uiCharacterCanvas || !battleService || !canvasService) return;
-    Characters::ICharacterEntity* player = battleService->PlayerFighter();
-    engine::Rigidbody* playerBody = player ? player->CharacterRigidbody() : nullptr;
-    engine::Camera* camera = engine::Camera::main();
-    engine::Canvas* root = canvasService->RootCanvas();
-    if (!playerBody || !camera || !root) return;
-    const engine::Vector3 position = uiTarget->position();
-    if (engine::Vector3::Distance(position, playerBody->transform()->position()) > MAX_DISTANCE) {
-        uiCharacterCanvas->SetEnabled(false);
-        return;
-    }
-    const engine::Vector3 screen = camera->WorldToScreenPoint(position);
-    const MarkerPlacement placement = MarkerPlacement::Compute(
-        {screen.x, screen.y}, root->pixelRect(), offsetPercents, {1.0f, 0.0f});
-    uiCharacterCanvas->SetEnabled(placement.visible);
+    const std::optional<MarkerPlacement> placement =
+        MarkerPlacement::Place(*uiCharacterCanvas, uiTarget->position(), *battleService,
+                               *canvasService, offsetPercents, {1.0f, 0.0f}, MAX_DISTANCE);
+    if (!placement) return;
     engine::Transform* t = uiCharacterCanvas->transform();
-    t->SetPosition(MarkerPlacement::WorldPoint(*camera, *root, placement.point));
     engine::Vector3 euler = t->localEulerAngles();
-    euler.z = placement.angle;
+    euler.z = placement->angle;
     t->SetLocalEulerAngles(euler);
 }
 

@@ -5,7 +5,11 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
+#include "fighters/contracts/ICharacterEntity.h"
+#include "services/battle/IBattleService.h"
+#include "ui/framework/contracts/ICanvasService.h"
 
 namespace Brawnex::UI {
 
@@ -34,6 +38,29 @@ engine::Vector3 MarkerPlacement::WorldPoint(const engine::Camera& camera,
     const float distance =
         engine::Vector3::Distance(root.transform()->position(), camera.transform()->position());
     return camera.ScreenToWorldPoint({point.x, point.y, distance});
+}
+
+std::optional<MarkerPlacement> MarkerPlacement::Place(engine::Canvas& marker, engine::Vector3 target,
+                                                     IBattleService& battle,
+                                                     ICanvasService& canvases,
+                                                     float offsetPercents,
+                                                     engine::Vector2 referenceAxis,
+                                                     float maxDistance) {
+    Characters::ICharacterEntity* player = battle.PlayerFighter();
+    engine::Rigidbody* playerBody = player ? player->CharacterRigidbody() : nullptr;
+    engine::Camera* camera = engine::Camera::main();
+    engine::Canvas* root = canvases.RootCanvas();
+    if (!playerBody || !camera || !root) return std::nullopt;
+    if (engine::Vector3::Distance(target, playerBody->transform()->position()) > maxDistance) {
+        marker.SetEnabled(false);
+        return std::nullopt;
+    }
+    const engine::Vector3 screen = camera->WorldToScreenPoint(target);
+    const MarkerPlacement placement = Compute({screen.x, screen.y}, root->pixelRect(),
+                                              offsetPercents, referenceAxis);
+    marker.SetEnabled(placement.visible);
+    marker.transform()->SetPosition(WorldPoint(*camera, *root, placement.point));
+    return placement;
 }
 
 }  // namespace Brawnex::UI

@@ -5,6 +5,8 @@
 // the angle (degrees, 0..360) that turns the reference axis onto the
 // direction from the unclamped point to the centre. Both marker kinds use it.
 
+#include <optional>
+
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -14,7 +16,13 @@ class Camera;
 class Canvas;
 }  // namespace engine
 
+namespace Brawnex {
+class IBattleService;
+}
+
 namespace Brawnex::UI {
+
+class ICanvasService;
 
 struct MarkerPlacement {
     bool visible = false;
@@ -28,6 +36,14 @@ struct MarkerPlacement {
     /// distance from the camera).
     static engine::Vector3 WorldPoint(const engine::Camera& camera, const engine::Canvas& root,
                                       engine::Vector2 point);
+    /// Places `marker` for a target at `target`: disabled beyond `maxDistance`
+    /// of the player's fighter, otherwise moved to the clamped point and
+    /// enabled while the target is off screen. Nothing happens (and nothing is
+    /// returned) without the player's fighter, the main camera or the root canvas.
+    static std::optional<MarkerPlacement> Place(engine::Canvas& marker, engine::Vector3 target,
+                                                IBattleService& battle, ICanvasService& canvases,
+                                                float offsetPercents, engine::Vector2 referenceAxis,
+                                                float maxDistance);
 };
 
 }  // namespace Brawnex::UI

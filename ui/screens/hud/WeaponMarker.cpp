@@ -1,11 +1,6 @@
 #include "ui/screens/hud/WeaponMarker.h"
 
 #include "engine/core/Transform.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
-#include "fighters/contracts/ICharacterEntity.h"
-#include "services/battle/IBattleService.h"
-#include "ui/framework/contracts/ICanvasService.h"
 #include "ui/screens/hud/MarkerPlacement.h"
 #include "world/contracts/items/ICharacterWeapon.h"
 
@@ -37,25 +32,13 @@ void WeaponMarker::ComputePosition() {
     }
     if (visualRoot) visualRoot->SetActive(true);
     if (!uiCharacterCanvas || !battleService || !canvasService) return;
-    Characters::ICharacterEntity* player = battleService->PlayerFighter();
-    engine::Rigidbody* playerBody = player ? player->CharacterRigidbody() : nullptr;
-    engine::Camera* camera = engine::Camera::main();
-    engine::Canvas* root = canvasService->RootCanvas();
-    if (!playerBody || !camera || !root) return;
-    const engine::Vector3 position = uiTarget->position();
-    if (engine::Vector3::Distance(position, playerBody->transform()->position()) > MAX_DISTANCE) {
-        uiCharacterCanvas->SetEnabled(false);
-        return;
-    }
-    const engine::Vector3 screen = camera->WorldToScreenPoint(position);
-    const MarkerPlacement placement = MarkerPlacement::Compute(
-        {screen.x, screen.y}, root->pixelRect(), offsetPercents, {0.0f, 1.0f});
-    uiCharacterCanvas->SetEnabled(placement.visible);
-    engine::Transform* t = uiCharacterCanvas->transform();
-    t->SetPosition(MarkerPlacement::WorldPoint(*camera, *root, placement.point));
+    const std::optional<MarkerPlacement> placement =
+        MarkerPlacement::Place(*uiCharacterCanvas, uiTarget->position(), *battleService,
+                               *canvasService, offsetPercents, {0.0f, 1.0f}, MAX_DISTANCE);
+    if (!placement) return;
     if (rotatableBubbleRectTransform) {
         engine::Vector3 euler = rotatableBubbleRectTransform->transform()->localEulerAngles();
-        euler.z = placement.angle;
+        euler.z = placement->angle;
         rotatableBubbleRectTransform->transform()->SetLocalEulerAngles(euler);
     }
 }
