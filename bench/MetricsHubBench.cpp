@@ -10,7 +10,8 @@
 //                            is at most 1.02) and cpu_ratio on the stepping
 //                            thread's CPU clock; hub_us, the difference
 //   BM_BareFrameHub          an empty engine frame with the hub against one
-//                            without it: the hub's own cost in µs
+//                            without it: the hub's own cost in µs, and the
+//                            samplings in each block of 1000 frames
 //
 //   cmake -B build/bench-dev -DCMAKE_BUILD_TYPE=Release -DBRAWLER_DEVTOOLS=ON \
 //         -DBRAWLER_TESTS=OFF && cmake --build build/bench-dev --target MetricsHubBench
@@ -122,10 +123,20 @@ void BM_BareFrameHub(benchmark::State& state) {
             });
         };
         frames(true);
+        // Counts the hub's samplings, to show that "off" samples nothing.
+        int sampled = 0;
+        PerformanceAnalytics::OnUpdateFinished().Subscribe([&] { ++sampled; });
+        int sampledOn = 0, sampledOff = 0;
         for (auto _ : state) {
+            int before = sampled;
             on += frames(true);
+            sampledOn += sampled - before;
+            before = sampled;
             off += frames(false);
+            sampledOff += sampled - before;
         }
+        state.counters["samplings_on"] = sampledOn / static_cast<double>(state.iterations());
+        state.counters["samplings_off"] = sampledOff / static_cast<double>(state.iterations());
     }
     engine::Debug::ResetSinks();
     const double n = static_cast<double>(state.iterations());
