@@ -18,9 +18,11 @@ void UpgradeButtonCanvasWindowElementController::Construct(
     engine::Optional<Currency::ICurrencyService>, ICanvasService& canvas) {
     canvasService = &canvas;
     preferenceManager = preferences.Get().get();
-    // A new record draws its (unread) last button among the three values.
+    // A new record draws its (unread) last button among the three values, from
+    // a generator of its own: the shared one's sequence belongs to the battles.
     auto fresh = std::make_shared<UpgradeButtonsData>();
-    fresh->lastAdButton = static_cast<UpgradeButtonParameterType>(engine::Random::Range(0, 3));
+    engine::Rng rng;
+    fresh->lastAdButton = static_cast<UpgradeButtonParameterType>(rng.Range(0, 3));
     if (preferenceManager) {
         if (auto loaded = preferenceManager->LoadValue<UpgradeButtonsData>(fresh))
             upgradeButtonsData = loaded;
