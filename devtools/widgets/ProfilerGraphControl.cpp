@@ -120,10 +120,13 @@ const ProfilerGraphControl::ProfilerFrame& ProfilerGraphControl::GetFrame(int in
 
 ProfilerGraphAxisLabel* ProfilerGraphControl::GetAxisLabel(int index) {
     if (!engine::Application::isPlaying() || !labelsCollected_) {
-        axisLabels = gameObject()->GetComponentsInChildren<ProfilerGraphAxisLabel>(true);
+        axisLabels.clear();
+        for (ProfilerGraphAxisLabel* label :
+             gameObject()->GetComponentsInChildren<ProfilerGraphAxisLabel>(true))
+            axisLabels.emplace_back(label);
         labelsCollected_ = true;
     }
-    if (index >= 0 && index < static_cast<int>(axisLabels.size())) return axisLabels[index];
+    if (index >= 0 && index < static_cast<int>(axisLabels.size())) return axisLabels[index].get();
     engine::Debug::LogWarning("Not enough axis labels in pool (" + std::to_string(index) + "/" +
                               std::to_string(axisLabels.size()) + ")");
     return nullptr;

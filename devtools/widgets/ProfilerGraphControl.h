@@ -9,6 +9,7 @@
 
 #include "devtools/metrics/IFrameDataProvider.h"
 #include "devtools/widgets/ProfilerGraphAxisLabel.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -44,7 +45,8 @@ public:
     float axisLineWidth = 2.0f;  // units: half the line's thickness
 
     IFrameDataProvider* frameDataProvider = nullptr;
-    std::vector<ProfilerGraphAxisLabel*> axisLabels;
+    /// Collected once while running; a label destroyed since reads as null.
+    std::vector<engine::Ref<ProfilerGraphAxisLabel>> axisLabels;
     engine::Rect clipBounds;
     std::vector<engine::Vector3> meshVertices;
     std::vector<engine::Color32> meshVertexColors;

@@ -262,6 +262,12 @@ TEST_F(MetricWidgets, TheMemoryBarShowsReservedAndUsedMegabytes) {
     EXPECT_EQ(block->CurrentUsedText->text(),
               "<color=#FFFFFF>" + std::to_string(static_cast<int>(block->Slider->value())) +
                   "</color>MB");
+    // The clean-up hands free heap back, waits for the frame's end and refreshes.
+    block->TotalAllocatedText->SetText("");
+    block->TriggerCleanup();
+    RunFrames(1);
+    EXPECT_EQ(block->TotalAllocatedText->text().rfind("Reserved: <color=#FFFFFF>", 0), 0u)
+        << block->TotalAllocatedText->text();
 }
 
 }  // namespace

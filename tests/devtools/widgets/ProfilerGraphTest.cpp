@@ -11,6 +11,7 @@
 #include "devtools/metrics/PerformanceAnalytics.h"
 #include "devtools/widgets/ProfilerGraphControl.h"
 #include "engine/EngineTypes.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -133,6 +134,24 @@ TEST_F(ProfilerGraph, FixedScaleAtSixtyDrawsTheTopAndTheStepBelowIt) {
     EXPECT_NEAR(labels[1]->yPosition, 180.0f, 1e-3);
 }
 
+TEST_F(ProfilerGraph, TheApplicationsTargetRateReplacesTheGraphsWhenAsked) {
+    AddLabels();
+    frames.Add(1, 0.004, 0.004, 0.004);
+    engine::Application::SetTargetFrameRate(30);
+    graph->Rebuild(kWidth, kHeight);
+    Sampled();
+    EXPECT_EQ(labels[0]->Text->text(), "16ms (60FPS)") << "TargetFps unless asked";
+    graph->TargetFpsUseApplication = true;
+    graph->Rebuild(kWidth, kHeight);
+    Sampled();
+    EXPECT_EQ(labels[0]->Text->text(), "33ms (30FPS)");
+    EXPECT_EQ(labels[1]->Text->text(), "16ms (60FPS)") << "the step below 1/30 s";
+    engine::Application::SetTargetFrameRate(-1);  // none set: TargetFps again
+    graph->Rebuild(kWidth, kHeight);
+    Sampled();
+    EXPECT_EQ(labels[0]->Text->text(), "16ms (60FPS)");
+}
+
 TEST_F(ProfilerGraph, FloatingScaleFollowsTheSlowestVisibleFrame) {
     AddLabels();
     graph->FloatingScale = true;
@@ -203,6 +222,17 @@ TEST_F(ProfilerGraph, TooFewAxisLabelsAreWarnedOfAndTheLinesStillDrawn) {
     EXPECT_EQ(Quads(), 2);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "Not enough axis labels in pool (0/0)"));
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "Not enough axis labels in pool (1/0)"));
+}
+
+TEST_F(ProfilerGraph, ADestroyedLabelIsSkippedAndTheOtherStillSet) {
+    AddLabels();
+    graph->Rebuild(kWidth, kHeight);
+    engine::Object::Destroy(labels[0]->gameObject());
+    RunFrames(1);
+    graph->Rebuild(kWidth, kHeight);
+    EXPECT_EQ(Quads(), 2);
+    Sampled();
+    EXPECT_EQ(labels[1]->Text->text(), "10ms (100FPS)");
 }
 
 TEST(ProfilerGraphAxisLabelText, MillisecondsRoundedDownAndTheRateToTheNearest) {
