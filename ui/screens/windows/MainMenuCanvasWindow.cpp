@@ -20,6 +20,7 @@
 #include "ui/screens/main_menu/MainMenuPopupsWindowElement.h"
 #include "ui/screens/main_menu/MainMenuRateUsElementController.h"
 #include "ui/screens/main_menu/OptionsCanvasWindowElement.h"
+#include "ui/screens/upgrades/UpgradeButtonCanvasWindowElement.h"
 #include "ui/screens/windows/FighterPreviewCanvasWindow.h"
 #include "ui/screens/windows/LeagueCanvasWindow.h"
 #include "ui/screens/windows/StoreCanvasWindow.h"
@@ -163,6 +164,8 @@ void MainMenuCanvasWindow::SetElementsStatus(bool status) {
         buttons->SetElementsStatus(status);
     if (auto* options = GetCanvasWindowElement<OptionsCanvasWindowElement>())
         options->SetElementsStatus(status);
+    if (auto* upgrades = GetCanvasWindowElement<UpgradeButtonCanvasWindowElement>())
+        upgrades->SetUpgradeButtonsInteractableStatus(status);
     if (auto* bar = CurrencyCanvasWindowElement()) bar->SetButtonsInteractableStatuses(status);
 }
 
