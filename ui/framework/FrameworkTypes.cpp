@@ -29,7 +29,6 @@
 #include "ui/framework/windows/GameCanvasWindow.h"
 #include "ui/framework/windows/GameResultCanvasWindow.h"
 #include "ui/framework/windows/ReviveMenuCanvasWindow.h"
-#include "ui/framework/windows/RouletteCanvasWindow.h"
 #include "ui/framework/windows/ShopCanvasWindow.h"
 #include "ui/framework/windows/StartBattleTimerCanvasWindow.h"
 #include "ui/framework/windows/WaitingForPlayersCanvasWindow.h"
@@ -83,8 +82,6 @@ void RegisterFrameworkTypes() {
         "Brawnex.UI.WaitingForPlayersCanvasWindow");
     RegisterInjectableComponent<AdBannerCanvasWindow, CanvasWindow>(
         "Brawnex.UI.AdBannerCanvasWindow");
-    RegisterInjectableComponent<RouletteCanvasWindow, AnimatedCanvasWindow>(
-        "Brawnex.UI.RouletteCanvasWindow");
     RegisterInjectableComponent<ShopCanvasWindow, AnimatedCanvasWindow>(
         "Brawnex.UI.ShopCanvasWindow");
 
