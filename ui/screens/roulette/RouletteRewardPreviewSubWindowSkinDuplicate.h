@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -19,7 +20,8 @@ namespace Brawnex::UI {
 
 class FighterPreviewCanvasWindow;
 
-class RouletteRewardPreviewSubWindowSkinDuplicate : public RouletteRewardPreviewSubWindow {
+class RouletteRewardPreviewSubWindowSkinDuplicate : public RouletteRewardPreviewSubWindow,
+                                                    public engine::AnimationEventReceiver {
 public:
     using UiSoundManager = Audio::IUiSoundManager<Audio::SoundType>;
 
@@ -30,6 +32,9 @@ public:
         &RouletteRewardPreviewSubWindow::Construct,
         &RouletteRewardPreviewSubWindowSkinDuplicate::ConstructFighterPreviewController};
 
+    /// Also takes the crush animation's events "OnSkinAppear" and
+    /// "OnSkinDisappear" (its animator sits on the panel's object).
+    void Awake() override;
     void OnEnable() override;
     void OnApplyButtonClicked() override;
     void OnSkinAppear();

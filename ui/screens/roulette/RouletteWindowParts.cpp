@@ -212,6 +212,12 @@ void RouletteRewardPreviewSubWindowSkinDuplicate::ConstructFighterPreviewControl
     uiSoundManager = sounds.Get();
 }
 
+void RouletteRewardPreviewSubWindowSkinDuplicate::Awake() {
+    RouletteRewardPreviewSubWindow::Awake();
+    RegisterAnimationEvent("OnSkinAppear", [this] { OnSkinAppear(); });
+    RegisterAnimationEvent("OnSkinDisappear", [this] { OnSkinDisappear(); });
+}
+
 void RouletteRewardPreviewSubWindowSkinDuplicate::OnEnable() {
     SetApplyInteractable(true);
     if (!previewElementController) return;
