@@ -254,15 +254,17 @@ TEST_F(WindowScreenTest, TheRouletteSpinsAReelOfRewardIconsUnderItsArrow) {
 
 TEST_F(WindowScreenTest, AWonSkinIsWornAndSavedWhenTheRouletteTapsSelectThenTake) {
     using namespace roulette;
-    Replay("RouletteCanvasWindow", kWidth, kHeight, kPanelFrame);
-    const PixelBox wear = ExpectPixelBox("SelectSkinButton", kWidth, kHeight);
-    const PixelBox take = ExpectPixelBox("ApplyButton", kWidth, kHeight);
+    // Headless, so every frame is as long as the replay's.
+    constexpr int kScreenWidth = engine::Screen::kDefaultWidth;
+    constexpr int kScreenHeight = engine::Screen::kDefaultHeight;
+    Replay("RouletteCanvasWindow", kScreenWidth, kScreenHeight, kPanelFrame);
+    const PixelBox wear = ExpectPixelBox("SelectSkinButton", kScreenWidth, kScreenHeight);
+    const PixelBox take = ExpectPixelBox("ApplyButton", kScreenWidth, kScreenHeight);
     const std::string taps = " --tap " + TapPoint(wear) + "@" + std::to_string(kPanelFrame) +
                              " --tap " + TapPoint(take) + "@" + std::to_string(kPanelFrame + 10);
-    const DisplayRun run = runner_.Run("--windowed 540x960 --window RouletteCanvasWindow --frames " +
+    const DisplayRun run = runner_.Run("--headless --window RouletteCanvasWindow --frames " +
                                            std::to_string(kPanelFrame + 30) + taps,
-                                       true, true);
-    if (run.skipped) GTEST_SKIP() << run.reason;
+                                       false, true);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("SkinPanel/SelectSkinButton)"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("SkinPanel/ApplyButton)"), std::string::npos) << run.output;

@@ -87,6 +87,16 @@ std::shared_ptr<CurrencyReward> Gems(int amount) {
     return r;
 }
 
+/// A service the test owns, handed over as the container would.
+template <class T, class U>
+engine::Optional<T> Borrow(U& service) {
+    return engine::Optional<T>(std::shared_ptr<T>(&service, [](T*) {}));
+}
+template <class T>
+engine::Optional<T> Borrow(T& service) {
+    return engine::Optional<T>(std::shared_ptr<T>(&service, [](T*) {}));
+}
+
 class RouletteControllersTest : public engine::test::EngineFixture {
 protected:
     RouletteControllersTest() {
@@ -105,9 +115,12 @@ protected:
         settings.defaultSkinName = "Rookie";
         wardrobe = std::make_unique<Services::Wardrobe::WardrobeService>(prefs, groups, settings);
         analytics = std::make_shared<RecordingAnalytics>();
-        element.Construct(generator, rewards, currencyHandler, skinHandler,
+        element.Construct(Borrow<Roulette::IRouletteRewardGenerationController>(generator),
+                          Borrow(rewards),
+                          Borrow<RouletteCanvasWindowElementController::CurrencyHandler>(currencyHandler),
+                          Borrow<RouletteCanvasWindowElementController::SkinHandler>(skinHandler),
                           engine::Optional<Analytics::IAnalyticsService>(analytics));
-        preview.Construct(canvas, *wardrobe);
+        preview.Construct(canvas, Borrow<RouletteCanvasWindowRewardPreviewElementController::Wardrobe>(*wardrobe));
         roulette = canvas.Add<RouletteCanvasWindow>("Roulette");
         store = canvas.Add<StoreCanvasWindow>("Store");
         fighter = canvas.Add<FighterPreviewCanvasWindow>("Fighter");

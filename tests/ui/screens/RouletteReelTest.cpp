@@ -118,7 +118,10 @@ protected:
         reel->slowDownRotationSpeed = 12.0f;
         reel->minRotationSpeed = 6.0f;
         reel->stopRotationSpeed = 1.5f;
-        reel->Construct(*wardrobe, sounds);
+        reel->Construct(engine::Optional<Reel::Wardrobe>(
+                            std::shared_ptr<Reel::Wardrobe>(wardrobe.get(), [](auto*) {})),
+                        engine::Optional<Reel::UiSoundManager>(
+                            std::shared_ptr<Reel::UiSoundManager>(&sounds, [](auto*) {})));
     }
 
     template <class T>

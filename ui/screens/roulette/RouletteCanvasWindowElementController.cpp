@@ -10,14 +10,14 @@ constexpr const char* kNoneTypeMessage = "Set roulette type <b>None</b>. Change 
 }
 
 void RouletteCanvasWindowElementController::Construct(
-    Roulette::IRouletteRewardGenerationController& generation, Rewards& rewardTables,
-    Roulette::IRouletteRewardHandler<Roulette::CurrencyReward>& currencyHandler,
-    Roulette::IRouletteRewardHandler<Roulette::SkinReward>& skinHandler,
+    engine::Optional<Roulette::IRouletteRewardGenerationController> generation,
+    engine::Optional<Rewards> rewardTables, engine::Optional<CurrencyHandler> currencyHandler,
+    engine::Optional<SkinHandler> skinHandler,
     engine::Optional<Services::Analytics::IAnalyticsService> analytics) {
-    rouletteRewardGenerationController = &generation;
-    rewards = &rewardTables;
-    currencyRewardHandler = &currencyHandler;
-    skinRewardHandler = &skinHandler;
+    rouletteRewardGenerationController = generation.Get();
+    rewards = rewardTables.Get();
+    currencyRewardHandler = currencyHandler.Get();
+    skinRewardHandler = skinHandler.Get();
     analyticsService_ = analytics.Get();
     if (analyticsService_)
         gameAnalyticsResourceAnalyticsController =

@@ -29,11 +29,17 @@ public:
     using RouletteType = Roulette::RouletteType;
     using Rewards = Roulette::RouletteScriptableInstaller::RewardDictionary;
 
-    void Construct(Roulette::IRouletteRewardGenerationController& rouletteRewardGenerationController,
-                   Rewards& rewards,
-                   Roulette::IRouletteRewardHandler<Roulette::CurrencyReward>& currencyRewardHandler,
-                   Roulette::IRouletteRewardHandler<Roulette::SkinReward>& skinRewardHandler,
-                   engine::Optional<Services::Analytics::IAnalyticsService> analyticsService);
+    using CurrencyHandler = Roulette::IRouletteRewardHandler<Roulette::CurrencyReward>;
+    using SkinHandler = Roulette::IRouletteRewardHandler<Roulette::SkinReward>;
+
+    /// Every service is optional, so that a scene composed without the
+    /// roulettes (the windows' own tests) still builds its controllers;
+    /// without a generator a spin draws nothing.
+    void Construct(
+        engine::Optional<Roulette::IRouletteRewardGenerationController> rouletteRewardGenerationController,
+        engine::Optional<Rewards> rewards, engine::Optional<CurrencyHandler> currencyRewardHandler,
+        engine::Optional<SkinHandler> skinRewardHandler,
+        engine::Optional<Services::Analytics::IAnalyticsService> analyticsService);
     ~RouletteCanvasWindowElementController() override;
 
     /// Stored for the next spin; None logs and stores Free.
@@ -56,13 +62,13 @@ private:
     engine::Event<> onCompleteRouletteSpin;
     engine::Ref<RouletteRewardIconContainerControl> rouletteRewardIconContainerControl;
     engine::EventHandle reelSubscription_;
-    Roulette::IRouletteRewardGenerationController* rouletteRewardGenerationController = nullptr;
+    std::shared_ptr<Roulette::IRouletteRewardGenerationController> rouletteRewardGenerationController;
     RouletteType rouletteType = RouletteType::Free;
     bool isAd = false;
     std::shared_ptr<Roulette::RouletteReward> reward;
-    Rewards* rewards = nullptr;
-    Roulette::IRouletteRewardHandler<Roulette::CurrencyReward>* currencyRewardHandler = nullptr;
-    Roulette::IRouletteRewardHandler<Roulette::SkinReward>* skinRewardHandler = nullptr;
+    std::shared_ptr<Rewards> rewards;
+    std::shared_ptr<CurrencyHandler> currencyRewardHandler;
+    std::shared_ptr<SkinHandler> skinRewardHandler;
     Services::Analytics::GameAnalyticsResourceAnalyticsController*
         gameAnalyticsResourceAnalyticsController = nullptr;
     std::shared_ptr<Services::Analytics::IAnalyticsService> analyticsService_;

@@ -13,10 +13,10 @@
 
 namespace Brawnex::UI {
 
-void RouletteCanvasWindowRewardPreviewElementController::Construct(ICanvasService& canvas,
-                                                                   Wardrobe& wardrobe) {
+void RouletteCanvasWindowRewardPreviewElementController::Construct(
+    ICanvasService& canvas, engine::Optional<Wardrobe> wardrobe) {
     canvasService = &canvas;
-    wardrobeService = &wardrobe;
+    wardrobeService = wardrobe.Get();
     RefreshSkinData();
 }
 

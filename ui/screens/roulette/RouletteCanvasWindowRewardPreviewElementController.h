@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/di/Optional.h"
 #include "services/roulette/RouletteReward.h"
 #include "services/wardrobe/IWardrobeService.h"
 #include "services/wardrobe/SkinData.h"
@@ -23,7 +24,8 @@ class RouletteCanvasWindowRewardPreviewElementController : public CanvasWindowEl
 public:
     using Wardrobe = Services::Wardrobe::IWardrobeService<Services::Wardrobe::SkinData>;
 
-    void Construct(ICanvasService& canvasService, Wardrobe& wardrobeService);
+    /// The wardrobe is optional (a scene without one previews no skin).
+    void Construct(ICanvasService& canvasService, engine::Optional<Wardrobe> wardrobeService);
 
     void SetRouletteReturnPoint(RouletteReturnPoint point) { returnRoulettePoint = point; }
     RouletteReturnPoint ReturnRoulettePoint() const { return returnRoulettePoint; }
@@ -45,7 +47,7 @@ private:
     void RefreshSkinData();
 
     ICanvasService* canvasService = nullptr;
-    Wardrobe* wardrobeService = nullptr;
+    std::shared_ptr<Wardrobe> wardrobeService;
     RouletteReturnPoint returnRoulettePoint = RouletteReturnPoint::None;
     bool wasSkinSelected = false;
     std::string lastSelectedSkinGroup;

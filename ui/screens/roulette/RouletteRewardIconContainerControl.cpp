@@ -46,9 +46,10 @@ bool RouletteRewardIconContainerControl::Matches(const Roulette::RouletteReward*
     return ca && cb && ca->CurrencyValue() == cb->CurrencyValue();
 }
 
-void RouletteRewardIconContainerControl::Construct(Wardrobe& wardrobe, UiSoundManager& sounds) {
-    wardrobeService = &wardrobe;
-    uiSoundManager = &sounds;
+void RouletteRewardIconContainerControl::Construct(engine::Optional<Wardrobe> wardrobe,
+                                                   engine::Optional<UiSoundManager> sounds) {
+    wardrobeService = wardrobe.Get();
+    uiSoundManager = sounds.Get();
     startRollConditionalRuntimeEvent = std::make_unique<Services::ConditionalRuntimeEvent>();
     loopRollConditionalRuntimeEvent = std::make_unique<Services::ConditionalRuntimeEvent>();
     endRollConditionalRuntimeEvent = std::make_unique<Services::ConditionalRuntimeEvent>();
@@ -70,6 +71,12 @@ void RouletteRewardIconContainerControl::RefreshRouletteSkinContainer(RouletteTy
                                                                       Reward drawn,
                                                                       const Batches& rewards) {
     reward = std::move(drawn);
+    if (!reward) {
+        // Nothing was drawn (the generator has logged why): no strip, no spin.
+        RemoveOldIcons();
+        isRotationComplete = true;
+        return;
+    }
     loops = 0;
     rotationSpeed = 0.0f;
     accelerationFactor = 0.0f;

@@ -25,6 +25,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/di/Optional.h"
 #include "engine/math/Vector2.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -56,10 +57,14 @@ public:
     static constexpr int MINIMAL_ICONS_COUNT = 3;
     static constexpr float SCROLLING_STOPPED_DISTANCE_PERCENT = 0.01f;
 
-    void Construct(Wardrobe& wardrobeService, UiSoundManager& uiSoundManager);
+    /// Both optional: without a wardrobe skin groups give no entries, without
+    /// sounds the reel is silent.
+    void Construct(engine::Optional<Wardrobe> wardrobeService,
+                   engine::Optional<UiSoundManager> uiSoundManager);
 
     /// Builds a new strip around `reward` from the batch of `rouletteType`
-    /// (None reads as Free) and starts a spin.
+    /// (None reads as Free) and starts a spin; without a reward it only
+    /// clears the strip.
     void RefreshRouletteSkinContainer(Roulette::RouletteType rouletteType, Reward reward,
                                       const Batches& rewards);
     engine::Event<>& OnCompleteRouletteSpin() { return onCompleteRouletteSpin; }
@@ -168,7 +173,7 @@ private:
     engine::Event<> onCompleteRouletteSpin;
     engine::Tween rouletteCompleteRollTween;
     std::vector<engine::Ref<RouletteRewardIconController>> rewardIcons;
-    Wardrobe* wardrobeService = nullptr;
+    std::shared_ptr<Wardrobe> wardrobeService;
     engine::Ref<RouletteRewardIconController> observableRewardIcon;
     engine::Ref<RouletteRewardIconController> rewardIcon;
     Reward reward;
@@ -186,7 +191,7 @@ private:
     engine::Ref<engine::Transform> scrollTarget;
     float maxDistance = 0.0f;
     engine::Ref<engine::Transform> pin;
-    UiSoundManager* uiSoundManager = nullptr;
+    std::shared_ptr<UiSoundManager> uiSoundManager;
     std::unique_ptr<Services::ConditionalRuntimeEvent> startRollConditionalRuntimeEvent;
     std::unique_ptr<Services::ConditionalRuntimeEvent> loopRollConditionalRuntimeEvent;
     std::unique_ptr<Services::ConditionalRuntimeEvent> endRollConditionalRuntimeEvent;
