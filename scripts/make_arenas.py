@@ -735,11 +735,11 @@ _ss_airlock = (-3.0, 3.0)  # the gap in the south wall (x)  # the vent's recess 
 SPACE_STATION_FAN = {
     "vent": _ss_vent,
     "trap": "KillZone_Vent",
-    # The pull: toward the vent's middle, fading over magneticSize metres
-    # from full at the vent to a fifth at the radius.
-    "pull_volume": ((-8.0, 8.0), (-1.0, 9.0)),
+    # The pull: over the whole deck toward the vent's middle, fading over
+    # magneticSize metres from full at the vent to a fifth at the radius.
+    "pull_volume": ((-10.0, 10.0), (-9.0, 9.0)),
     "might": 1.5,
-    "size": 12.0,
+    "size": 20.0,
     "axes": (1.0, 0.1, 1.0),
     "blade_speed": 1.5,           # turns of 360 degrees a second at full speed
     "delay": 1.0, "active": 4.0, "rest": 1.5, "ramp_up": 1.0, "ramp_down": 1.0,
@@ -839,13 +839,12 @@ def space_station_fan(s, trap_ids):
 
     # The blades: two crossed bars at the vent's mouth, turning about their
     # own (north) axis; no colliders, so nothing stops a fighter going in.
-    hub = obj(s, "VentHub", (cx, 1.5, vz0 + 0.6), parent=root)
     blades = []
     for i, euler in enumerate(((0, 0, 0), (0, 0, 90)), 1):
         blade = obj(s, "VentBlade%d" % i, (cx, 1.5, vz0 + 0.6),
                     [{"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}},
                      {"type": "Engine.MeshRenderer", "fields": {"materials": ["FanBlade"]}}],
-                    parent=hub, scale=(3.4, 0.28, 0.08), euler=euler)
+                    parent=root, scale=(2.8, 0.28, 0.08), euler=euler)
         blades.append(blade)
 
     # The air: drawn in toward the vent, blown out of it.
@@ -858,10 +857,10 @@ def space_station_fan(s, trap_ids):
 
     lamps, lights = [], []
     for side, x in (("West", vx0 - 0.6), ("East", vx1 + 0.6)):
-        lamp = comp(s, "Engine.MeshRenderer", {"materials": ["StationWall", "FanLampOff"]})
+        lamp = comp(s, "Engine.MeshRenderer", {"materials": ["FanLampOff"]})
         obj(s, "VentLamp" + side, (x, 2.3, vz0 - 0.1),
             [{"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}}, lamp],
-            parent=root, scale=(0.35, 0.35, 0.2))
+            parent=root, scale=(0.5, 0.5, 0.2))
         lamps.append(lamp["id"])
 
     fan = comp(s, "Brawnex.Traps.SwitchableFanControllerWithLamps", {
@@ -874,7 +873,7 @@ def space_station_fan(s, trap_ids):
             {"time": 1, "value": 1, "inTangent": 0, "outTangent": 0}]},
         "delayBeforeStart": f["delay"], "activeTime": f["active"], "unActiveTime": f["rest"],
         "activationDuration": f["ramp_up"], "disActivationDuration": f["ramp_down"],
-        "lampsMeshRenderers": lamps, "materialIndex": 1,
+        "lampsMeshRenderers": lamps, "materialIndex": 0,
         "disableMaterial": "FanLampOff", "readyMaterial": "FanLampReady",
         "enableMaterial": "FanLampOn", "lampLights": lights,
         "getReadyLampActivationDuration": f["ready_after"]})
@@ -883,7 +882,7 @@ def space_station_fan(s, trap_ids):
     # The laser across the vent's mouth, above head height.
     end = obj(s, "VentLaserEnd", (vx1 + 0.3, 2.75, vz0 - 0.05), parent=root)
     line = comp(s, "Engine.LineRenderer", {
-        "materials": ["LaserBeam"], "widthMultiplier": 0.06,
+        "materials": ["LaserBeam"], "widthMultiplier": 0.12,
         "positions": [vec((vx0 - 0.3, 2.75, vz0 - 0.05)), vec((vx1 + 0.3, 2.75, vz0 - 0.05))]})
     beam = comp(s, "Brawnex.Traps.LaserBeamControl",
                 {"laserBeam": line["id"], "endPosition": end, "isActive": True})
