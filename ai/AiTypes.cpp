@@ -3,6 +3,11 @@
 #include "ai/contracts/AiInputParameters.h"
 #include "ai/contracts/AiLeaguePowerTable.h"
 #include "ai/installers/NpcInstaller.h"
+#include "ai/npc/NpcCharacterControl.h"
+#include "ai/npc/NpcParametersInstaller.h"
+#include "ai/npc/NpcSpawner.h"
+#include "ai/shark/SharkControl.h"
+#include "ai/shark/SharkLocationDataHolder.h"
 #include "ai/locations/AiCharacterClassroomActivityState.h"
 #include "ai/locations/AiCharacterDeskActivityState.h"
 #include "ai/locations/AiCharacterFactoryActivityStateInstaller.h"
@@ -35,7 +40,27 @@ void RegisterActivity(const std::string& arena) {
 
 }  // namespace
 
+/// The NPC hazards: the entity base, the spawner, the settings and the shark.
+void RegisterNpcTypes() {
+    using namespace Brawnex::AI;
+    engine::RegisterComponent<NpcCharacterControl, engine::MonoBehaviour>(
+        "Brawnex.AI.NpcCharacterControl");
+    engine::RegisterInjectableComponent<NpcSpawner, engine::MonoBehaviour>(
+        "Brawnex.AI.NpcSpawner");
+    engine::RegisterRecord<NpcSpawnPointData>("Brawnex.AI.NpcSpawnPointData");
+    engine::RegisterRecord<NpcCharactersData>("Brawnex.AI.NpcCharactersData");
+    engine::RegisterRecord<NpcParametersInstaller, engine::ScriptableObjectInstaller>(
+        "Brawnex.AI.NpcParametersInstaller");
+    engine::RegisterRecord<SharkParameters>("Brawnex.AI.SharkParameters");
+    engine::RegisterRecord<SharkHolderData>("Brawnex.AI.SharkHolderData");
+    engine::RegisterInjectableComponent<SharkControl, NpcCharacterControl>(
+        "Brawnex.AI.SharkControl");
+    engine::RegisterComponent<SharkLocationDataHolder, SubSceneMonoInstaller>(
+        "Brawnex.AI.SharkLocationDataHolder");
+}
+
 void RegisterAiTypes() {
+    RegisterNpcTypes();
     engine::RegisterComponent<NpcInstaller, engine::MonoInstaller>(
         "Brawnex.Characters.NpcInstaller");
     engine::RegisterRecord<AiInputParameters>("Brawnex.Characters.AiInputParameters");

@@ -19,6 +19,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
 #include "engine/physics/Rigidbody.h"
+#include "fighters/live/CharacterLiveComponent.h"
 #include "engine/reflect/EnumNames.h"
 #include "fighters/contracts/ICharacterEntity.h"
 #include "fighters/contracts/components/ICharacterBaseLogicComponent.h"
@@ -39,6 +40,8 @@ namespace Brawnex::App {
 namespace {
 
 using Characters::ICharacterEntity;
+using Characters::CharacterLiveComponent;
+using Characters::DeathType;
 
 /// Frames for the arena's load and the spawn before the battle must have begun.
 constexpr int kBeginFrames = 60;
@@ -129,6 +132,13 @@ void MarkTutorialsCompleted() {
 struct MatchRunState {
     Roster roster;
     engine::EventHandle deathHandle{};
+    std::map<std::string, int> deathsByCause;
+
+    void CountDeath(ICharacterEntity& fighter) {
+        const auto* live = dynamic_cast<const CharacterLiveComponent*>(fighter.CharacterLiveComponent());
+        const DeathType::Type cause = live ? live->LastDeathType() : DeathType::Type::None;
+        ++deathsByCause[engine::EnumName(cause)];
+    }
 };
 
 int MatchResult::Winner() const {
@@ -245,7 +255,10 @@ bool MatchRun::Start(const MatchOptions& options, std::string& error) {
             OnBattleEnd(result, reason);
         });
     state->deathHandle = battle_->OnAnyFighterDeath().Subscribe(
-        [state](ICharacterEntity&) { state->roster.Refresh(); });
+        [state](ICharacterEntity& fighter) {
+            state->CountDeath(fighter);
+            state->roster.Refresh();
+        });
 
     std::string setUpFailure;
     const engine::EventHandle failedHandle = battle_->OnBattlePrepareFailed().Subscribe(
@@ -308,6 +321,7 @@ MatchResult MatchRun::Result() const {
     if (!state_) return r;
     if (!ended_) state_->roster.Refresh();
     r.fighters = state_->roster.last;
+    r.deathsByCause = state_->deathsByCause;
     r.gameTime = (ended_ ? endTime_ : engine::Time::time()) - beginTime_;
     if (engine::Engine* engine = engine::Engine::Current())
         r.physicsSteps = engine->physicsSteps() - beginSteps_;
@@ -345,6 +359,10 @@ std::string FormatMatchResult(const MatchResult& result, unsigned seed) {
                       engine::EnumName(result.arena).c_str(), seed, result.fighters.size(),
                       result.gameTime, static_cast<long long>(result.physicsSteps));
     out += line;
+    std::string causes;
+    for (const auto& [cause, count] : result.deathsByCause)
+        causes += (causes.empty() ? "" : ", ") + cause + " " + std::to_string(count);
+    out += "match: deaths by cause: " + (causes.empty() ? std::string("none") : causes) + "\n";
     std::snprintf(
         line, sizeof line, "match: end-state hash %016llx (positions to %.3f m, health to %.2f)\n",
         static_cast<unsigned long long>(result.hash), kMatchHashPositionStep, kMatchHashHealthStep);

@@ -13,6 +13,7 @@
 // preference store should be a fresh one for a reproducible run. Main thread.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,9 @@ struct MatchResult {
     /// In spawning order, the player's first.
     std::vector<MatchFighterResult> fighters;
     uint64_t hash = 0;
+    /// Deaths during the battle by what dealt them (the death type's name),
+    /// by name; not part of the hash.
+    std::map<std::string, int> deathsByCause;
 
     /// Index into `fighters` of the last one alive at an ended battle; -1 for none.
     int Winner() const;

@@ -5,6 +5,15 @@
 #include "devtools/metrics/FrameProfiler.h"
 #include "devtools/metrics/PerformanceAnalytics.h"
 #include "devtools/metrics/RPFrameProfiler.h"
+#include "devtools/widgets/ChartWidget.h"
+#include "devtools/widgets/FramesChartWidget.h"
+#include "devtools/widgets/NumericMetricWidget.h"
+#include "devtools/widgets/OverlaySaveData.h"
+#include "devtools/widgets/ProfilerGraphAxisLabel.h"
+#include "devtools/widgets/ProfilerGraphControl.h"
+#include "devtools/widgets/ProfilerMemoryBlock.h"
+#include "devtools/widgets/SystemMetricWidget.h"
+#include "engine/json/RegisterRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/log/Debug.h"
@@ -31,6 +40,25 @@ void RegisterDevToolsTypes() {
         "Module.General.Analytics.Performance.FrameProfiler");
     engine::RegisterComponent<Performance::RPFrameProfiler, engine::MonoBehaviour>(
         "Module.General.Analytics.Performance.RPFrameProfiler");
+
+    using namespace Orvello::DevPanel;
+    engine::RegisterComponent<ChartWidget, Widget>("Orvello.DevPanel.ChartWidget");
+    engine::RegisterComponent<NumericMetricWidget, Widget>("Orvello.DevPanel.NumericMetricWidget");
+    engine::RegisterComponent<FramesChartWidget, Widget>("Orvello.DevPanel.FramesChartWidget");
+    engine::RegisterComponent<FramesChartFloatingWidget, OverlayWidget>(
+        "Orvello.DevPanel.FramesChartFloatingWidget");
+    engine::RegisterComponent<SystemMetricWidget, OverlayWidget>(
+        "Orvello.DevPanel.SystemMetricWidget");
+    engine::RegisterComponent<ProfilerGraphAxisLabel, engine::MonoBehaviour>(
+        "Orvello.DevPanel.ProfilerGraphAxisLabel");
+    engine::RegisterComponent<ProfilerMemoryBlock, engine::MonoBehaviour>(
+        "Orvello.DevPanel.ProfilerMemoryBlock");
+    engine::RegisterComponent<ProfilerGraphControl, engine::Graphic>(
+        "Orvello.DevPanel.ProfilerGraphControl");
+    engine::RegisterRecord<FramesChartSaveRecord, Module::General::DataSaveHolderData>(
+        "Orvello.DevPanel.FramesChartFloatingWidget+FramesChartSaveData+Data");
+    engine::RegisterRecord<SystemMetricSaveRecord, Module::General::DataSaveHolderData>(
+        "Orvello.DevPanel.SystemMetricWidget+SystemMetricSaveData+Data");
 }
 
 bool PlaceDevMenu() {

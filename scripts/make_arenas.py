@@ -42,6 +42,7 @@ PHYSIC_MATERIALS = {
     # A liquid pit's sides: nothing grips them.
     "Physics/PitSide": {"dynamicFriction": 0.0, "staticFriction": 0.0,
                         "frictionCombine": "Minimum"},
+    "Physics/IslandSand": {"dynamicFriction": 0.75, "staticFriction": 0.85},
 }
 
 # Render materials (materials/<name>.json) of the boxes.
@@ -58,6 +59,8 @@ RENDER_MATERIALS = {
     "ArenaWall": [0.78, 0.76, 0.72, 1],
     "ArenaProp": [0.85, 0.52, 0.18, 1],
     "ArenaHazard": [0.75, 0.12, 0.1, 1],
+    "ArenaSand": [0.86, 0.78, 0.55, 1],
+    "ArenaWater": [0.14, 0.42, 0.68, 1],
 }
 
 
@@ -418,6 +421,83 @@ ARENAS["Rooftop"] = {
 }
 
 
+# ---- Island: the shark's water arena ------------------------------------------
+#
+# A sandy island in the sea, open on every side: a fighter thrown off any
+# edge falls into the water and drowns, and two sharks patrol a loop of move
+# points around it (SharkLocationDataHolder, NpcSpawner below). From time to
+# time one swims at the throw point nearest the fighters, comes ashore and
+# hops after them. The throw points lie 3 m inland, so a shark strictly within
+# the shark settings' DistanceToThrowOnCoast (2.5 m) of one is already over
+# the sand; every move point lies within that distance of the coast's walkable
+# edge, so a shark hopping back reaches the sea there.
+WATER = {"trap": "Brawnex.Traps.KillTrap", "deathType": "Water", "killSound": "FallInWater"}
+_isl_x, _isl_z = (-8, 8), (-8, 8)
+
+
+def sea_drop(name, side):
+    """The island's drop into the sea on `side`: the water kills."""
+    zone = edge_drop(name, side, _isl_x, _isl_z)
+    zone["hazard"] = WATER
+    return zone
+
+
+ARENAS["Island"] = {
+    "solids": [
+        box("Sand", (0, -FLOOR_THICKNESS / 2, 0), (16, FLOOR_THICKNESS, 16), "ArenaSand",
+            "Physics/IslandSand", LAYER_GROUND),
+        box("PalmWest", (-4.5, 1.5, 3.5), (0.5, 3, 0.5), "ArenaProp"),
+        box("PalmEast", (5.0, 1.5, -3.0), (0.5, 3, 0.5), "ArenaProp"),
+        box("Rock", (2.5, 0.4, 4.5), (1.6, 0.8, 1.2), "ArenaWall"),
+    ],
+    "pits": [],
+    "kills": [sea_drop("KillZone_SeaNorth", "North"),
+              sea_drop("KillZone_SeaSouth", "South"),
+              sea_drop("KillZone_SeaEast", "East"),
+              sea_drop("KillZone_SeaWest", "West"),
+              catch_all()],
+    "spawns": ring(6, 4.5, start=90),
+    "face": (0, 0),
+    "weapons": [(-5.5, -4.0), (5.5, 4.0), (0.0, -6.0), (-1.5, 5.5)],
+}
+
+# The sea around the island: its surface (drawn only), the sharks' patrol
+# loop 1.6 m off the coast at swimming height, the throw points inland, and
+# where the two sharks start.
+ISLAND_SEA = {
+    "surface": (-0.35, 70.0),            # top height (m) and side (m)
+    "swim_height": 0.35,                 # the shark body's centre at sea (m)
+    "loop": 9.6,                         # half side of the patrol square (m)
+    "throw_points": [(0, 5.0), (5.0, 0), (0, -5.0), (-5.0, 0)],
+    "sharks": [(9.6, 9.6), (-9.6, -9.6)],
+}
+
+
+def island_sea(s, trap_ids):
+    sea = ISLAND_SEA
+    top, side = sea["surface"]
+    obj(s, "SeaSurface", (0, top - 0.05, 0),
+        [{"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}},
+         {"type": "Engine.MeshRenderer", "fields": {"materials": ["ArenaWater"],
+                                                    "shadowCastingMode": "Off"}}],
+        scale=(side, 0.1, side))
+    root = obj(s, "SharkPoints", (0, 0, 0))
+    y, r = sea["swim_height"], sea["loop"]
+    loop = [(r, r), (0, r), (-r, r), (-r, 0), (-r, -r), (0, -r), (r, -r), (r, 0)]
+    moves = [obj(s, "MovePoint%d" % i, (x, y, z), parent=root) for i, (x, z) in enumerate(loop, 1)]
+    throws = [obj(s, "ThrowPoint%d" % i, (x, y, z), parent=root)
+              for i, (x, z) in enumerate(sea["throw_points"], 1)]
+    spawner = obj(s, "NpcSpawner", (0, 0, 0))
+    points = []
+    for i, (x, z) in enumerate(sea["sharks"], 1):
+        point = obj(s, "SharkSpawnPoint%d" % i, (x, y, z), parent=spawner)
+        points.append({"spawnPoint": point, "npcType": "Shark"})
+    s.objects[-len(points) - 1]["components"].append(
+        comp(s, "Brawnex.AI.NpcSpawner", {"spawnPointDatas": points}))
+    return comp(s, "Brawnex.AI.SharkLocationDataHolder",
+                {"data": {"movePoints": moves, "throwPoints": throws}, "sphereRadius": 0.5})
+
+
 
 # ---- Mechanisms --------------------------------------------------------------
 #
@@ -713,6 +793,7 @@ ARENA_MECHANISMS = {
     "Factory": [factory_fire_pit],
     "Laboratory": [laboratory_activity, laboratory_turnstile],
     "Rooftop": [rooftop_activity, rooftop_stairwell],
+    "Island": [island_sea],
 }
 
 

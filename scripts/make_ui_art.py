@@ -1120,6 +1120,27 @@ def stick_knob():
     return a.result()
 
 
+def heart_icon(size=128):
+    a = Art(size, size)
+    k = size / 128
+    lobes = union(ellipse(a, (14 * k, 18 * k, 68 * k, 72 * k)), ellipse(a, (60 * k, 18 * k, 114 * k, 72 * k)))
+    tip = polygon(a, [(17 * k, 56 * k), (111 * k, 56 * k), (64 * k, 112 * k)])
+    a.shape(union(lobes, tip), (WHITE, CREAM_DARK), 4.0)
+    return a.result()
+
+
+def fist_icon(size=128):
+    a = Art(size, size)
+    k = size / 128
+    knuckles = union(*[rounded(a, ((22 + 22 * i) * k, 20 * k, (44 + 22 * i) * k, 58 * k), 10 * k)
+                       for i in range(4)])
+    palm = rounded(a, (22 * k, 44 * k, 110 * k, 96 * k), 16 * k)
+    thumb = rounded(a, (12 * k, 56 * k, 62 * k, 80 * k), 11 * k)
+    cuff = rounded(a, (36 * k, 92 * k, 96 * k, 116 * k), 6 * k)
+    a.shape(union(knuckles, palm, thumb, cuff), (WHITE, CREAM_DARK), 4.0)
+    return a.result()
+
+
 def action_button(fill, glyph=True):
     a = Art(128, 128)
     a.shape(ellipse(a, (8, 8, 120, 120)), fill, 4.0)
@@ -1295,6 +1316,10 @@ def build():
     add("Controls", "HealthBarFill", bar_fill(GREEN, GREEN_DARK), [16, 16, 16, 16])
     add("Controls", "HealthBarFillEnemy", bar_fill(RED, RED_DARK), [16, 16, 16, 16])
     add("Controls", "Finger", finger_icon())
+
+    # The upgrade buttons' skill icons, white: the buttons tint them.
+    add("Upgrades", "Heart", heart_icon())
+    add("Upgrades", "Fist", fist_icon())
 
 
 # Inline text sprites: sheets that list sprites of another sheet's texture; the

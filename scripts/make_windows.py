@@ -46,6 +46,7 @@ INK = rgba(29, 35, 51)
 CREAM = rgba(250, 244, 232)
 GOLD = rgba(255, 214, 74)
 MUTED = rgba(196, 202, 214)
+GREEN_TEXT = rgba(140, 240, 120)
 CLEAR = rgba(0, 0, 0, 0)
 BACKDROP = rgba(44, 54, 86)  # behind full-screen windows
 BLACKOUT = rgba(10, 12, 20, 0.6)  # behind popups
@@ -601,6 +602,76 @@ def menu_popup(p, parent, name, type_name, title, term, body, body_term, accept,
     return o
 
 
+# The upgrade buttons' looks by status: background, action term, tint.
+UPGRADE_LOOKS = (("NotEnoughMoney", "UI/ButtonGrey", "Upgrades/Buy", rgba(150, 158, 176)),
+                 ("MoneyUpgrade", "UI/ButtonGreen", "Upgrades/Buy", rgba(255, 214, 74)),
+                 ("AdUpgrade", "UI/ButtonPurple", "Upgrades/Ad", rgba(255, 120, 200)),
+                 ("TicketUpgrade", "UI/ButtonBlue", "Upgrades/Ticket", rgba(255, 214, 74)))
+
+
+def upgrade_button(p, parent, name, type_name, label, term, skill_icon, rect):
+    """A main-menu upgrade button (Brawnex.UI.<type_name>): a skill icon in
+    its ring and glow at the left, the parameter's name and level, its value
+    now and at the next level, and the action with the price. Its animator
+    plays "Bought" after a purchase. Handles: .button, .controller."""
+    o = image(p, parent, name, "UI/ButtonGrey", rect, sliced=True, raycast=True)
+    o.parts["button"] = o.add("Engine.UI.Button", {"targetGraphic": ref(o.image)})
+    anim = o.add("Engine.Animator", {"controller": "UI/UpgradeButton"})
+    light = image(p, o, "Light", "Rewards/Light", at(0, 0.5, 105, 4, 230, 230, px=0.5),
+                  rgba(255, 255, 255, 0.55), preserve=True)
+    straight = image(p, o, "StraightLights", "UI/Shine", at(0, 0.5, 105, 4, 200, 200, px=0.5),
+                     rgba(255, 255, 255, 0.35), preserve=True)
+    ring = image(p, o, "Ring", None, at(0, 0.5, 105, 4, 170, 170, px=0.5), rgba(255, 255, 255, 0.9))
+    ring.image.fields["material"] = "UI/UpgradeRing"
+    ring.add("Brawnex.UI.UpgradeButtonRingController", {"ringPatternImage": ref(ring.image)})
+    skill = icon(p, o, "SkillIcon", skill_icon, at(0, 0.5, 105, 4, 104, 104, px=0.5))
+    name_text = text(p, o, "Name", label, at(0, 1, 200, -24, 170, 56, px=0, py=1), 40,
+                     align="MiddleLeft", auto=True, term=term)
+    level = text(p, o, "Level", "Lv. 1", at(1, 1, -24, -26, 110, 52, px=1, py=1), 34, GOLD,
+                 "MiddleRight", auto=True, wrap=False)
+    now = text(p, o, "Value", "0", at(0, 1, 200, -90, 100, 50, px=0, py=1), 38, CREAM,
+               "MiddleLeft", auto=True, wrap=False)
+    icon(p, o, "ValueArrow", "UI/ArrowRight", at(0, 1, 304, -93, 44, 44, px=0, py=1))
+    nxt = text(p, o, "NextValue", "0", at(0, 1, 356, -90, 110, 50, px=0, py=1), 38, GREEN_TEXT,
+               "MiddleLeft", auto=True, wrap=False)
+    action = text(p, o, "Action", "0", at(0, 0, 200, 36, 260, 64, px=0, py=0), 42,
+                  align="MiddleCenter", auto=True, wrap=False)
+    looks = [{"Key": status, "Value": {"buttonSprite": sprite, "buttonStatusKey": key,
+                                        "upgradeElementsColor": tint}}
+             for status, sprite, key, tint in UPGRADE_LOOKS]
+    o.parts["controller"] = o.add("Brawnex.UI." + type_name, {
+        "buttonStatuses": {"list": looks}, "upgradeButton": ref(o.button),
+        "buttonSpriteImage": ref(o.image), "parameterNameText": ref(name_text.text),
+        "actionText": ref(action.text), "levelProgressText": ref(level.text),
+        "progressParameterText": ref(now.text), "nextLevelProgressParameterText": ref(nxt.text),
+        "ringImage": ref(ring.image), "lightImage": ref(light.image),
+        "straightLightsImage": ref(straight.image),
+        "skillIconDatas": [{"skillIconImage": ref(skill.image), "baseAlpha": 1.0}],
+        "upgradeButtonAnimator": ref(anim), "levelArrowLocKey": "Upgrades/Level"})
+    return o
+
+
+def upgrade_buttons(p, parent):
+    """The main menu's two upgrade buttons (health, then power) and their
+    window part. Handles: .part, .might."""
+    row = p.obj("UpgradeButtons", parent, at(0.5, 0, 0, 480, 1000, 250, py=0))
+    # The part shows and hides its own canvas, which takes its own raycaster.
+    row.add("Engine.Canvas")
+    row.add("Engine.UI.GraphicRaycaster")
+    health = upgrade_button(p, row, "HealthUpgradeButton", "UpgradeButtonControllerHealth",
+                            "Health", "MainMenu/Health", "Upgrades/Heart",
+                            at(0, 0.5, 0, 0, 490, 250, px=0))
+    might = upgrade_button(p, row, "MightUpgradeButton", "UpgradeButtonControllerPower",
+                           "Might", "MainMenu/Might", "Upgrades/Fist",
+                           at(1, 0.5, 0, 0, 490, 250, px=1))
+    row.parts["might"] = might
+    row.parts["part"] = row.add("Brawnex.UI.UpgradeButtonCanvasWindowElement", {
+        "upgradeButtonControls": {"list": [
+            {"Key": "PlayerHealth", "Value": ref(health.controller)},
+            {"Key": "PlayerPower", "Value": ref(might.controller)}]}})
+    return row
+
+
 def main_menu():
     p, root, comp = window("MainMenuCanvasWindow")
     bar = currency_bar(p, root, ("Coins", "Gems", "Tickets"))
@@ -611,11 +682,8 @@ def main_menu():
     icon_button(p, root, "OptionsButton", "UI/Gear", at(1, 1, -90, -240, 130, 130))
     icon_button(p, root, "RouletteButton", "Rewards/Roulette", at(1, 1, -90, -400, 150, 150),
                 back=None)
-    upgrades = p.obj("UpgradeButtons", root, at(0.5, 0, 0, 480, 980, 170, py=0))
-    button(p, upgrades, "HealthUpgradeButton", "Health", at(0, 0.5, 0, 0, 460, 150, px=0), "Red",
-           term="MainMenu/Health")
-    might = button(p, upgrades, "MightUpgradeButton", "Might", at(1, 0.5, 0, 0, 460, 150, px=1),
-                   "Purple", term="MainMenu/Might")
+    upgrades = upgrade_buttons(p, root)
+    might = upgrades.might
     start = button(p, root, "StartGamePanel", "Tap to fight", at(0.5, 0, 0, 300, 640, 150, py=0),
                    "Yellow", size=56, text_color=INK)
     tap_anim = start.label.add("Engine.Animator", {"controller": "UI/TapToStart"})
@@ -666,7 +734,7 @@ def main_menu():
                              {"mainMenuNotEnoughGemsPopup": ref(gems.popup),
                               "mainMenuNotEnoughCoinsNotEnoughCoinsPopup": ref(coins.popup)})
     comp.fields["canvasWindowElements"] = [ref(bar.part), ref(buttons), ref(popups_part),
-                                           ref(blackout.part)]
+                                           ref(blackout.part), ref(upgrades.part)]
     comp.fields.update({"currencyElementsSpawnPoint": ref(spawn),
                         "upgradeButtonsParent": ref(upgrades), "leagueButtonTransform": ref(league),
                         "startGamePanelTransform": ref(start),

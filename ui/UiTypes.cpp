@@ -40,6 +40,7 @@
 #include "ui/screens/results/VictoryTutorialCanvasWindowElementControl.h"
 #include "ui/screens/roulette/RouletteArrow.h"
 #include "ui/screens/roulette/SpinMessageDescriptionController.h"
+#include "ui/screens/upgrades/UpgradesTypes.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
 #include "ui/screens/windows/FighterPreviewCanvasWindow.h"
 #include "ui/screens/windows/GamePlaceResultCanvasWindow.h"
@@ -182,6 +183,7 @@ void RegisterUiTypes() {
     RegisterResultScreens();
     RegisterBattleHud();
     RegisterMainMenuScreens();
+    RegisterUpgradesTypes();
     engine::RegisterComponent<SortingButton, engine::MonoBehaviour>("Brawnex.UI.SortingButton");
     engine::RegisterComponent<WeaponStockSortingButton, SortingButton>(
         "Brawnex.UI.WeaponStockSortingButton");

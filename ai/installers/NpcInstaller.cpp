@@ -1,6 +1,8 @@
 #include "ai/installers/NpcInstaller.h"
 
 #include "ai/installers/AiCharacterComponentsInstallerSource.h"
+#include "ai/npc/NpcCharacterFactory.h"
+#include "ai/shark/SharkComponentsInstaller.h"
 #include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 
@@ -11,6 +13,11 @@ void NpcInstaller::InstallBindings() {
         .Bind<ICharacterComponentsInstallerSource>()
         .To<AiCharacterComponentsInstallerSource>()
         .AsSingle();
+    Container()
+        .Bind<AI::INpcEntityFactory<AI::NpcCharacterControl>>()
+        .To<AI::NpcCharacterFactory>()
+        .AsSingle();
+    Container().Bind<AI::INpcBindingsSource>().To<AI::SharkComponentsInstaller>().AsSingle();
 }
 
 }  // namespace Brawnex::Characters

@@ -191,7 +191,9 @@ OverlayWidget* DevMenu::AddOverlayCopy(std::type_index type, const std::string& 
         return nullptr;
     }
     engine::Transform* t = copy->transform();
-    t->SetParent(overlayVisualRoot ? overlayVisualRoot->transform() : transform());
+    // The copy keeps its template's local scale: keeping its world scale
+    // would size it by whatever the canvas's scale factor was at this moment.
+    t->SetParent(overlayVisualRoot ? overlayVisualRoot->transform() : transform(), false);
     t->SetPosition(engine::Vector3::zero());
     t->SetLocalPosition(engine::Vector3::zero());
     widget->Initialize(static_cast<int>(overlayWidgets.size()));

@@ -79,6 +79,10 @@ void ProfilerCounters::RefreshMemory() {
     Set(ProfilerCategory::Memory, "Texture Memory", Texture::liveBytes());
 }
 
+void ProfilerCounters::ReleaseFreeMemory() {
+    malloc_trim(0);
+}
+
 ProfilerRecorder ProfilerRecorder::StartNew(ProfilerCategory category, std::string_view statName,
                                             int capacity) {
     (void)capacity;  // the counters keep their latest figure only

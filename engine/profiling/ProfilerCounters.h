@@ -56,6 +56,9 @@ public:
     void PublishRender(const RenderStats& stats);
     /// Reads the heap and texture figures now.
     void RefreshMemory();
+    /// Hands the heap's free pages back to the system (the nearest thing to a
+    /// collection this process has).
+    static void ReleaseFreeMemory();
 
 private:
     std::vector<std::shared_ptr<ProfilerCounter>> counters_;

@@ -201,6 +201,7 @@ void CharacterLiveComponent::TriggerDeath(DeathType::Type type, DeathSounds deat
     if (auto* conscious = characterEntity.CharacterConsciousEffectComponent())
         conscious->SetUnconscious();
     isAlive = false;
+    lastDeathType_ = type;
 
     ICharacterEffectsComponent<>* effects = characterEntity.CharacterEffectsComponent();
     if (type == DeathType::Type::SharkBite) {

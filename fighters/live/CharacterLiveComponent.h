@@ -96,6 +96,8 @@ public:
 
     /// The fighter credited with this fighter's death, as of now; null when none.
     ICharacterEntity* KillerCharacter() const { return killerCharacter.get(); }
+    /// What the last death was dealt by (None before any and for plain drops).
+    DeathType::Type LastDeathType() const { return lastDeathType_; }
 
 protected:
     /// One frame of regeneration.
@@ -139,6 +141,7 @@ private:
     engine::Optional<TextMessages> textMessageIndicatorController;
     bool isImmortal = false;
     bool isAlive = false;
+    DeathType::Type lastDeathType_ = DeathType::Type::None;
 };
 
 }  // namespace Brawnex::Characters

@@ -114,9 +114,11 @@ TEST_F(PanelWidgets, LabelsTakeTheSettingsColoursAndHideWhenEmpty) {
     Settings().textColor = engine::Color(1.0f, 0.5f, 0.0f, 1.0f);
     Settings().outlineColor = engine::Color(0.0f, 0.0f, 0.5f, 1.0f);
     DevMenu* menu = Launch();
-    // Every template's label carries its outline.
+    // Every page widget's template has a label with its outline (floating
+    // widgets have none).
     ASSERT_FALSE(menu->widgetsMap.empty());
     for (const auto& [type, templ] : menu->widgetsMap) {
+        if (dynamic_cast<const OverlayWidget*>(templ.get())) continue;
         const engine::Text* text = templ->label.get();
         ASSERT_NE(text, nullptr) << templ->gameObject()->name();
         EXPECT_NE(text->gameObject()->GetComponent<engine::Outline>(), nullptr)

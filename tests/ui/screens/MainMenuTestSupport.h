@@ -72,8 +72,9 @@ protected:
         engine::GameObject* go = engine::GameObject::Create("SceneContext");
         go->SetActive(false);
         auto* context = go->AddComponent<engine::SceneContext>();
-        context->monoInstallers = {go->AddComponent<MenuServicesInstaller>(),
-                                   go->AddComponent<CanvasServiceInstaller>()};
+        context->monoInstallers = {go->AddComponent<MenuServicesInstaller>()};
+        AddInstallers(*go, context->monoInstallers);
+        context->monoInstallers.push_back(go->AddComponent<CanvasServiceInstaller>());
         for (const char* name : {"LeagueProgressInstaller", "CanvasServiceScriptableInstaller"})
             context->scriptableObjectInstallers.push_back(
                 {name, engine::Assets::Load<engine::ScriptableObjectInstaller>(name)});
@@ -86,6 +87,10 @@ protected:
         for (const std::string& line : log().Texts(engine::LogLevel::Exception)) errors += line + "\n";
         ASSERT_NE(menu, nullptr) << errors;
     }
+
+    /// A test's own installers, run after the menu's services and before the
+    /// canvas service.
+    virtual void AddInstallers(engine::GameObject&, std::vector<engine::Ref<engine::MonoInstaller>>&) {}
 
     /// The battle service's end, as a battle raises it.
     void EndBattle() {

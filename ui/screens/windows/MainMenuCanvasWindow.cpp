@@ -17,6 +17,7 @@
 #include "ui/screens/main_menu/BlackoutCanvasWindowElement.h"
 #include "ui/screens/main_menu/ChangeMenuButtonsWindowElement.h"
 #include "ui/screens/main_menu/CurrencyCanvasWindowElement.h"
+#include "ui/screens/upgrades/UpgradeButtonCanvasWindowElement.h"
 #include "ui/screens/windows/FighterPreviewCanvasWindow.h"
 #include "ui/screens/windows/LeagueCanvasWindow.h"
 #include "ui/screens/windows/StoreCanvasWindow.h"
@@ -146,6 +147,8 @@ void MainMenuCanvasWindow::SetElementsStatus(bool status) {
     if (auto* buttons = GetCanvasWindowElement<ChangeMenuButtonsWindowElement>())
         buttons->SetElementsStatus(status);
     if (auto* bar = CurrencyCanvasWindowElement()) bar->SetButtonsInteractableStatuses(status);
+    if (auto* upgrades = GetCanvasWindowElement<UpgradeButtonCanvasWindowElement>())
+        upgrades->SetUpgradeButtonsInteractableStatus(status);
 }
 
 std::function<void()> MainMenuCanvasWindow::OpenLeagueAction() {

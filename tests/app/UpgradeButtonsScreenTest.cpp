@@ -1,0 +1,135 @@
+// The main menu's upgrade buttons as the game draws them under a virtual X
+// server, for a player who can afford both: each shows its level, its value
+// now and next, and its price on the green "buy" look; a tap on the health
+// button raises its level in the save and spends the price. Where the buttons
+// lie is found by running the same start headless in this process.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/GameStart.h"
+#include "app/GameTypes.h"
+#include "app/WindowRequest.h"
+#include "engine/core/DataPath.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/SceneContext.h"
+#include "engine/draw/ImageFile.h"
+#include "engine/json/Json.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "services/economy/ICurrencyService.h"
+#include "tests/app/AppRunner.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/ScreenBoxes.h"
+#include "tests/support/TestData.h"
+#include "ui/framework/contracts/ICanvasService.h"
+#include "ui/screens/upgrades/UpgradeButtonCanvasWindowElement.h"
+#include "ui/screens/upgrades/UpgradeButtonController.h"
+#include "ui/screens/windows/MainMenuCanvasWindow.h"
+
+namespace Brawnex::App::test {
+namespace {
+
+using Currency::CurrencyType;
+using engine::Color32;
+using engine::test::DisplayRun;
+using engine::test::HasHue;
+using engine::test::PixelBox;
+using engine::test::ShareOf;
+
+constexpr int kWidth = 540, kHeight = 960, kFrames = 60, kTapFrame = 20;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kGreen = 115;  // the buy look's hue (degrees)
+constexpr const char* kLevels = "Brawnex.Characters.PlayerParametersProgressSaveState";
+
+class UpgradeButtonsScreenTest : public engine::test::EngineFixture {
+protected:
+    ~UpgradeButtonsScreenTest() override { engine::PlayerPrefs::Close(); }
+
+    engine::ImageRgba Shoot(const std::string& options, const std::string& name) {
+        const auto shot = runner_.dir() / name;
+        const DisplayRun run = runner_.Run("--windowed 540x960 --window MainMenuCanvasWindow "
+                                           "--frames " + std::to_string(kFrames) + " " + options +
+                                               " --screenshot '" + shot.string() + "'",
+                                           true);
+        engine::ImageRgba image;
+        skipped_ = run.skipped;
+        if (run.skipped) return image;
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(engine::ImageFile::Read(shot, image)) << run.output;
+        output_ = run.output;
+        return image;
+    }
+
+    AppRunner runner_;
+    bool skipped_ = false;
+    std::string output_;
+};
+
+TEST_F(UpgradeButtonsScreenTest, BothButtonsShowPriceAndLevelAndATapBuysTheHealthLevel) {
+    engine::Random::InitState(1);
+    ASSERT_TRUE(engine::PlayerPrefs::Open(runner_.save()));
+    engine::DataPath::SetRoot(engine::test::DataDir());
+    RegisterGameTypes();
+    CompleteTutorials();
+    Bootstrap();
+    engine::Screen::SetSize(kWidth, kHeight);
+    ASSERT_TRUE(LoadGameScene());
+    engine::DiContainer& game = *engine::SceneContext::FindByName(kGameScene)->Container();
+    game.Resolve<Currency::ICurrencyService>()->AddCurrencyValue(
+        {{CurrencyType::Coins, 2500}});
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+
+    WindowRequest request(kGameScene, typeid(UI::MainMenuCanvasWindow));
+    for (int i = 0; i < kFrames; ++i) {
+        request.BeforeFrame();
+        engine().RunFrame(kFrame);
+    }
+    ASSERT_TRUE(request.Shown());
+    auto* menu = game.Resolve<UI::ICanvasService>()->GetWindow<UI::MainMenuCanvasWindow>();
+    auto* part = menu->GetCanvasWindowElement<UI::UpgradeButtonCanvasWindowElement>();
+    ASSERT_NE(part, nullptr);
+    ASSERT_EQ(part->UpgradeButtonControls().Count(), 2);
+    for (const auto& [type, ref] : part->UpgradeButtonControls()) {
+        UI::UpgradeButtonController* button = ref.get();
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->gameObject()->name());
+        EXPECT_EQ(button->ButtonStatus(), UI::UpgradeButtonStatus::MoneyUpgrade);
+        EXPECT_EQ(button->levelProgressText->text(), "Lv. 1");
+        EXPECT_EQ(button->actionText->text(),
+                  std::to_string(button->CostValue()) + " <sprite=\"icon_gem\" index=0>");
+        EXPECT_NE(button->progressParameterText->text(),
+                  button->nextLevelProgressParameterText->text());
+    }
+    const PixelBox health = engine::test::ExpectPixelBox("HealthUpgradeButton", kWidth, kHeight);
+    const PixelBox might = engine::test::ExpectPixelBox("MightUpgradeButton", kWidth, kHeight);
+    const PixelBox healthPrice = engine::test::ExpectPixelBox("Action", kWidth, kHeight);
+    engine::PlayerPrefs::Close();
+
+    const engine::ImageRgba image = Shoot("", "upgrades.png");
+    if (skipped_) GTEST_SKIP() << "no X server";
+    if (HasFatalFailure()) return;
+    auto white = [](Color32 p) { return p.r > 225 && p.g > 225 && p.b > 225; };
+    for (const PixelBox& box : {health, might}) {
+        EXPECT_GE(ShareOf(image, box, [](Color32 p) { return HasHue(p, kGreen); }), 0.3f);
+        EXPECT_GT(ShareOf(image, box, white), 0.015f) << "the texts and the skill icon";
+    }
+    EXPECT_GT(ShareOf(image, healthPrice, white), 0.05f) << "the price";
+
+    // A tap on the health button buys its next level.
+    Shoot("--tap " + engine::test::TapPoint(health) + "@" + std::to_string(kTapFrame), "tapped.png");
+    if (HasFatalFailure()) return;
+    EXPECT_NE(output_.find("HealthUpgradeButton"), std::string::npos) << output_;
+    ASSERT_TRUE(engine::PlayerPrefs::Open(runner_.save()));
+    const engine::Json levels = engine::Json::parse(engine::PlayerPrefs::GetString(kLevels, "{}"));
+    EXPECT_EQ(levels.value("healthProgressLevel", 0), 2) << levels.dump();
+    EXPECT_EQ(levels.value("powerProgressLevel", 1), 1) << levels.dump();
+    const engine::Json coins = engine::Json::parse(engine::PlayerPrefs::GetString("Currency_Coins", "{}"));
+    EXPECT_EQ(coins.value("value", 0.0), 1500.0) << coins.dump();
+}
+
+}  // namespace
+}  // namespace Brawnex::App::test
