@@ -672,6 +672,17 @@ def upgrade_buttons(p, parent):
     return row
 
 
+def ad_banner():
+    """The ad banner's window: the SDK draws the banner; its part keeps
+    asking for one while the window shows."""
+    p, root, comp = window("AdBannerCanvasWindow", animated=False, backdrop=False)
+    banner = p.obj("Banner", root, bottom_band(150))
+    banner.add("Engine.Canvas")
+    part = banner.add("Brawnex.UI.AdBannerCanvasWindowElement")
+    comp.fields["canvasWindowElements"] = [ref(part)]
+    return p
+
+
 def main_menu():
     p, root, comp = window("MainMenuCanvasWindow")
     bar = currency_bar(p, root, ("Coins", "Gems", "Tickets"))
@@ -1132,7 +1143,7 @@ WINDOWS = [
     ("StoreCanvasWindow", store),
     ("RouletteCanvasWindow", roulette),
     ("ExpendableElementsCanvasWindow", expendable_elements),
-    ("AdBannerCanvasWindow", plain("AdBannerCanvasWindow", animated=False, backdrop=False)),
+    ("AdBannerCanvasWindow", ad_banner),
     ("FighterPreviewCanvasWindow", plain("FighterPreviewCanvasWindow", animated=False,
                                          backdrop=False)),
 ]
