@@ -31,7 +31,7 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite);
     /// "Sheet/Name" or "Name" from the UI sprite sheets; empty clears it.
     void SetSprite(std::string_view name);
-    /// The name of the sprite set (empty for none).
+    /// The sprite's name as set (loaded or not).
     const std::string& spriteName() const { return spriteName_; }
     /// Drawn instead of `sprite` while set (state swaps).
     const std::shared_ptr<Sprite>& overrideSprite() const { return overrideSprite_; }
