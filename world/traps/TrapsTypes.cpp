@@ -6,20 +6,28 @@
 #include "engine/scene/RegisterComponent.h"
 #include "services/installers/SubSceneMonoInstaller.h"
 #include "world/traps/FakeKillTrap.h"
+#include "world/traps/FanController.h"
 #include "world/traps/GasCameraKillTrap.h"
 #include "world/traps/GasCameraTrapControl.h"
 #include "world/traps/GasFlaskTrap.h"
+#include "world/traps/GeyserTrap.h"
 #include "world/traps/GoalSignalController.h"
 #include "world/traps/HockeyCourtGoalTrapControl.h"
 #include "world/traps/HockeyGoalFakeKillTrap.h"
+#include "world/traps/IceHoleTrap.h"
 #include "world/traps/InteractableObjectElement.h"
 #include "world/traps/KillTrap.h"
+#include "world/traps/LaserBeamControl.h"
 #include "world/traps/LaserStationKillTrap.h"
+#include "world/traps/MagneticsTrap.h"
 #include "world/traps/MoveDownTrap.h"
 #include "world/traps/MovementTrap.h"
 #include "world/traps/PalletTrap.h"
 #include "world/traps/PushTrap.h"
 #include "world/traps/SlowdownTrap.h"
+#include "world/traps/SwitchableFanController.h"
+#include "world/traps/SwitchableFanControllerWithDoors.h"
+#include "world/traps/SwitchableFanControllerWithLamps.h"
 #include "world/traps/TeleportTrap.h"
 #include "world/traps/TossTrap.h"
 #include "world/traps/UnconsciousTrap.h"
@@ -78,6 +86,19 @@ void RegisterTrapsTypes() {
         .EventMethod("SetDoorOpenStatus", &GasCameraTrapControl::SetDoorOpenStatus)
         .EventMethod("ActivateDeathTrap", &GasCameraTrapControl::ActivateDeathTrap);
     RegisterTrap<GasFlaskTrap, Trap>("Brawnex.Traps.GasFlaskTrap");
+    RegisterTrap<MagneticsTrap, Trap>("Brawnex.Traps.MagneticsTrap");
+    RegisterTrap<GeyserTrap, MagneticsTrap>("Brawnex.Traps.GeyserTrap");
+    engine::RegisterComponent<FanController, engine::MonoBehaviour>("Brawnex.Traps.FanController");
+    engine::RegisterComponent<SwitchableFanController, FanController>(
+        "Brawnex.Traps.SwitchableFanController");
+    engine::RegisterComponent<SwitchableFanControllerWithDoors, SwitchableFanController>(
+        "Brawnex.Traps.SwitchableFanControllerWithDoors");
+    engine::RegisterComponent<SwitchableFanControllerWithLamps, SwitchableFanController>(
+        "Brawnex.Traps.SwitchableFanControllerWithLamps");
+    engine::RegisterComponent<IceHoleTrap, engine::MonoBehaviour>("Brawnex.Traps.IceHoleTrap");
+    engine::RegisterComponent<LaserBeamControl, engine::MonoBehaviour>(
+        "Brawnex.Traps.LaserBeamControl")
+        .EventMethod("SetActiveLaserBeam", &LaserBeamControl::SetActiveLaserBeam);
     engine::RegisterComponent<InteractableObjectElement, engine::MonoBehaviour>(
         "Brawnex.Traps.InteractableObjectElement");
     engine::RegisterComponent<TrapsManager, engine::MonoBehaviour>("Brawnex.Traps.TrapsManager");
