@@ -4,6 +4,8 @@
 #include "engine/di/SceneInjectors.h"
 #include "engine/di/ScriptableObjectInstaller.h"
 #include "engine/json/RegisterRecord.h"
+#include "ui/framework/AdBannerCanvasWindowElement.h"
+#include "ui/framework/AdBannerCanvasWindowElementController.h"
 #include "ui/framework/AnimatedCanvasWindow.h"
 #include "ui/framework/CanvasElementControllerFactory.h"
 #include "ui/framework/CanvasServiceInstaller.h"
@@ -23,6 +25,7 @@
 #include "ui/framework/TransitionCrossFadeCanvasWindowElementController.h"
 #include "ui/framework/TransitionOverlayCanvasWindowElement.h"
 #include "ui/framework/TransitionOverlayCanvasWindowElementController.h"
+#include "ui/framework/TutorialCanvasWindowElementController.h"
 #include "ui/framework/contracts/FrameworkWindowNames.h"
 #include "ui/framework/windows/AdBannerCanvasWindow.h"
 #include "ui/framework/windows/ExpendableElementsCanvasWindow.h"
@@ -83,6 +86,14 @@ void RegisterFrameworkTypes() {
         "Brawnex.UI.WaitingForPlayersCanvasWindow");
     RegisterInjectableComponent<AdBannerCanvasWindow, CanvasWindow>(
         "Brawnex.UI.AdBannerCanvasWindow");
+    RegisterInjectableComponent<AdBannerCanvasWindowElement, CanvasWindowElement>(
+        "Brawnex.UI.AdBannerCanvasWindowElement");
+    CanvasElementControllerFactory::Register<AdBannerCanvasWindowElementController,
+                                             CanvasWindowElementController>(
+        "Brawnex.UI.AdBannerCanvasWindowElementController");
+    CanvasElementControllerFactory::Register<TutorialCanvasWindowElementController,
+                                             CanvasWindowElementController>(
+        "Brawnex.UI.TutorialCanvasWindowElementController");
     RegisterInjectableComponent<RouletteCanvasWindow, AnimatedCanvasWindow>(
         "Brawnex.UI.RouletteCanvasWindow");
     RegisterInjectableComponent<ShopCanvasWindow, AnimatedCanvasWindow>(

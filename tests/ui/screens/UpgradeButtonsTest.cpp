@@ -202,7 +202,7 @@ TEST_F(UpgradeButtonsTest, TheFreeUpgradeTakesATicketAtTheTapElseARewardedAd) {
     Given(CurrencyType::Tickets, 1);
     power->OnUpgradeButtonClick();
     EXPECT_EQ(Balance(CurrencyType::Tickets), 0);
-    EXPECT_TRUE(upgrades.ads->requests.empty());
+    EXPECT_EQ(upgrades.ads->CountOf(AdType::Rewarded), 0);
     EXPECT_EQ(SavedLevels()->PowerProgressLevel(), 2);
     EXPECT_TRUE(SavedData()->isLastUpgradeAd);
     // After a free upgrade the next one must be paid.
@@ -219,7 +219,7 @@ TEST_F(UpgradeButtonsTest, TheFreeUpgradeTakesATicketAtTheTapElseARewardedAd) {
     EXPECT_EQ(health->ButtonStatus(), Status::NotEnoughMoney);
     power->OnUpgradeButtonClick();
     ASSERT_EQ(upgrades.ads->CountOf(AdType::Rewarded), 1);
-    EXPECT_EQ(upgrades.ads->requests[0].placement,
+    EXPECT_EQ(upgrades.ads->requests.back().placement,
               upgrades.placements->UpgradeButtonPlacementKey());
     upgrades.ads->Answer(false);  // declined: nothing changes
     EXPECT_EQ(SavedLevels()->PowerProgressLevel(), 2);
