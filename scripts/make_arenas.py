@@ -479,9 +479,6 @@ ARENAS["Corrida"] = {
     "face": (0, 0),
     "weapons": [(-5.5, 5.0), (5.5, -5.0), (0.0, -5.5), (3.0, 6.5)],
 }
-# The trapdoor's spikes wait at the pit's bottom: its kill zone is only the
-# lowest metre, which the sinking trapdoor reaches.
-_cor_pit_zone = 1.0
 
 
 # ---- Island: the shark's water arena ------------------------------------------
@@ -1045,7 +1042,8 @@ def gladiator_activity(s, trap_ids):
 #
 # The trapdoor: a plate over the pit, its top at the floor's, that sinks at
 # `sink` m/s while a fighter or an item is on it (its volume rides with it)
-# and rises back when empty; the pit's spikes fill only its lowest metre.
+# and rises back when empty; the pit's kill zone reaches up to the floor, so
+# whoever lies on the plate dies as it sinks.
 # The conveyors: strips along the open edges whose drag (`drag`, m/s² per kg
 # of the main body, x 0.5) runs over the edge. The teleport pads by the
 # barriers send whoever steps on them beside the other one.
