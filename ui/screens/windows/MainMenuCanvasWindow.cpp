@@ -17,6 +17,7 @@
 #include "ui/screens/main_menu/BlackoutCanvasWindowElement.h"
 #include "ui/screens/main_menu/ChangeMenuButtonsWindowElement.h"
 #include "ui/screens/main_menu/CurrencyCanvasWindowElement.h"
+#include "ui/screens/main_menu/MainMenuPopupsWindowElement.h"
 #include "ui/screens/upgrades/UpgradeButtonCanvasWindowElement.h"
 #include "ui/screens/windows/FighterPreviewCanvasWindow.h"
 #include "ui/screens/windows/LeagueCanvasWindow.h"
@@ -175,6 +176,7 @@ void MainMenuCanvasWindow::RefreshCurrencies() {
         RefreshCupsCurrencyVisualImmediately();
         RefreshCoinsCurrencyVisualImmediately(0);
         SetElementsStatus(true);
+        TryOpenAdRewardSkinPopup();
         return;
     }
     wasBattleEnded = false;
@@ -257,8 +259,15 @@ void MainMenuCanvasWindow::PlayCoinsTransaction() {
 void MainMenuCanvasWindow::OnOpenLastWindow() {
     if (!IsShown()) return;
     SetElementsStatus(true);
+    // The free-skin offer first; the league window waits for the next show.
+    if (TryOpenAdRewardSkinPopup()) return;
     if (IsLeagueChange())
         if (std::function<void()> open = OpenLeagueAction()) open();
+}
+
+bool MainMenuCanvasWindow::TryOpenAdRewardSkinPopup() {
+    auto* popups = GetCanvasWindowElement<MainMenuPopupsWindowElement>();
+    return popups && popups->TryOpenAdRewardSkinPopup();
 }
 
 bool MainMenuCanvasWindow::IsLeagueChange() {
