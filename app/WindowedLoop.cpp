@@ -8,7 +8,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/window/FrontEnd.h"
+#include "engine/window/SdlUrlBackend.h"
 
 namespace Brawnex::App {
 
@@ -35,6 +37,8 @@ bool RunWindowed(const WindowedOptions& options, long& framesRun) {
     settings.fullscreen = options.fullscreen;
     settings.vsync = options.vsync;
     if (!front.Open(settings)) return false;
+    if (options.openUrls) engine->Service<engine::UrlOpener>().SetBackend(
+        std::make_shared<engine::SdlUrlBackend>());
 
     using Clock = std::chrono::steady_clock;
     const bool fixedStep = !options.screenshot.empty();

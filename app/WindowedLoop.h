@@ -25,6 +25,9 @@ struct WindowedOptions {
     std::string scene;
     /// Called before each engine frame (scripted taps, a requested window).
     std::function<void()> beforeFrame;
+    /// Addresses the game opens go to the desktop's browser; off for scripted
+    /// runs, which only record them.
+    bool openUrls = false;
 };
 
 /// Parses "1280x720"; false for anything else or sizes below 16.

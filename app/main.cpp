@@ -303,6 +303,9 @@ int main(int argc, char** argv) {
         scriptedTaps.BeforeFrame();
     };
     windowed.beforeFrame = beforeFrame;
+    // Only a player at the desktop gets a browser: a run with a frame count
+    // or taps is scripted and only records the addresses.
+    windowed.openUrls = windowed.frames < 0 && tapTexts.empty();
 
     if (headless && !askedHeadless)
         std::fprintf(stderr,

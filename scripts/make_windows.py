@@ -602,6 +602,104 @@ def menu_popup(p, parent, name, type_name, title, term, body, body_term, accept,
     return o
 
 
+PRIVACY_POLICY_URL = "https://brawler.example/privacy"
+
+
+def settings_toggle(p, parent, name, on_sprite, off_sprite, caption, term, rect, type_name,
+                    fields=None):
+    """A round settings switch with its glyph (the on and off sprites) and a
+    caption under it. Handles: .button, .icon, .caption, .setting."""
+    o = icon_button(p, parent, name, on_sprite, rect)
+    o.parts["caption"] = text(p, o, "Caption", caption, at(0.5, 0, 0, -10, 260, 60, py=1), 36,
+                              INK, auto=True, term=term)
+    setting = {"button": ref(o.button), "buttonImage": ref(o.icon.image),
+               "enableSprite": on_sprite, "disableSprite": off_sprite}
+    setting.update(fields or {})
+    o.parts["setting"] = o.add("Brawnex.UI." + type_name, setting)
+    return o
+
+
+def options_popup(p, parent):
+    """The main menu's options popup over the menu's shared overlay: music,
+    sound and vibration switches, the language button (its caption names the
+    current language in that language), the player's name field, the
+    privacy-policy link and the version label. Handles: .popup."""
+    o = popup(p, parent, "OptionsPopup", "Settings", 860, 1240, own_blackout=False,
+              term="Options/Title")
+    o.parts["group"] = o.frame.add("Engine.CanvasGroup")
+    row = p.obj("Switches", o.content, band(0.72, 0.98))
+    music = settings_toggle(p, row, "MusicButton", "UI/MusicOn", "UI/MusicOff", "Music",
+                            "Options/Music", at(0.18, 0.62, 0, 0, 170, 170),
+                            "AudioSettingsButton", {"audioTypes": [1]})
+    sound = settings_toggle(p, row, "SoundButton", "UI/SoundOn", "UI/SoundOff", "Sound",
+                            "Options/Sound", at(0.5, 0.62, 0, 0, 170, 170),
+                            "AudioSettingsButton", {"audioTypes": [2, 3]})
+    vibration = settings_toggle(p, row, "VibrationButton", "UI/VibrationOn", "UI/VibrationOff",
+                                "Vibration", "Options/Vibration", at(0.82, 0.62, 0, 0, 170, 170),
+                                "VibrationSettingsButton")
+    text(p, o.content, "LanguageCaption", "Language", band(0.6, 0.68), 38, INK, term="Options/Language")
+    language = button(p, o.content, "LanguageButton", "English", band(0.5, 0.6, 140, 140), "Blue",
+                      term="Options/LanguageName")
+    language.parts["setting"] = language.add("Brawnex.UI.LanguageSettingsButton",
+                                             {"button": ref(language.button)})
+    text(p, o.content, "NameCaption", "Name", band(0.4, 0.48), 38, INK, term="Options/Name")
+    field = panel(p, o.content, "NameField", band(0.3, 0.4, 140, 140), "UI/Slot")
+    value = text(p, field, "Text", "Player", stretch(30, 6, 30, 6), 44, wrap=False)
+    field.parts["input"] = field.add("Engine.UI.InputField",
+                                     {"targetGraphic": ref(field.image),
+                                      "textComponent": ref(value.text), "characterLimit": 16})
+    field.add("Brawnex.UI.SetPlayerNamePanel", {"nicknameField": ref(field.input)})
+    link = button(p, o.content, "PrivacyButton", "Privacy policy", band(0.13, 0.23, 140, 140),
+                  "Purple", size=40, term="Options/Privacy")
+    link.parts["setting"] = link.add("Brawnex.UI.OpenUrlSettingsButton",
+                                     {"button": ref(link.button), "urlAddress": PRIVACY_POLICY_URL})
+    version = text(p, o.content, "Version", "ver.", band(0.0, 0.07), 32, rgba(112, 120, 140),
+                   bold=False)
+    version.add("Brawnex.UI.GameVersionTextController", {"versionText": ref(version.text)})
+    fields = {"closePopupButton": ref(o.close.button), "delayOpenDuration": 0.1,
+              "popupTransform": ref(o.frame), "canvasGroup": ref(o.group),
+              "soundButton": ref(sound.setting), "musicButton": ref(music.setting),
+              "vibrationButton": ref(vibration.setting), "urlButton": ref(link.setting),
+              "languageButton": ref(language.setting)}
+    fields.update(POPUP_STEPS)
+    o.parts["popup"] = o.add("Brawnex.UI.MainMenuOptionsPopupController", fields)
+    return o
+
+
+def rate_us_popup(p, parent):
+    """The rate-us popup: five stars (empty until one is tapped), a later
+    button alone until then, and later and rate buttons after. Handles: .popup."""
+    o = popup(p, parent, "RateUsPopup", "Rate us", 860, 760, own_blackout=False,
+              term="Popups/RateUs_Title")
+    o.parts["group"] = o.frame.add("Engine.CanvasGroup")
+    text(p, o.content, "Body", "Do you enjoy the fights?", band(0.7, 0.95), 44, INK, auto=True,
+         term="Popups/RateUs_Body")
+    row = p.obj("Stars", o.content, band(0.38, 0.66))
+    stars = []
+    for i in range(5):
+        star = icon_button(p, row, "Star%d" % (i + 1), "UI/StarEmpty",
+                           at(0.1 + 0.2 * i, 0.5, 0, 0, 140, 140), back=None)
+        stars.append({"Key": i + 1, "Value": ref(star.button)})
+    only = p.obj("OnlyDecline", o.content, band(0, 0.3))
+    later = button(p, only, "LaterButton", "Later", at(0.5, 0.5, 0, 0, 420, 140), "Red",
+                   term="Popups/RateUs_Later")
+    both = p.obj("DeclineAndAccept", o.content, band(0, 0.3), active=False)
+    later2 = button(p, both, "LaterButton", "Later", at(0.27, 0.5, 0, 0, 340, 140), "Red",
+                    term="Popups/RateUs_Later")
+    rate = button(p, both, "RateButton", "Rate", at(0.73, 0.5, 0, 0, 340, 140), "Green",
+                  term="Popups/RateUs_Rate")
+    fields = {"closePopupButton": ref(o.close.button), "delayOpenDuration": 0.1,
+              "popupTransform": ref(o.frame), "canvasGroup": ref(o.group),
+              "goToShopButton": ref(rate.button),
+              "declineButtons": [ref(later.button), ref(later2.button)],
+              "onlyDeclineButton": ref(only), "declineAndAcceptButtons": ref(both),
+              "stars": {"list": stars}, "defaultStarSprite": "UI/StarEmpty",
+              "activeStarSprite": "UI/Star"}
+    fields.update(POPUP_STEPS)
+    o.parts["popup"] = o.add("Brawnex.UI.MainMenuRateUsPopupController", fields)
+    return o
+
+
 # The upgrade buttons' looks by status: background, action term, tint.
 UPGRADE_LOOKS = (("NotEnoughMoney", "UI/ButtonGrey", "Upgrades/Buy", rgba(150, 158, 176)),
                  ("MoneyUpgrade", "UI/ButtonGreen", "Upgrades/Buy", rgba(255, 214, 74)),
@@ -726,7 +824,7 @@ def main_menu():
                          back=None)
     cups = league.add("Brawnex.UI.ExpendableElementsTarget",
                       {"bounceScale": 1.12, "bounceDuration": 0.2})
-    icon_button(p, root, "OptionsButton", "UI/Gear", at(1, 1, -90, -240, 130, 130))
+    gear = icon_button(p, root, "OptionsButton", "UI/Gear", at(1, 1, -90, -240, 130, 130))
     icon_button(p, root, "RouletteButton", "Rewards/Roulette", at(1, 1, -90, -400, 150, 150),
                 back=None)
     upgrades = upgrade_buttons(p, root)
@@ -780,12 +878,22 @@ def main_menu():
     icon(p, gems.content, "GemPack", "Currency/GemPackSmall", band(0.3, 0.62, 250, 250))
     free_skin = free_skin_popup(p, popups)
     buttons.fields["adRewardSkinButton"] = ref(free_skin_slot)
+    rate_us = rate_us_popup(p, popups)
     popups_part = popups.add("Brawnex.UI.MainMenuPopupsWindowElement",
                              {"mainMenuNotEnoughGemsPopup": ref(gems.popup),
                               "mainMenuNotEnoughCoinsNotEnoughCoinsPopup": ref(coins.popup),
+                              "mainMenuRateUsPopup": ref(rate_us.popup),
                               "adRewardSkinPopup": ref(free_skin)})
+    # The options popup lies over the overlay with the others; its part sits
+    # on the gear button.
+    options = options_popup(p, popups)
+    options_part = gear.add("Brawnex.UI.OptionsCanvasWindowElement",
+                            {"optionsPopupButton": ref(gear.button),
+                             "optionsPopupPanel": ref(options.popup),
+                             "isOptionsPopupActive": True})
     comp.fields["canvasWindowElements"] = [ref(bar.part), ref(buttons), ref(popups_part),
-                                           ref(blackout.part), ref(upgrades.part)]
+                                           ref(options_part), ref(blackout.part),
+                                           ref(upgrades.part)]
     comp.fields.update({"currencyElementsSpawnPoint": ref(spawn),
                         "upgradeButtonsParent": ref(upgrades), "leagueButtonTransform": ref(league),
                         "startGamePanelTransform": ref(start),

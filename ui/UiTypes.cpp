@@ -33,6 +33,7 @@
 #include "ui/screens/main_menu/ChangeMenuButtonsWindowElementController.h"
 #include "ui/screens/main_menu/MainMenuPopupsWindowElement.h"
 #include "ui/screens/main_menu/MobileNotificationPopupController.h"
+#include "ui/screens/main_menu/SettingsScreenTypes.h"
 #include "ui/screens/main_menu/CurrencyCanvasWindowElement.h"
 #include "ui/screens/main_menu/DynamicScrollFitter.h"
 #include "ui/screens/main_menu/SlicedSlider.h"
@@ -197,6 +198,7 @@ void RegisterUiTypes() {
     RegisterResultScreens();
     RegisterBattleHud();
     RegisterMainMenuScreens();
+    RegisterSettingsScreenTypes();
     RegisterUpgradesTypes();
     engine::RegisterComponent<SortingButton, engine::MonoBehaviour>("Brawnex.UI.SortingButton");
     engine::RegisterComponent<WeaponStockSortingButton, SortingButton>(

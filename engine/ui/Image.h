@@ -31,6 +31,8 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite);
     /// "Sheet/Name" or "Name" from the UI sprite sheets; empty clears it.
     void SetSprite(std::string_view name);
+    /// The sprite's name as set (loaded or not).
+    const std::string& spriteName() const { return spriteName_; }
     /// Drawn instead of `sprite` while set (state swaps).
     const std::shared_ptr<Sprite>& overrideSprite() const { return overrideSprite_; }
     void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { overrideSprite_ = std::move(sprite); }

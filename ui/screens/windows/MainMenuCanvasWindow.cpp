@@ -18,6 +18,8 @@
 #include "ui/screens/main_menu/ChangeMenuButtonsWindowElement.h"
 #include "ui/screens/main_menu/CurrencyCanvasWindowElement.h"
 #include "ui/screens/main_menu/MainMenuPopupsWindowElement.h"
+#include "ui/screens/main_menu/MainMenuRateUsElementController.h"
+#include "ui/screens/main_menu/OptionsCanvasWindowElement.h"
 #include "ui/screens/upgrades/UpgradeButtonCanvasWindowElement.h"
 #include "ui/screens/windows/FighterPreviewCanvasWindow.h"
 #include "ui/screens/windows/LeagueCanvasWindow.h"
@@ -50,6 +52,19 @@ void MainMenuCanvasWindow::Construct(
     cupsMax = league.GetNeededCupsOfLastAccessLeague();
     lastCurrentCups = currency.GetCurrencyValue(CurrencyType::Cups);
     lastLeagueType = league.GetLeagueTypeByCups(lastCurrentCups);
+}
+
+void MainMenuCanvasWindow::ConstructRateUs(
+    engine::Optional<MainMenuRateUsElementController> rateUs) {
+    rateUsElementController = rateUs.Get().get();
+}
+
+bool MainMenuCanvasWindow::TryOpenRateUsPopup() {
+    if (!rateUsElementController || !rateUsElementController->ShouldShowRateUs()) return false;
+    auto* popups = GetCanvasWindowElement<MainMenuPopupsWindowElement>();
+    if (!popups) return false;
+    popups->OpenRateUsPopup();
+    return true;
 }
 
 void MainMenuCanvasWindow::OnDestroy() {
@@ -147,9 +162,11 @@ void MainMenuCanvasWindow::SetElementsStatus(bool status) {
         blackout->SetBlackoutInvisible(true);
     if (auto* buttons = GetCanvasWindowElement<ChangeMenuButtonsWindowElement>())
         buttons->SetElementsStatus(status);
-    if (auto* bar = CurrencyCanvasWindowElement()) bar->SetButtonsInteractableStatuses(status);
+    if (auto* options = GetCanvasWindowElement<OptionsCanvasWindowElement>())
+        options->SetElementsStatus(status);
     if (auto* upgrades = GetCanvasWindowElement<UpgradeButtonCanvasWindowElement>())
         upgrades->SetUpgradeButtonsInteractableStatus(status);
+    if (auto* bar = CurrencyCanvasWindowElement()) bar->SetButtonsInteractableStatuses(status);
 }
 
 std::function<void()> MainMenuCanvasWindow::OpenLeagueAction() {
@@ -176,7 +193,7 @@ void MainMenuCanvasWindow::RefreshCurrencies() {
         RefreshCupsCurrencyVisualImmediately();
         RefreshCoinsCurrencyVisualImmediately(0);
         SetElementsStatus(true);
-        TryOpenAdRewardSkinPopup();
+        if (!TryOpenAdRewardSkinPopup()) TryOpenRateUsPopup();
         return;
     }
     wasBattleEnded = false;
@@ -261,8 +278,11 @@ void MainMenuCanvasWindow::OnOpenLastWindow() {
     SetElementsStatus(true);
     // The free-skin offer first; the league window waits for the next show.
     if (TryOpenAdRewardSkinPopup()) return;
-    if (IsLeagueChange())
+    if (IsLeagueChange()) {
         if (std::function<void()> open = OpenLeagueAction()) open();
+        return;
+    }
+    TryOpenRateUsPopup();
 }
 
 bool MainMenuCanvasWindow::TryOpenAdRewardSkinPopup() {

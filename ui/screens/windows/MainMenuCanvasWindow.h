@@ -22,6 +22,7 @@
 #include "services/notifications/IMobileNotificationService.h"
 #include "ui/framework/AnimatedCanvasWindow.h"
 #include "ui/screens/contracts/IMainMenuTutorialWindow.h"
+#include "ui/screens/main_menu/MainMenuRateUsElementController.h"
 #include "ui/screens/main_menu/MainMenuTransitionType.h"
 
 
@@ -42,6 +43,11 @@ public:
     void Construct(Currency::ICurrencyService& currencyService, IBattleService& battleService,
                    ICanvasService& canvasService, const LeagueProgress& leagueProgress,
                    MobileNotifications::IMobileNotificationService& mobileNotificationService);
+    /// The rate-us controller, whose pending request the menu shows (none
+    /// where the canvas service made no controllers).
+    void ConstructRateUs(engine::Optional<MainMenuRateUsElementController> rateUsElementController);
+    static constexpr auto InjectMethods =
+        std::tuple{&MainMenuCanvasWindow::Construct, &MainMenuCanvasWindow::ConstructRateUs};
 
     /// The ad banner, the deep link (which may open another window in place
     /// of the menu), the fly-in window, the show, then the currency refresh.
@@ -122,11 +128,14 @@ private:
     /// A replay step runs only while the menu shows: once the player has
     /// left it, the rest of the replay (and the window it may open) is dropped.
     bool IsShown() const;
+    /// Opens the rate-us popup when a request is pending; true when it did.
+    bool TryOpenRateUsPopup();
 
     MainMenuTransitionType mainMenuTransitionType = MainMenuTransitionType::League;
     UI::CurrencyCanvasWindowElement* currencyCanvasWindowElement = nullptr;
     MobileNotifications::IMobileNotificationService* mobileNotificationService = nullptr;
     ICanvasService* canvasService = nullptr;
+    MainMenuRateUsElementController* rateUsElementController = nullptr;
     Currency::ICurrencyService* currencyService = nullptr;
     IBattleService* battleService = nullptr;
     const LeagueProgress* leagueProgress = nullptr;
