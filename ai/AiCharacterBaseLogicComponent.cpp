@@ -1,5 +1,6 @@
 #include "ai/AiCharacterBaseLogicComponent.h"
 
+#include <chrono>
 #include <exception>
 
 #include "ai/locations/AiCharacterLocationActivityState.h"
@@ -159,6 +160,11 @@ void AiCharacterBaseLogicComponent::WaitForAsyncUpdate() {
 
 void AiCharacterBaseLogicComponent::LaunchAsyncUpdate() {
     if (!pendingAsyncUpdate_) return;
+    if (static_cast<double>(lastAsyncNanos_.load(std::memory_order_relaxed)) * 1e-9 <
+        kInlineTaskSeconds) {
+        RunPendingAsyncUpdate();
+        return;
+    }
     asyncUpdateTask = asyncUpdateTasks_.Run(std::move(pendingAsyncUpdate_));
     pendingAsyncUpdate_ = nullptr;
 }
@@ -196,7 +202,12 @@ void AiCharacterBaseLogicComponent::StartAsyncUpdate() {
     asyncUpdateState_ = state;
     pendingAsyncUpdate_ = [this, state] {
         const AsyncScope scope(this);
+        const auto start = std::chrono::steady_clock::now();
         state->OnStateAsyncUpdate();
+        lastAsyncNanos_.store(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                  std::chrono::steady_clock::now() - start)
+                                  .count(),
+                              std::memory_order_relaxed);
     };
 }
 

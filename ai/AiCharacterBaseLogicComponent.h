@@ -37,6 +37,7 @@
 // current state begins once every fighter of the battle has joined.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -70,6 +71,11 @@ public:
     /// brain's queued task starts at the first, all are waited for at the second.
     static constexpr int kAsyncLaunchOrder = -20;
     static constexpr int kAsyncJoinOrder = -10;
+    /// A task whose last run took less than this (s) runs on the main thread
+    /// at its launch: queueing it and waking a worker would cost more. Both
+    /// ways it runs between the launch and the join, so the step's result
+    /// is the same.
+    static constexpr double kInlineTaskSeconds = 40e-6;
     using Inject =
         engine::InjectCtor<IBattleService&, ICharacterEntity&,
                            const IDataHoldable<CharacterBodyData>&, engine::TickableManager&,
@@ -160,6 +166,10 @@ private:
     bool isTicking_ = false;
     bool isPollingStart_ = false;
     engine::TaskHandle asyncUpdateTask;
+    /// How long the last asynchronous half ran (ns; written by whichever
+    /// thread ran it, read at the next launch). Starts high: the first goes
+    /// to the pool.
+    std::atomic<int64_t> lastAsyncNanos_{1'000'000'000};
     /// The queued asynchronous half, not yet launched (main thread).
     std::function<void()> pendingAsyncUpdate_;
     engine::Engine* engine_ = nullptr;

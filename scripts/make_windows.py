@@ -684,9 +684,9 @@ def rate_us_popup(p, parent):
     later = button(p, only, "LaterButton", "Later", at(0.5, 0.5, 0, 0, 420, 140), "Red",
                    term="Popups/RateUs_Later")
     both = p.obj("DeclineAndAccept", o.content, band(0, 0.3), active=False)
-    later2 = button(p, both, "LaterButton", "Later", at(0.27, 0.5, 0, 0, 340, 140), "Red",
+    later2 = button(p, both, "LaterButton", "Later", at(0.27, 0.5, 0, 0, 320, 140, px=0.5), "Red",
                     term="Popups/RateUs_Later")
-    rate = button(p, both, "RateButton", "Rate", at(0.73, 0.5, 0, 0, 340, 140), "Green",
+    rate = button(p, both, "RateButton", "Rate", at(0.73, 0.5, 0, 0, 320, 140, px=0.5), "Green",
                   term="Popups/RateUs_Rate")
     fields = {"closePopupButton": ref(o.close.button), "delayOpenDuration": 0.1,
               "popupTransform": ref(o.frame), "canvasGroup": ref(o.group),

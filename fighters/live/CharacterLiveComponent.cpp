@@ -236,6 +236,16 @@ void CharacterLiveComponent::TriggerDeath(DeathType::Type type, DeathSounds deat
     onPlayerDeath.Invoke(characterEntity);
 }
 
+void CharacterLiveComponent::RestBelowKillDepth() {
+    if (isAlive) return;
+    engine::Transform* main = MainTransform(characterEntity);
+    if (!main || main->position().y >= kKillDepth) return;
+    engine::GameObject* root = characterEntity.RootObject();
+    if (!root) return;
+    for (engine::Rigidbody* body : root->GetComponentsInChildren<engine::Rigidbody>())
+        if (!body->IsSleeping()) body->Sleep();
+}
+
 void CharacterLiveComponent::TriggerAlive() {
     if (CharacterBodyPartsControl* body = bodyData.BodyPartsControl()) {
         body->SetBodyCollidersStatus(true);

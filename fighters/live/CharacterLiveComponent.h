@@ -41,6 +41,9 @@ class CharacterLiveComponent : public ICharacterLiveComponent, public engine::IT
 public:
     /// Seconds from a death without a type to its smoke (unscaled).
     static constexpr float DELAYED_EFFECT_KILL = 2.5f;
+    /// Depth (m, world y) below every arena's kill zones: a dead fighter's
+    /// body that falls past it is put to sleep and leaves the step.
+    static constexpr float kKillDepth = -50.0f;
 
     using TextMessages = UI::ITextMessageIndicatorsCanvasElementController;
     using Inject = engine::InjectCtor<
@@ -92,7 +95,10 @@ public:
     /// Decides immortality for the battle, revives, joins the frame tick.
     void Initialize() override;
     void DeInitialize() override;
-    void Tick() override { HealthGenerationProcess(); }
+    void Tick() override {
+        HealthGenerationProcess();
+        RestBelowKillDepth();
+    }
 
     /// The fighter credited with this fighter's death, as of now; null when none.
     ICharacterEntity* KillerCharacter() const { return killerCharacter.get(); }
@@ -120,6 +126,9 @@ private:
     void PlaySound(FighterCharacterSoundType type);
     /// The death's end of the body: tails off, skin hidden.
     void HideCharacter();
+    /// A dead fighter below kKillDepth: its bodies sleep (a revive moves
+    /// them, which wakes them).
+    void RestBelowKillDepth();
 
     engine::Event<ICharacterEntity&> onPlayerDeath;
     engine::Event<ICharacterEntity&> onPlayerAlive;

@@ -138,6 +138,11 @@ TEST_F(AiBrain, TheWorkerHalfRunsOnAWorkerAndTheDirectionsComeFromTheSyncHalf) {
         s.SetMoveDirection({0, 0, 1});
         s.SetRotationDirection({1, 0, 0});
     };
+    // Longer than a half that runs at its launch.
+    a->onAsync = [](ScriptedState&) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(
+            4 * AiCharacterBaseLogicComponent::kInlineTaskSeconds));
+    };
     // Each task is left to a worker before the wait could run it on the main
     // thread.
     WhileTheTasksRun([&] {
@@ -160,6 +165,36 @@ TEST_F(AiBrain, TheWorkerHalfRunsOnAWorkerAndTheDirectionsComeFromTheSyncHalf) {
     EXPECT_EQ(fighter.motionFake.moves.back(), Vector3(0, 0, 1));
     ASSERT_FALSE(fighter.motionFake.rotations.empty());
     EXPECT_EQ(fighter.motionFake.rotations.back(), Vector3(1, 0, 0));
+}
+
+TEST_F(AiBrain, AShortWorkerHalfRunsOnTheMainThreadAtItsLaunchAndALongOneGoesBackToAWorker) {
+    std::atomic<bool> slow{false};
+    a->onAsync = [&](ScriptedState&) {
+        if (slow.load())
+            std::this_thread::sleep_for(std::chrono::duration<double>(
+                4 * AiCharacterBaseLogicComponent::kInlineTaskSeconds));
+    };
+    // Between the launch and the join: a task on the pool is left to a
+    // worker before the join could run it on the main thread.
+    int frame = 0;
+    WhileTheTasksRun([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (a->asyncCount.load() < frame && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+    });
+    const auto step = [&] {
+        ++frame;
+        RunFrames(1);
+        return a->asyncThread.load() == std::this_thread::get_id();
+    };
+    // The first goes to a worker (its cost is not known yet); then short ones
+    // run at their launch.
+    EXPECT_FALSE(step());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(step()) << i;
+    slow = true;
+    EXPECT_TRUE(step());  // the last one was short
+    EXPECT_FALSE(step());
+    EXPECT_EQ(a->asyncCount.load(), frame);
 }
 
 TEST_F(AiBrain, ADeadOrBlockedFighterStopsButKeepsItsRotation) {

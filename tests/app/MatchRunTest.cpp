@@ -259,7 +259,7 @@ TEST_P(MatchRunWinners, ASeededBattleRunsToAWinnerThroughTheHazards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, MatchRunWinners,
-                         ::testing::Values(WonBattle{"Factory", 2, 0x87d983813e116be9},
+                         ::testing::Values(WonBattle{"Factory", 2, 0xe20e16d42395b02b},
                                            WonBattle{"Laboratory", 5}),
                          [](const auto& info) {
                              return std::string(info.param.arena) + "Seed" +

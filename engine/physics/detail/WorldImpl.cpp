@@ -58,6 +58,23 @@ FilterInfo InfoOf(const btCollisionObject* obj) {
     return {false, false, false, nullptr};
 }
 
+// The Bullet world without the per-step bounds update of static colliders:
+// they move only when code moves them, and SyncTransforms updates their
+// bounds then. Left alone, they also settle in the broadphase's tree of
+// fixed proxies, which the step's moving proxies are tested against.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* obj = m_collisionObjects[i];
+            if (obj->isStaticObject()) continue;
+            if (m_forceUpdateAllAabbs || obj->isActive()) updateSingleAabb(obj);
+        }
+    }
+};
+
 int GroupOf(int layer) {
     return static_cast<int>(1u << layer);
 }
@@ -210,10 +227,10 @@ WorldImpl::WorldImpl(Engine& engine) : engine_(engine), layers_(PhysicsLayers::L
     filter_ = std::make_unique<PairFilter>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     solver_ = std::make_unique<JointSolver>();
-    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                          solver_.get(), configuration_.get());
+    dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                solver_.get(), configuration_.get());
     dynamics_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
-    // Static colliders are moved only by code, which updates their boxes.
+    // Sleeping bodies keep their boxes too.
     dynamics_->setForceUpdateAllAabbs(false);
     btContactSolverInfo& info = dynamics_->getSolverInfo();
     info.m_numIterations = 6;

@@ -331,6 +331,28 @@ TEST_F(CharacterLiveComponentTest, EachDeathTypeHasItsEffectAndAnUntypedOneSmoke
     }
 }
 
+TEST_F(CharacterLiveComponentTest, ADeadFighterFallingPastTheKillDepthSleepsALivingOneFallsOn) {
+    auto dead = Make("Dead");
+    auto alive = Make("Alive");
+    const float start = CharacterLiveComponent::kKillDepth + 0.5f;
+    for (LiveFighter* f : {dead.get(), alive.get()}) {
+        f->stub.body->SetUseGravity(true);
+        f->stub.root->transform()->SetPosition({0, start, 0});
+    }
+    dead->live->TriggerDeath(DeathType::Type::None, DeathSounds::None);
+    RunFrames(1);
+    EXPECT_FALSE(dead->stub.body->IsSleeping());  // above it, it falls
+    Seconds(1.0f);
+    ASSERT_TRUE(dead->stub.body->IsSleeping());
+    const float rest = dead->stub.root->transform()->position().y;
+    EXPECT_LT(rest, CharacterLiveComponent::kKillDepth);
+    EXPECT_GT(rest, CharacterLiveComponent::kKillDepth - 1.0f);
+    Seconds(1.0f);
+    EXPECT_EQ(dead->stub.root->transform()->position().y, rest);
+    EXPECT_FALSE(alive->stub.body->IsSleeping());
+    EXPECT_LT(alive->stub.root->transform()->position().y, rest - 5.0f);
+}
+
 TEST_F(CharacterLiveComponentTest, InTheTutorialThePlayersFighterCannotDie) {
     auto context = std::make_shared<BattleContext>();
     context->SetBattleType(BattleType::Tutorial);

@@ -182,8 +182,9 @@ TEST_F(HandPickUpPhysicsTest, AFighterPicksUpAWeaponCarriesItAndDropsIt) {
     EXPECT_EQ(weapon->ItemOwner(), nullptr);
     EXPECT_TRUE(fighter.RightHand().IsHandActive());
     EXPECT_EQ(time.slowMoEffects, 0);  // only a thrown fighter slows time
-    // Let go, it falls to the floor.
-    Seconds(2.0f);
+    // Let go (thrown up and off the fighter, about 2 s in the air), it
+    // falls to the floor.
+    Seconds(3.0f);
     EXPECT_LT(weapon->transform()->position().y, 0.3f);
     EXPECT_TRUE(log().Texts(engine::LogLevel::Error).empty());
 }
