@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <type_traits>
 #include <vector>
 
 #include "engine/EngineTypes.h"
@@ -21,7 +22,9 @@
 #include "tests/support/services/FakePreferenceManager.h"
 #include "tests/support/ui/StubCanvasService.h"
 #include "ui/UiTypes.h"
+#include "engine/ui/Text.h"
 #include "ui/screens/roulette/RouletteCanvasWindowElementController.h"
+#include "ui/screens/roulette/RouletteCanvasWindowRewardPreviewElement.h"
 #include "ui/screens/roulette/RouletteCanvasWindowRewardPreviewElementController.h"
 #include "ui/screens/windows/FighterPreviewCanvasWindow.h"
 #include "ui/screens/windows/LeagueCanvasWindow.h"
@@ -244,6 +247,50 @@ TEST_F(RouletteControllersTest, AnUnknownReturnPointIsLoggedAfterTheRouletteHide
     preview.ApplyReward();
     EXPECT_EQ(hidden, (std::vector<std::string>{"Roulette"}));
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Unknown roulette window close path 9"));
+}
+
+TEST_F(RouletteControllersTest, TheSpinsEndOpensThePanelOfTheRewardsKind) {
+    auto* part = engine::GameObject::Create("RewardPreview")
+                     ->AddComponent<RouletteCanvasWindowRewardPreviewElement>();
+    part->Construct(element, preview);
+    auto panel = [&](auto* typeTag, const char* name) {
+        using T = std::remove_pointer_t<decltype(typeTag)>;
+        auto* go = engine::GameObject::Create(name);
+        go->transform()->SetParent(part->transform(), false);
+        auto* p = go->AddComponent<T>();
+        p->Construct(canvas, element, preview);
+        go->SetActive(false);
+        return p;
+    };
+    auto* skin = panel(static_cast<RouletteRewardPreviewSubWindowSkin*>(nullptr), "SkinPanel");
+    auto* dup = panel(static_cast<RouletteRewardPreviewSubWindowSkinDuplicate*>(nullptr), "Dup");
+    auto* gems = panel(static_cast<RouletteRewardPreviewSubWindowCurrency*>(nullptr), "Gems");
+    auto* gemsCount = engine::GameObject::Create("Count")->AddComponent<engine::Text>();
+    gems->rewardCountText = gemsCount;
+    auto* payback = engine::GameObject::Create("Payback")->AddComponent<engine::Text>();
+    dup->rewardCountText = payback;
+    dup->rewardCountTemplate = "+{0}";
+    part->skinRewardSubWindow = skin;
+    part->skinRewardDuplicateSubWindow = dup;
+    part->currencyRewardSubWindows.Set(CurrencyType::Gems, gems);
+    auto spinEnds = [&](std::shared_ptr<Roulette::RouletteReward> reward) {
+        part->OnCanvasWindowShowBegin();
+        generator.next = std::move(reward);
+        element.GenerateReward();
+        element.OnCompleteRouletteSpin().Invoke();
+        return std::vector<bool>{skin->gameObject()->activeSelf(), dup->gameObject()->activeSelf(),
+                                 gems->gameObject()->activeSelf()};
+    };
+    EXPECT_EQ(spinEnds(Gems(25)), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(gemsCount->text(), "25");
+    EXPECT_EQ(spinEnds(WonSkin("Brawler")), (std::vector<bool>{true, false, false}));
+    auto owned = WonSkin("Rookie");
+    owned->SetIsDuplicate(true);
+    owned->SetCurrencyPaybackType(CurrencyType::Coins);
+    owned->SetCurrencyPaybackValue(200);
+    // A stand-in handler leaves the duplicate flag as drawn.
+    EXPECT_EQ(spinEnds(owned), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(payback->text(), "+200") << "a whole payback prints without decimals";
 }
 
 }  // namespace
