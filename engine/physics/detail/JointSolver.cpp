@@ -7,6 +7,16 @@
 
 namespace engine::detail {
 
+JointSolver::JointSolver() {
+    UseRows(DefaultRowSolver());
+}
+
+void JointSolver::UseRows(RowSolverKind kind) {
+    rows_ = kind;
+    setConstraintRowSolverGeneric(GenericRow(kind, *this));
+    setConstraintRowSolverLowerLimit(LowerLimitRow(kind, *this));
+}
+
 namespace {
 
 const ObjectTag* TagOf(const btCollisionObject* obj) {
