@@ -201,6 +201,15 @@ TEST_F(RateUsPopupTest, APendingRequestOpensWithTheMenuAndAGoodRatingGoesToTheSt
     EXPECT_EQ(Opened(), (std::vector<std::string>{kStorePage}));
 }
 
+TEST_F(RateUsPopupTest, AfterABattleThePopupOpensOnceTheGainsHavePlayed) {
+    EndBattle();
+    rateUs->SetShouldShowRateUs(true);
+    canvas->ShowWindow<MainMenuCanvasWindow>(true);
+    RunFrames(30);
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_FALSE(rateUs->ShouldShowRateUs());
+}
+
 TEST_F(RateUsPopupTest, ALowRatingOrDeclineOnlyCloses) {
     canvas->ShowWindow<MainMenuCanvasWindow>(true);
     RunFrames(5);
