@@ -17,6 +17,20 @@ void JointSolver::UseRows(RowSolverKind kind) {
     setConstraintRowSolverLowerLimit(LowerLimitRow(kind, *this));
 }
 
+btScalar JointSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
+                                                   btPersistentManifold** manifolds,
+                                                   int numManifolds,
+                                                   btTypedConstraint** constraints,
+                                                   int numConstraints,
+                                                   const btContactSolverInfo& info,
+                                                   btIDebugDraw* debugDrawer) {
+    const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+        bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info,
+        debugDrawer);
+    UseRows(rows_);
+    return result;
+}
+
 namespace {
 
 const ObjectTag* TagOf(const btCollisionObject* obj) {
