@@ -29,6 +29,9 @@ test suite runs it so). The sheets and the names:
   Rewards    one icon per reward kind (Gems, Weapon, Skin, Location, Tickets,
              Roulette, Coins), the roulettes by type (RouletteFree, Common,
              Rare) and the league reward panel's substrates, frames and light
+  Roulette   the reel's track (ReelTrack, nine-sliced), its tiles by reward
+             rarity (TileCommon, TileUncommon, TileRare, TileEpic,
+             TileLegendary) and the arrow (Pointer)
   Portraits  per skin of the wardrobe: <Skin>, <Skin>Locked (not bought),
              <Skin>Dead (the fallen fighter's avatar)
   Weapons    per weapon of the item settings: <Weapon>, <Weapon>Locked
@@ -775,6 +778,40 @@ def reward_frame(fill):
     return a.result()
 
 
+# ---- the roulette reel --------------------------------------------------------------
+
+# Rarity colours of the reel's tiles, Common to Legendary.
+RARITIES = (("Common", (GREY, GREY_DARK)), ("Uncommon", (GREEN, GREEN_DARK)),
+            ("Rare", (BLUE, BLUE_DARK)), ("Epic", (PURPLE, PURPLE_DARK)),
+            ("Legendary", (GOLD, GOLD_DARK)))
+
+
+def reel_track():
+    """The dark track the reel's tiles run along, with a gold rim (nine-sliced)."""
+    a = Art(128, 128)
+    a.shape(rounded(a, (4, 4, 124, 124), 30), (GOLD, GOLD_DARK), 3.5, shine=False)
+    a.shape(rounded(a, (14, 14, 114, 114), 22), (NAVY, NAVY_DARK), 2.5, shine=False)
+    return a.result()
+
+
+def reel_tile(fill):
+    """A reel tile: a light card in a thick ring of its rarity's colour."""
+    a = Art(128, 128)
+    a.shape(rounded(a, (4, 4, 124, 124), 24), fill, 3.0)
+    a.shape(rounded(a, (16, 16, 112, 112), 16), (CREAM, CREAM_DARK), 2.0, shine=False)
+    return a.result()
+
+
+def reel_pointer():
+    """The arrow over the reel: a red wedge pointing down from a gold hub."""
+    a = Art(96, 128)
+    wedge = polygon(a, [(20, 40), (76, 40), (48, 122)])
+    a.shape(wedge, (RED, RED_DARK), 3.5)
+    a.shape(ellipse(a, (24, 6, 72, 54)), (GOLD, GOLD_DARK), 3.5)
+    a.shape(ellipse(a, (40, 22, 56, 38)), (WHITE, GREY), 2.0, shine=False)
+    return a.result()
+
+
 # ---- portraits ---------------------------------------------------------------------
 
 # Per skin: skin tone, shirt, background, headwear (see HATS) and its colour.
@@ -1291,6 +1328,12 @@ def build():
     add("Rewards", "FrameUnavailable", reward_frame((GREY, GREY_DARK)), [32, 32, 32, 32])
     add("Rewards", "FrameReceived", reward_frame((YELLOW, YELLOW_DARK)), [32, 32, 32, 32])
     add("Rewards", "Light", shine_icon())
+
+    # The roulette reel: its track, a tile per rarity and the arrow.
+    add("Roulette", "ReelTrack", reel_track(), [40, 40, 40, 40])
+    for name, fill in RARITIES:
+        add("Roulette", "Tile" + name, reel_tile(fill))
+    add("Roulette", "Pointer", reel_pointer())
 
     # Portraits and weapons, from the settings.
     for skin in skin_names():

@@ -996,13 +996,167 @@ def transition():
     return p
 
 
+ROULETTE_HEADERS = (("Free", "Free roulette", "Roulette/FreeTitle", "Rewards/RouletteFree"),
+                    ("Common", "Roulette", "Roulette/CommonTitle", "Rewards/RouletteCommon"),
+                    ("Rare", "Rare roulette", "Roulette/RareTitle", "Rewards/RouletteRare"))
+RARITIES = ("Common", "Uncommon", "Rare", "Epic", "Legendary")
+# The reel's tile per currency and per skin group (a tile of the Roulette sheet).
+REEL_CURRENCY_TILES = (("Coins", "TileLegendary"), ("Gems", "TileEpic"), ("Tickets", "TileRare"))
+REEL_GROUP_TILES = {"Classic": "TileUncommon", "Sport": "TileRare", "Professions": "TileRare",
+                    "Monsters": "TileEpic", "Vip": "TileLegendary"}
+REEL_TILE = 200  # reference pixels
+REEL_GAP = 24
+
+
+def reel_icon(p, parent, name, tile, kind, picture, rect, active=False):
+    """A reel icon: its tile, the picture, a pin at its centre (what the
+    arrow reacts to) and the success pulse; a currency icon also has its
+    amount. Handles: .icon (the controller), .picture, .count."""
+    o = image(p, parent, name, "Roulette/" + tile, rect)
+    o.active = active
+    o.parts["picture"] = icon(p, o, "Picture", picture, stretch(34, 50, 34, 26))
+    pin = p.obj("Pin", o, at(0.5, 0.5, 0, 0, 10, 10))
+    anim = o.add("Engine.Animator", {"controller": "UI/RouletteIcon"})
+    fields = {"pinTransform": ref(pin), "animator": ref(anim), "rewardSuccessAnimationName": "Success"}
+    if kind == "Currency":
+        count = text(p, o, "Count", "0", at(0.5, 0, 0, 8, rect["sizeDelta"]["x"] - 30, 56, py=0),
+                     40, INK, auto=True, wrap=False)
+        o.parts["count"] = count
+        fields.update({"currencyTextTemplate": "{0}", "currencyCountText": ref(count.text)})
+    else:
+        fields["skinImage"] = ref(o.picture.image)
+    o.parts["icon"] = o.add("Brawnex.UI.Roulette%sRewardIconController" % kind, fields)
+    return o
+
+
+def skin_icons(p, parent, name):
+    """One inactive skin icon per rarity, each on its rarity's tile."""
+    box = p.obj(name, parent, at(0.5, 1, 0, -95, 270, 270, py=1))
+    icons = []
+    for rarity in RARITIES:
+        o = reel_icon(p, box, "Skin" + rarity, "Tile" + rarity, "Skin", "Portraits/Rookie", stretch())
+        icons.append({"Key": rarity, "Value": ref(o.icon)})
+    return box, {"list": icons}
+
+
 def roulette():
-    p, root, _ = window("RouletteCanvasWindow")
-    header(p, root, "Roulette")
-    icon(p, root, "Shine", "UI/Shine", at(0.5, 0.55, 0, 0, 1100, 1100))
-    icon(p, root, "Reel", "Rewards/RouletteCommon", at(0.5, 0.55, 0, 0, 820, 820))
-    button(p, root, "ApplyRewardButton", "Take", at(0.5, 0, 0, 240, 520, 150, py=0), "Green",
-           size=56)
+    p, root, comp = window("RouletteCanvasWindow", controller="UI/RouletteWindow")
+    comp.fields["showRewardsAnimationName"] = "ShowRewards"
+    bar = currency_bar(p, root, ("Coins", "Gems", "Tickets"))
+    # The headers, one per roulette type.
+    headers = p.obj("Headers", root, top_band(140, 150))
+    visuals = []
+    for kind, title, term, wheel in ROULETTE_HEADERS:
+        h = image(p, headers, kind + "Header", "UI/Header", at(0.5, 0.5, 0, 0, 720, 130),
+                  sliced=True)
+        h.active = kind == "Free"
+        icon(p, h, "Wheel", wheel, at(0, 0.5, 20, 4, 100, 100, px=0))
+        text(p, h, "Title", title, stretch(130, 18, 30, 10), 54, auto=True, term=term)
+        visuals.append({"Key": kind, "Value": ref(h)})
+    header_part = headers.add("Brawnex.UI.RouletteCanvasWindowHeaderElement",
+                              {"headerVisuals": {"list": visuals}})
+    icon(p, root, "Shine", "UI/Shine", at(0.5, 0.62, 0, 0, 1300, 1300))
+    # The reel: its track, the masked strip of icons and the arrow over it.
+    area = panel(p, root, "ReelArea", at(0.5, 0.62, 0, 0, 1040, 320), "Roulette/ReelTrack",
+                 raycast=False)
+    area.add("Engine.CanvasGroup")
+    view = p.obj("Viewport", area, stretch(30, 30, 30, 30))
+    view.add("Engine.UI.RectMask2D")
+    strip = p.obj("Icons", view, {"anchorMin": vec(0, 0.5), "anchorMax": vec(0, 0.5),
+                                  "pivot": vec(0, 0.5), "anchoredPosition": vec(0, 0),
+                                  "sizeDelta": vec(980, REEL_TILE)})
+    scrolling = strip.add("Brawnex.UI.CircularScrollingList",
+                          {"boxDistance": REEL_TILE + REEL_GAP})
+    pointer = icon(p, area, "Pointer", "Roulette/Pointer", at(0.5, 1, 0, 70, 96, 128, py=0.8))
+    point = p.obj("InteractPoint", pointer, at(0.5, 0, 0, 0, 10, 10))
+    arrow = pointer.add("Brawnex.UI.RouletteArrow",
+                        {"interactPoint": ref(point), "interactDistance": 150,
+                         "idleBackSpeed": 10, "angularLimit": 30,
+                         "minRotationForInteractAction": 22, "maxRotationForInteractAction": 30,
+                         "arrowSoundType": "TimerStepSound"})
+    templates = p.obj("IconTemplates", area, at(0.5, 0.5, 0, 0, 10, 10))
+    currency_templates = []
+    for name, tile in REEL_CURRENCY_TILES:
+        o = reel_icon(p, templates, name + "Icon", tile, "Currency", CURRENCY_ICONS[name],
+                      at(0.5, 0.5, 0, 0, REEL_TILE, REEL_TILE))
+        currency_templates.append({"Key": name, "Value": ref(o.icon)})
+    skin_templates = []
+    first_skin = None
+    for group in dict.fromkeys(g for g, _, _ in skins()):
+        first = next(s for g, s, _ in skins() if g == group)
+        o = reel_icon(p, templates, group + "Icon", REEL_GROUP_TILES.get(group, "TileCommon"),
+                      "Skin", "Portraits/" + first, at(0.5, 0.5, 0, 0, REEL_TILE, REEL_TILE))
+        first_skin = first_skin or o
+        skin_templates.append({"Key": group, "Value": ref(o.icon)})
+    reel = area.add("Brawnex.UI.RouletteRewardIconContainerControl", {
+        "baseSkinIconTemplate": ref(first_skin),
+        "skinRewardIconControllers": {"list": skin_templates},
+        "currencyRewardIconControllers": {"list": currency_templates},
+        "rewardIconsParent": ref(strip), "rouletteArrow": ref(arrow),
+        "scrollingList": ref(scrolling), "completeRouletteRollActionDelay": 3,
+        "maxElementsCount": 12, "loopsMax": 3, "rotationSpeed": 70, "slowDownRotationSpeed": 24,
+        "minRotationSpeed": 12, "stopRotationSpeed": 2,
+        "offsetBetweenMapIcons": REEL_GAP, "intrigueEffectGreaterCandidateProbability": 0.6,
+        "intrigueEffectPinOffset": vec(40, 0),
+        "chargeRouletteSoundType": "OpenPanelSound", "beginRollSoundType": "BaseButtonSound",
+        "loopRollSoundType": "TimerStepSound", "endRollSoundType": "TimerCompleteSound"})
+    reel_part = area.add("Brawnex.UI.RouletteCanvasWindowElement",
+                         {"rewardIconContainerControl": ref(reel)})
+    # The reward panels, one of which opens when the spin completes.
+    panels = p.obj("RewardPreview", root, stretch())
+
+    def reward_panel(name, title, term):
+        o = panel(p, panels, name, at(0.5, 0, 0, 190, 860, 740, py=0), "UI/PopupFrame")
+        o.active = False
+        head = image(p, o, "Header", "UI/Header", at(0.5, 1, 0, 50, 600, 120, py=1), sliced=True)
+        text(p, head, "Title", title, stretch(30, 18, 30, 10), 50, auto=True, term=term)
+        o.parts["apply"] = button(p, o, "ApplyButton", "Take", at(0.5, 0, 0, 40, 460, 150, py=0),
+                                  "Green", size=56, term="Roulette/Take")
+        o.parts["spawn"] = p.obj("SpawnPoint", o, at(0.5, 0.55, 0, 0, 10, 10))
+        return o
+
+    currency_panels = []
+    for name, _ in REEL_CURRENCY_TILES:
+        o = reward_panel(name + "Panel", "You won", "Roulette/YouWon")
+        shown = reel_icon(p, o, "RewardIcon", dict(REEL_CURRENCY_TILES)[name], "Currency",
+                          CURRENCY_ICONS[name], at(0.5, 1, 0, -95, 270, 270, py=1), active=True)
+        count = text(p, o, "RewardCount", "0", at(0.5, 0, 0, 210, 600, 90, py=0), 72, INK,
+                     auto=True, wrap=False)
+        o.add("Brawnex.UI.RouletteRewardPreviewSubWindowCurrency", {
+            "applyButton": ref(o.apply.button), "expendableElementsSpawnTransform": ref(o.spawn),
+            "expendableElementsTarget": ref(bar[name].visual), "rewardCountText": ref(count.text),
+            "rouletteCurrencyRewardIconController": ref(shown.icon), "rewardSound": "WinSound",
+            "currencyRewardSound": name + "Sound"})
+        currency_panels.append({"Key": name, "Value": ref(o.components[-1])})
+    skin = reward_panel("SkinPanel", "New skin!", "Roulette/NewSkin")
+    _, skin_icon_table = skin_icons(p, skin, "SkinIcons")
+    select = button(p, skin, "SelectSkinButton", "Wear", at(0.5, 0, 0, 210, 400, 120, py=0),
+                    "Blue", term="Roulette/Select")
+    selected = button(p, skin, "SelectedSkinButton", "Worn", at(0.5, 0, 0, 210, 400, 120, py=0),
+                      "Yellow", text_color=INK, term="Roulette/Selected")
+    selected.active = False
+    skin_panel = skin.add("Brawnex.UI.RouletteRewardPreviewSubWindowSkin", {
+        "applyButton": ref(skin.apply.button), "selectSkinButton": ref(select.button),
+        "selectedSkinButton": ref(selected.button),
+        "rouletteSkinRewardIconControllers": skin_icon_table, "rewardSound": "WinSound"})
+    dup = reward_panel("DuplicatePanel", "You have it: here are coins", "Roulette/Duplicate")
+    _, dup_icon_table = skin_icons(p, dup, "SkinIcons")
+    payback = p.obj("Payback", dup, at(0.5, 0, 0, 210, 500, 110, py=0))
+    icon(p, payback, "Coin", "Currency/Coin", at(0, 0.5, 40, 0, 100, 100, px=0))
+    pay_text = text(p, payback, "Count", "+0", stretch(150, 0, 20, 0), 72, INK, "MiddleLeft",
+                    auto=True, wrap=False)
+    crush = dup.add("Engine.Animator", {"controller": "UI/RouletteCrush"})
+    dup_panel = dup.add("Brawnex.UI.RouletteRewardPreviewSubWindowSkinDuplicate", {
+        "applyButton": ref(dup.apply.button), "expendableElementsSpawnTransform": ref(dup.spawn),
+        "expendableElementsTarget": ref(bar["Coins"].visual), "rewardCountTemplate": "+{0}",
+        "rewardCountText": ref(pay_text.text),
+        "rouletteSkinRewardIconControllers": dup_icon_table, "crushAnimator": ref(crush),
+        "animationStartName": "Crush", "duplicateSound": "GemsSound", "rewardSound": "CoinsSound"})
+    preview_part = panels.add("Brawnex.UI.RouletteCanvasWindowRewardPreviewElement", {
+        "skinRewardSubWindow": ref(skin_panel), "skinRewardDuplicateSubWindow": ref(dup_panel),
+        "currencyRewardSubWindows": {"list": currency_panels}})
+    comp.fields["canvasWindowElements"] = [ref(bar.part), ref(header_part), ref(reel_part),
+                                           ref(preview_part)]
     return p
 
 

@@ -40,6 +40,7 @@
 #include "ui/screens/results/VictoryCompleteBattleCanvasElementController.h"
 #include "ui/screens/results/VictoryTutorialCanvasWindowElementControl.h"
 #include "ui/screens/roulette/RouletteArrow.h"
+#include "ui/screens/roulette/RouletteScreenTypes.h"
 #include "ui/screens/roulette/SpinMessageDescriptionController.h"
 #include "ui/screens/upgrades/UpgradesTypes.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
@@ -195,6 +196,7 @@ void RegisterUiTypes() {
         "Brawnex.UI.RouletteArrow");
     engine::RegisterInjectableComponent<SpinMessageDescriptionController, engine::MonoBehaviour>(
         "Brawnex.UI.SpinMessageDescriptionController");
+    RegisterRouletteScreenTypes();
 }
 
 }  // namespace Brawnex::UI

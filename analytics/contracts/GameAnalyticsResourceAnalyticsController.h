@@ -1,10 +1,12 @@
 #pragma once
-// The resource-event analytics controller as the battle results use it. The
+// The resource-event analytics controller as the battle results and the
+// roulette use it. The
 // analytics layer implements it and answers
 // GetAnalyticsController<GameAnalyticsResourceAnalyticsController>() with its
 // implementation.
 
 #include "analytics/contracts/IAnalyticsService.h"
+#include "services/economy/CurrencyType.h"
 
 namespace Brawnex::Services::Analytics {
 
@@ -17,6 +19,12 @@ public:
     /// A resource event of flow Source in Coins for `amount`, item type
     /// "winInBattle", item id "rewGetCoinX3" when multiplied, else "getCoin".
     virtual void SendEventWinInBattlePurchase(bool isMultiply, int amount) = 0;
+    /// A resource event of flow Source for a currency prize of the free
+    /// roulette, paid by an ad or free.
+    virtual void SendEventFreeRoulettePurchase(bool isAd, Currency::CurrencyType type,
+                                               int amount) = 0;
+    /// A resource event of flow Source for a currency prize of a roulette paid in gems.
+    virtual void SendEventRouletteByGemsPurchase(Currency::CurrencyType type, int amount) = 0;
 };
 
 }  // namespace Brawnex::Services::Analytics

@@ -215,5 +215,69 @@ cat click.log
     EXPECT_GT(MenuFrame(run.output), 0) << "the click did not continue:\n" << run.output;
 }
 
+namespace roulette {
+
+constexpr int kWidth = 540, kHeight = 960;
+// The frame the seeded spin is under way at, and one after its reward panel
+// (a new skin, with the app's seed) has opened.
+constexpr int kMidSpinFrame = 60, kPanelFrame = 440;
+constexpr float kTileGreen = 120, kTileGold = 40;
+
+}  // namespace roulette
+
+TEST_F(WindowScreenTest, TheRouletteSpinsAReelOfRewardIconsUnderItsArrow) {
+    using namespace roulette;
+    const fs::path shot = runner_.dir() / "roulette.png";
+    const DisplayRun run = runner_.Run("--windowed 540x960 --window RouletteCanvasWindow --frames " +
+                                           std::to_string(kMidSpinFrame) + " --screenshot '" +
+                                           shot.string() + "'",
+                                       true, false);
+    if (run.skipped) GTEST_SKIP() << run.reason;
+    ASSERT_EQ(run.status, 0) << run.output;
+    engine::ImageRgba image;
+    ASSERT_TRUE(engine::ImageFile::Read(shot, image)) << run.output;
+
+    Replay("RouletteCanvasWindow", kWidth, kHeight, kMidSpinFrame);
+    // The reel's strip shows coin tiles (gold) and skin tiles (green) with
+    // their pictures: a drawn row of icons, not the empty track.
+    const PixelBox reel = ExpectPixelBox("Viewport", kWidth, kHeight);
+    EXPECT_GT(ShareOf(image, reel, [](Color32 p) { return HasHue(p, kTileGold, 20, 0.5f); }), 0.08f);
+    EXPECT_GT(ShareOf(image, reel, [](Color32 p) { return HasHue(p, kTileGreen, 25, 0.4f); }), 0.05f);
+    EXPECT_GT(ShareOf(image, ExpectPixelBox("Pointer", kWidth, kHeight),
+                      [](Color32 p) { return HasHue(p, 5, 20, 0.4f); }),
+              0.1f)
+        << "the red arrow over the reel";
+    EXPECT_GT(ShareOf(image, ExpectPixelBox("FreeHeader", kWidth, kHeight),
+                      [](Color32 p) { return HasHue(p, kBlue); }),
+              0.5f);
+}
+
+TEST_F(WindowScreenTest, AWonSkinIsWornAndSavedWhenTheRouletteTapsSelectThenTake) {
+    using namespace roulette;
+    // Headless, so every frame is as long as the replay's.
+    constexpr int kScreenWidth = engine::Screen::kDefaultWidth;
+    constexpr int kScreenHeight = engine::Screen::kDefaultHeight;
+    Replay("RouletteCanvasWindow", kScreenWidth, kScreenHeight, kPanelFrame);
+    const PixelBox wear = ExpectPixelBox("SelectSkinButton", kScreenWidth, kScreenHeight);
+    const PixelBox take = ExpectPixelBox("ApplyButton", kScreenWidth, kScreenHeight);
+    const std::string taps = " --tap " + TapPoint(wear) + "@" + std::to_string(kPanelFrame) +
+                             " --tap " + TapPoint(take) + "@" + std::to_string(kPanelFrame + 10);
+    const DisplayRun run = runner_.Run("--headless --window RouletteCanvasWindow --frames " +
+                                           std::to_string(kPanelFrame + 30) + taps,
+                                       false, true);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("SkinPanel/SelectSkinButton)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("SkinPanel/ApplyButton)"), std::string::npos) << run.output;
+
+    ASSERT_TRUE(engine::PlayerPrefs::Open(runner_.save()));
+    const std::string wardrobe =
+        engine::PlayerPrefs::GetString("Brawnex.Services.Wardrobe.WardrobeServiceSD");
+    engine::PlayerPrefs::Close();
+    std::smatch worn;
+    ASSERT_TRUE(std::regex_search(wardrobe, worn, std::regex("\"PlayerSkinName\": ?\"([A-Za-z]+)\"")))
+        << wardrobe;
+    EXPECT_NE(worn[1].str(), "Rookie") << "the won skin is worn: " << wardrobe;
+}
+
 }  // namespace
 }  // namespace Brawnex::App::test

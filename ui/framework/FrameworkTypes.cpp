@@ -32,7 +32,6 @@
 #include "ui/framework/windows/GameCanvasWindow.h"
 #include "ui/framework/windows/GameResultCanvasWindow.h"
 #include "ui/framework/windows/ReviveMenuCanvasWindow.h"
-#include "ui/framework/windows/RouletteCanvasWindow.h"
 #include "ui/framework/windows/ShopCanvasWindow.h"
 #include "ui/framework/windows/StartBattleTimerCanvasWindow.h"
 #include "ui/framework/windows/WaitingForPlayersCanvasWindow.h"
@@ -94,8 +93,6 @@ void RegisterFrameworkTypes() {
     CanvasElementControllerFactory::Register<TutorialCanvasWindowElementController,
                                              CanvasWindowElementController>(
         "Brawnex.UI.TutorialCanvasWindowElementController");
-    RegisterInjectableComponent<RouletteCanvasWindow, AnimatedCanvasWindow>(
-        "Brawnex.UI.RouletteCanvasWindow");
     RegisterInjectableComponent<ShopCanvasWindow, AnimatedCanvasWindow>(
         "Brawnex.UI.ShopCanvasWindow");
 

@@ -38,6 +38,8 @@ public:
         void SendEventWinInBattlePurchase(bool isMultiply, int amount) override {
             events.emplace_back(isMultiply, amount);
         }
+        void SendEventFreeRoulettePurchase(bool, CurrencyType, int) override {}
+        void SendEventRouletteByGemsPurchase(CurrencyType, int) override {}
         std::vector<std::pair<bool, int>> events;
     } resource;
 

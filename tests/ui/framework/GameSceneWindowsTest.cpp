@@ -14,7 +14,7 @@
 #include "ui/framework/CanvasServiceInstaller.h"
 #include "ui/framework/TransitionCrossFadeCanvasWindowElementController.h"
 #include "ui/framework/TransitionOverlayCanvasWindowElementController.h"
-#include "ui/framework/windows/RouletteCanvasWindow.h"
+#include "ui/screens/windows/RouletteCanvasWindow.h"
 #include "ui/screens/windows/MainMenuCanvasWindow.h"
 #include "ui/screens/windows/StoreCanvasWindow.h"
 #include "ui/screens/windows/WardrobeCanvasWindow.h"
