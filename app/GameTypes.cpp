@@ -29,6 +29,7 @@
 #include "world/items/WorldItemsTypes.h"
 #include "world/locations/LocationsTypes.h"
 #include "world/mechanisms/MechanismsTypes.h"
+#include "world/props/PropsTypes.h"
 #include "world/traps/TrapsTypes.h"
 #ifdef BRAWLER_DEVTOOLS
 #include "devtools/DevToolsTypes.h"
@@ -85,6 +86,7 @@ void RegisterGameTypes() {
     Locations::RegisterLocationsTypes();
     Traps::RegisterTrapsTypes();
     World::RegisterMechanismsTypes();
+    World::RegisterPropsTypes();
     Characters::RegisterAiTypes();
     UI::RegisterUiTypes();
     Services::Analytics::RegisterAnalyticsTypes();

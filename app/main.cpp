@@ -21,6 +21,10 @@
 #include "app/ScriptedTaps.h"
 #include "app/WindowRequest.h"
 #include "app/WindowedLoop.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/SceneContext.h"
+#include "ui/framework/contracts/ICanvasService.h"
+#include "world/contracts/camera/ICameraController.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
@@ -87,6 +91,32 @@ int RunMatch(const Brawnex::App::MatchOptions& options) {
     const Brawnex::App::MatchResult result = match.Result();
     std::fputs(Brawnex::App::FormatMatchResult(result, options.seed).c_str(), stdout);
     return result.ended ? 0 : 3;
+}
+
+// One battle in a window for the frames asked, then its screenshot: 0 when
+// the picture was written, 1 when not, 2 for options the data cannot serve.
+int ShowMatch(const Brawnex::App::MatchOptions& options,
+              const Brawnex::App::WindowedOptions& windowed) {
+    Brawnex::App::MatchRun match;
+    std::string error;
+    if (!match.Start(options, error)) {
+        std::fprintf(stderr, "brawler: --match: %s\n", error.c_str());
+        return 2;
+    }
+    // The battle as a player sees it: the battle camera, no menu over it.
+    engine::SceneContext* game = engine::SceneContext::FindByName(Brawnex::App::kGameScene);
+    engine::DiContainer* container = game ? game->Container().get() : nullptr;
+    auto camera = container ? container->TryResolve<Brawnex::ICameraController>() : nullptr;
+    auto canvas = container ? container->TryResolve<Brawnex::UI::ICanvasService>() : nullptr;
+    if (camera) camera->ChangeCameraState(Brawnex::CameraStates::Gameplay);
+    Brawnex::App::WindowedOptions shown = windowed;
+    shown.beforeFrame = [canvas] {
+        if (!canvas) return;
+        if (Brawnex::UI::CanvasWindow* menu = canvas->ActiveWindow())
+            canvas->HideWindow(*menu, true);
+    };
+    long ran = 0;
+    return Brawnex::App::RunWindowed(shown, ran) ? 0 : 1;
 }
 
 // A frame count: a whole number from 0 to the largest long, read exactly
@@ -214,9 +244,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (match) {
-        if (!windowSize.empty() || !windowed.screenshot.empty() || !windowed.scene.empty() ||
-            !windowName.empty() || !taps.empty()) {
-            std::fprintf(stderr, "brawler: --match runs headless; it takes no window options\n");
+        // A window shows the battle for the frames asked (to look at an
+        // arena: --windowed with --frames and --screenshot); nothing else.
+        if (!windowed.scene.empty() || !windowName.empty() || !taps.empty() ||
+            (!windowSize.empty() && (headless || windowed.screenshot.empty()))) {
+            std::fprintf(stderr,
+                         "brawler: --match runs headless, or in a window only with --windowed "
+                         "and --screenshot under a display; it takes no other window options\n");
             return 2;
         }
         // A fresh in-memory store unless a save file is named, so that a seed
@@ -227,7 +261,8 @@ int main(int argc, char** argv) {
         Brawnex::App::Bootstrap();
         matchOptions.seed = seed;
         if (cli.count("--fighters")) matchOptions.fighters = fighters;
-        const int status = RunMatch(matchOptions);
+        const int status =
+            windowSize.empty() ? RunMatch(matchOptions) : ShowMatch(matchOptions, windowed);
         return !savePath.empty() && !engine::PlayerPrefs::Save() && status == 0 ? 1 : status;
     }
     if (cli.count("--arena") || cli.count("--fighters")) {

@@ -796,6 +796,187 @@ ARENA_MECHANISMS = {
     "Island": [island_sea],
 }
 
+
+# ---- SpaceStation ------------------------------------------------------------
+#
+# A station deck: walls all round, the open airlock (a 6 m gap in the south
+# wall) over space, and in the north wall the big vent fan (a SwitchableFanControllerWithLamps).
+# After a second the fan sucks for 4 s (ramping up and down a second each):
+# its magnetic volume before the vent draws whoever is near toward the vent,
+# where its kill trap (the blades) is on; then it rests, and blows for 4 s,
+# pushing them back toward the airlock. Two lamps beside the vent show its
+# state (red off, yellow ready, green sucking); a laser beam crosses the vent
+# mouth above head height. The computer fighters throw their knocked-out
+# enemies into the vent while it sucks (the traps manager offers only enabled
+# kill traps) and over the airlock's edge.
+
+_ss_x, _ss_z = (-10, 10), (-9, 9)
+_ss_vent = ((-2.5, 2.5), (9.0, 11.0))
+_ss_airlock = (-3.0, 3.0)  # the gap in the south wall (x)  # the vent's recess in the north wall (x, z)
+SPACE_STATION_FAN = {
+    "vent": _ss_vent,
+    "trap": "KillZone_Vent",
+    # The pull: over the whole deck toward the vent's middle, fading over
+    # magneticSize metres from full at the vent to a fifth at the radius.
+    "pull_volume": ((-10.0, 10.0), (-9.0, 9.0)),
+    "might": 1.5,
+    "size": 20.0,
+    "axes": (1.0, 0.1, 1.0),
+    "blade_speed": 1.5,           # turns of 360 degrees a second at full speed
+    "delay": 1.0, "active": 4.0, "rest": 1.5, "ramp_up": 1.0, "ramp_down": 1.0,
+    "ready_after": 0.6,           # s after a ramp down starts, the lamps show ready
+}
+
+RENDER_MATERIALS.update({
+    "StationFloor": [0.32, 0.35, 0.42, 1],
+    "StationWall": [0.62, 0.66, 0.74, 1],
+    "FanBlade": [0.2, 0.22, 0.26, 1],
+    "FanLampOff": [0.7, 0.08, 0.06, 1],
+    "FanLampReady": [0.95, 0.75, 0.1, 1],
+    "FanLampOn": [0.15, 0.85, 0.25, 1],
+    "LaserBeam": [1.0, 0.15, 0.2, 1],
+})
+PHYSIC_MATERIALS["Physics/StationFloor"] = {"dynamicFriction": 0.6, "staticFriction": 0.7}
+
+
+def _ss_solids():
+    (vx0, vx1), (vz0, vz1) = _ss_vent
+    floor = [box("Deck", (0, -FLOOR_THICKNESS / 2, 1.25), (21, FLOOR_THICKNESS, 20.5),
+                 "StationFloor", "Physics/StationFloor", LAYER_GROUND)]
+    # Under the south walls on both sides of the airlock, overlapping the deck.
+    (ax0, ax1) = _ss_airlock
+    for side, (x0, x1) in (("West", (-10.5, ax0)), ("East", (ax1, 10.5))):
+        floor.append(box("DeckSouth" + side, ((x0 + x1) / 2, -FLOOR_THICKNESS / 2, -10.0),
+                         (x1 - x0, FLOOR_THICKNESS, 3.0), "StationFloor", "Physics/StationFloor",
+                         LAYER_GROUND))
+    walls = [wall("WallWest", (-10.25, 1.5, 0.5), (0.5, 3, 19)),
+             wall("WallEast", (10.25, 1.5, 0.5), (0.5, 3, 19)),
+             wall("WallNorthWest", ((-10.5 + vx0) / 2, 1.5, 9.25), (vx0 + 10.5, 3, 0.5)),
+             wall("WallNorthEast", ((vx1 + 10.5) / 2, 1.5, 9.25), (10.5 - vx1, 3, 0.5)),
+             wall("VentBack", (0, 1.5, vz1 + 0.25), (vx1 - vx0, 3, 0.5)),
+             wall("WallSouthWest", ((-10.5 + _ss_airlock[0]) / 2, 1.5, -9.25),
+                  (_ss_airlock[0] + 10.5, 3, 0.5)),
+             wall("WallSouthEast", ((_ss_airlock[1] + 10.5) / 2, 1.5, -9.25),
+                  (10.5 - _ss_airlock[1], 3, 0.5))]
+    for w in walls:
+        w["material"] = "StationWall"
+    props = [box("CargoCrate", (-6.0, 0.6, -3.5), (1.2, 1.2, 1.2), "ArenaProp"),
+             box("Console", (6.5, 0.5, 2.5), (1.0, 1.0, 2.4), "StationWall")]
+    return floor + walls + props
+
+
+def _ss_vent_zone():
+    (x0, x1), (z0, z1) = _ss_vent
+    # It starts 0.8 m out of the wall: a fighter drawn against the mouth is in.
+    z0 -= 0.8
+    zone = kill_zone(SPACE_STATION_FAN["trap"], ((x0 + x1) / 2, 1.5, (z0 + z1) / 2),
+                     (x1 - x0, 3.0, z1 - z0), BLADES)
+    # Its box reaches half a metre into the floor: a limb hanging there is in.
+    zone["size"] = (x1 - x0, 3.5, z1 - z0)
+    zone["box_center"] = (0.0, -0.25, 0.0)
+    # The zone reaches from the floor; its aiming points are at floor height.
+    zone["initiation"] = ((x0 + x1) / 2, z0 - EDGE_STANDOFF)
+    zone["rims"] = [((x0, z0), (x1, z0), (0, 1), z1 - z0)]
+    return zone
+
+
+ARENAS["SpaceStation"] = {
+    "solids": _ss_solids(),
+    "pits": [],
+    "kills": [_ss_vent_zone(),
+              edge_drop("KillZone_AirlockSouth", "South", _ss_airlock, _ss_z), catch_all()],
+    "spawns": ring(6, 4.5, center=(0, 1.0), start=90),
+    "face": (0, 1.0),
+    "weapons": [(-6.5, 5.5), (6.5, -5.0), (0.0, -6.5), (-3.0, 2.0)],
+}
+
+
+def _ss_particles(spread, speed, color, rate):
+    return {"main": {"duration": 1.0, "loop": True,
+                     "startLifetime": {"mode": "Constant", "constantMax": 0.8},
+                     "startSpeed": {"mode": "Constant", "constantMax": speed},
+                     "startSize": {"mode": "Constant", "constantMax": 0.12},
+                     "startColor": {"mode": "Color", "colorMax": color},
+                     "playOnAwake": False, "maxParticles": 150},
+            "emission": {"rateOverTime": {"mode": "Constant", "constantMax": rate}, "bursts": []},
+            "shape": {"shapeType": "Cone", "angle": spread, "radius": 1.5}}
+
+
+def space_station_fan(s, trap_ids):
+    f = SPACE_STATION_FAN
+    (vx0, vx1), (vz0, vz1) = f["vent"]
+    cx = (vx0 + vx1) / 2
+    root = obj(s, "VentFan", (0, 0, 0))
+
+    center = obj(s, "VentCentre", (cx, HIP_HEIGHT, (vz0 + vz1) / 2), parent=root)
+    (px0, px1), (pz0, pz1) = f["pull_volume"]
+    magnet = comp(s, "Brawnex.Traps.MagneticsTrap", {
+        "magneticCenter": center, "magneticsMight": f["might"], "magneticSize": f["size"],
+        "magneticsCurve": {"keys": [{"time": 0, "value": 0.2, "inTangent": 0.8, "outTangent": 0.8},
+                                    {"time": 1, "value": 1.0, "inTangent": 0.8, "outTangent": 0.8}]},
+        "axes": vec(f["axes"])})
+    trigger(s, "VentSuction", ((px0 + px1) / 2, 1.5, (pz0 + pz1) / 2),
+            (px1 - px0, 3.0, pz1 - pz0), magnet, root)
+
+    # The blades: two crossed bars at the vent's mouth, turning about their
+    # own (north) axis; no colliders, so nothing stops a fighter going in.
+    blades = []
+    for i, euler in enumerate(((0, 0, 0), (0, 0, 90)), 1):
+        blade = obj(s, "VentBlade%d" % i, (cx, 1.5, vz0 + 0.6),
+                    [{"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}},
+                     {"type": "Engine.MeshRenderer", "fields": {"materials": ["FanBlade"]}}],
+                    parent=root, scale=(2.8, 0.28, 0.08), euler=euler)
+        blades.append(blade)
+
+    # The air: drawn in toward the vent, blown out of it.
+    inside = comp(s, "Engine.ParticleSystem",
+                  _ss_particles(25, 3.0, {"r": 0.75, "g": 0.85, "b": 1.0, "a": 0.8}, 60))
+    obj(s, "VentAirIn", (cx, 1.5, vz0 - 4.0), [inside], parent=root)
+    outside = comp(s, "Engine.ParticleSystem",
+                   _ss_particles(25, 4.0, {"r": 0.9, "g": 0.95, "b": 1.0, "a": 0.8}, 60))
+    obj(s, "VentAirOut", (cx, 1.5, vz0 + 0.2), [outside], parent=root, euler=(0, 180, 0))
+
+    lamps, lights = [], []
+    for side, x in (("West", vx0 - 0.6), ("East", vx1 + 0.6)):
+        lamp = comp(s, "Engine.MeshRenderer", {"materials": ["FanLampOff"]})
+        obj(s, "VentLamp" + side, (x, 2.3, vz0 - 0.1),
+            [{"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}}, lamp],
+            parent=root, scale=(0.5, 0.5, 0.2))
+        lamps.append(lamp["id"])
+
+    fan = comp(s, "Brawnex.Traps.SwitchableFanControllerWithLamps", {
+        "killTrap": trap_ids[f["trap"]], "magneticsTrap": magnet["id"],
+        "fanBladesTransforms": blades, "bladesRotationAxes": vec((0, 0, 360)),
+        "fanBladesRotationSpeed": f["blade_speed"],
+        "effectInsideFan": inside["id"], "effectOutsideFan": outside["id"],
+        "fanBladesAnimationCurve": {"keys": [
+            {"time": 0, "value": 0, "inTangent": 0, "outTangent": 0},
+            {"time": 1, "value": 1, "inTangent": 0, "outTangent": 0}]},
+        "delayBeforeStart": f["delay"], "activeTime": f["active"], "unActiveTime": f["rest"],
+        "activationDuration": f["ramp_up"], "disActivationDuration": f["ramp_down"],
+        "lampsMeshRenderers": lamps, "materialIndex": 0,
+        "disableMaterial": "FanLampOff", "readyMaterial": "FanLampReady",
+        "enableMaterial": "FanLampOn", "lampLights": lights,
+        "getReadyLampActivationDuration": f["ready_after"]})
+    obj(s, "VentFanControl", (cx, 1.5, vz0), [fan], parent=root)
+
+    # The laser across the vent's mouth, above head height.
+    end = obj(s, "VentLaserEnd", (vx1 + 0.3, 2.75, vz0 - 0.05), parent=root)
+    line = comp(s, "Engine.LineRenderer", {
+        "materials": ["LaserBeam"], "widthMultiplier": 0.12,
+        "positions": [vec((vx0 - 0.3, 2.75, vz0 - 0.05)), vec((vx1 + 0.3, 2.75, vz0 - 0.05))]})
+    beam = comp(s, "Brawnex.Traps.LaserBeamControl",
+                {"laserBeam": line["id"], "endPosition": end, "isActive": True})
+    obj(s, "VentLaser", (vx0 - 0.3, 2.75, vz0 - 0.05), [line, beam], parent=root)
+    return None
+
+
+def space_station_activity(s, trap_ids):
+    return activity_installer(s, "SpaceStation", {"IgnoreZones": []})
+
+
+ARENA_MECHANISMS["SpaceStation"] = [space_station_fan, space_station_activity]
+
 # ---- Writing -----------------------------------------------------------------
 
 

@@ -279,6 +279,8 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
 void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosionPosition,
                                   float explosionRadius, float upwardsModifier, ForceMode mode) {
     if (!record_ || isKinematic_) return;
+    // A body added this frame gets its shape (and so its bounds) here.
+    if (auto* world = CurrentWorld()) world->Flush();
     btVector3 lo, hi;
     record_->body->getAabb(lo, hi);
     const btVector3 centre = ToBt(explosionPosition);

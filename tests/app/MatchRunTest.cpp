@@ -15,6 +15,7 @@
 #include <typeinfo>
 
 #include "ai/AiCharacterBaseLogicComponent.h"
+#include "ai/shark/SharkControl.h"
 #include "app/GameStart.h"
 #include "app/MatchRun.h"
 #include "engine/core/DataPath.h"
@@ -329,6 +330,43 @@ TEST_F(MatchRunTest, OptionsTheDataCannotServeAreRefusedWithTheirReason) {
         match.RunToEnd();  // nothing to run
         EXPECT_FALSE(match.Result().ended);
     }
+}
+
+}  // namespace
+}  // namespace Brawnex::App
+
+namespace Brawnex::App {
+namespace {
+
+// The water arena: its two sharks are NPCs built under their spawn points,
+// never among the battle's fighters; they come ashore and bite, and the
+// match output counts their kills.
+TEST_F(MatchRunTest, TheIslandsSharksAreNpcsThatHuntButNeverCountAsFighters) {
+    MatchRun& match = NewMatch();
+    MatchOptions options;
+    options.arena = "Island";
+    options.seed = 1;
+    std::string error;
+    ASSERT_TRUE(match.Start(options, error)) << error;
+    const auto sharks = engine::Object::FindObjectsOfType<AI::SharkControl>();
+    ASSERT_EQ(sharks.size(), 2u);
+    for (AI::SharkControl* shark : sharks) {
+        EXPECT_EQ(shark->CharacterType(), CharacterType::Npc);
+        ASSERT_NE(shark->transform()->parent(), nullptr);
+        EXPECT_EQ(shark->transform()->parent()->name().rfind("SharkSpawnPoint", 0), 0u);
+        EXPECT_NE(shark->CharacterBaseLogicComponent(), nullptr);
+        EXPECT_NE(Battle().PlayerFighter(), shark);
+        for (const auto& fighter : Battle().OtherFighters()) EXPECT_NE(fighter.get(), shark);
+    }
+    EXPECT_EQ(Battle().OtherFighters().size(), 5u);
+    match.RunToEnd();
+    const MatchResult result = match.Result();
+    ASSERT_TRUE(result.ended);
+    EXPECT_EQ(result.fighters.size(), 6u);
+    EXPECT_GE(result.deathsByCause.count("SharkBite") ? result.deathsByCause.at("SharkBite") : 0,
+              1);
+    EXPECT_NE(FormatMatchResult(result, 1).find("match: deaths by cause: SharkBite"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ limit: exit 3), the crashes (a signal or any other exit) and the sanitizer
 reports in each run's errors, in all and per arena. With
 BRAWLER_SOAK_HASHES=FILE it writes each match's end-state hash there, or,
 when FILE exists, compares the hashes with it (a second run must play every
-match the same). Fails unless every match ended cleanly with its hash.
+match the same). Fails unless every match ended cleanly with its hash. BRAWLER_SOAK_ARENAS=A,B keeps only those
+arenas of the table.
 """
 
 import json
@@ -73,6 +74,9 @@ def main():
     matches = int(os.environ.get("BRAWLER_SOAK_MATCHES", "100"))
     jobs = int(os.environ.get("BRAWLER_SOAK_JOBS", "3"))
     arenas = match_arenas(data)
+    only = [a for a in os.environ.get("BRAWLER_SOAK_ARENAS", "").split(",") if a]
+    if only:
+        arenas = [a for a in arenas if a in only]
     if not arenas:
         print(f"soak: no match arena in {data}")
         return 1

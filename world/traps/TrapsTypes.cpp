@@ -6,12 +6,20 @@
 #include "engine/scene/RegisterComponent.h"
 #include "services/installers/SubSceneMonoInstaller.h"
 #include "world/traps/FakeKillTrap.h"
+#include "world/traps/FanController.h"
+#include "world/traps/GeyserTrap.h"
 #include "world/traps/GoalSignalController.h"
 #include "world/traps/HockeyCourtGoalTrapControl.h"
 #include "world/traps/HockeyGoalFakeKillTrap.h"
+#include "world/traps/IceHoleTrap.h"
 #include "world/traps/InteractableObjectElement.h"
 #include "world/traps/KillTrap.h"
+#include "world/traps/LaserBeamControl.h"
 #include "world/traps/LaserStationKillTrap.h"
+#include "world/traps/MagneticsTrap.h"
+#include "world/traps/SwitchableFanController.h"
+#include "world/traps/SwitchableFanControllerWithDoors.h"
+#include "world/traps/SwitchableFanControllerWithLamps.h"
 #include "world/traps/TrapsManager.h"
 #include "world/traps/TrapsManagerInstaller.h"
 #include "world/traps/WaterTrap.h"
@@ -45,6 +53,19 @@ void RegisterTrapsTypes() {
         "Brawnex.Traps.GoalSignalController")
         .EventMethod("Initialize", &GoalSignalController::Initialize)
         .EventMethod("EnableLamp", &GoalSignalController::EnableLamp);
+    RegisterTrap<MagneticsTrap, Trap>("Brawnex.Traps.MagneticsTrap");
+    RegisterTrap<GeyserTrap, MagneticsTrap>("Brawnex.Traps.GeyserTrap");
+    engine::RegisterComponent<FanController, engine::MonoBehaviour>("Brawnex.Traps.FanController");
+    engine::RegisterComponent<SwitchableFanController, FanController>(
+        "Brawnex.Traps.SwitchableFanController");
+    engine::RegisterComponent<SwitchableFanControllerWithDoors, SwitchableFanController>(
+        "Brawnex.Traps.SwitchableFanControllerWithDoors");
+    engine::RegisterComponent<SwitchableFanControllerWithLamps, SwitchableFanController>(
+        "Brawnex.Traps.SwitchableFanControllerWithLamps");
+    engine::RegisterComponent<IceHoleTrap, engine::MonoBehaviour>("Brawnex.Traps.IceHoleTrap");
+    engine::RegisterComponent<LaserBeamControl, engine::MonoBehaviour>(
+        "Brawnex.Traps.LaserBeamControl")
+        .EventMethod("SetActiveLaserBeam", &LaserBeamControl::SetActiveLaserBeam);
     engine::RegisterComponent<InteractableObjectElement, engine::MonoBehaviour>(
         "Brawnex.Traps.InteractableObjectElement");
     engine::RegisterComponent<TrapsManager, engine::MonoBehaviour>("Brawnex.Traps.TrapsManager");

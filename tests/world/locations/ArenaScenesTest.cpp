@@ -1,6 +1,7 @@
 // The arenas as shipped: every arena the default battle pass reaches in its
-// first three leagues (and the tutorial room) has a scene that loads cleanly
-// with its baked navigation mesh, enough spread-out spawn points on the mesh,
+// first three leagues (and the tutorial room, and the later arenas built
+// already) has a scene that loads cleanly with its baked navigation mesh,
+// enough spread-out spawn points on the mesh,
 // weapon points every fighter can walk to, and kill zones that a body thrown
 // over an edge or into a pit falls into, each a kill trap that the arena's
 // traps manager offers the computer fighters with aiming points they can
@@ -85,6 +86,10 @@ protected:
             if (!reward || reward->NeededScore() >= fourthLeague) continue;
             for (LocationTypes arena : reward->RewardLocations()) arenas.push_back(arena);
         }
+        // The later leagues' arenas that are built already.
+        for (LocationTypes arena : {LocationTypes::SpaceStation})
+            if (std::find(arenas.begin(), arenas.end(), arena) == arenas.end())
+                arenas.push_back(arena);
         return arenas;
     }
 
