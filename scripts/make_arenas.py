@@ -421,6 +421,39 @@ ARENAS["Rooftop"] = {
 }
 
 
+# ---- GladiatorArena ------------------------------------------------------------
+#
+# A walled sand ring with a spike pit in the middle, a gas chamber behind a
+# portcullis in the north wall (see GLADIATOR_GAS_CHAMBER), push plates that
+# shove whoever steps on them into the pit, toss pads in the south that launch
+# a fighter over the pit, and sand that slows (GLADIATOR_FORCE_TRAPS).
+RENDER_MATERIALS["ArenaDeepSand"] = [0.72, 0.58, 0.36, 1]
+_glad_x, _glad_z = (-10, 10), (-10, 8)
+_glad_hole = ((-1.5, 1.5), (-1.5, 1.5))
+# The chamber's room behind the north wall (x, z ranges) and its doorway's half width.
+_glad_room = ((-2.0, 2.0), (8.0, 11.0))
+_glad_door = 1.2
+ARENAS["GladiatorArena"] = {
+    "solids": [dict(b, material="ArenaSand")
+               for b in floor_with_hole("Floor", (-10.5, 10.5), (-10.5, 8.0), _glad_hole,
+                                        "Physics/FactoryFloor")]
+    + [
+        wall("WallWest", (-10.25, 1.5, -1), (0.5, 3, 19)),
+        wall("WallEast", (10.25, 1.5, -1), (0.5, 3, 19)),
+        wall("WallSouth", (0, 1.5, -10.25), (21, 3, 0.5)),
+        wall("WallNorthWest", (-6.25, 1.5, 8.25), (8.5, 3, 0.5)),
+        wall("WallNorthEast", (6.25, 1.5, 8.25), (8.5, 3, 0.5)),
+        box("PillarWest", (-6.5, 1.25, 4.5), (1, 2.5, 1), "ArenaWall"),
+        box("PillarEast", (6.5, 1.25, 4.5), (1, 2.5, 1), "ArenaWall"),
+    ],
+    "pits": [("SpikePit", _glad_hole, 3.0, "Physics/FactoryFloor", SPIKES)],
+    "kills": [catch_all()],
+    "spawns": ring(6, 5.5, center=(0, -0.5), start=90),
+    "face": (0, 0),
+    "weapons": [(-7.5, -7.5), (7.5, -7.5), (-4.0, 5.5), (4.0, 5.5)],
+}
+
+
 # ---- Island: the shark's water arena ------------------------------------------
 #
 # A sandy island in the sea, open on every side: a fighter thrown off any
@@ -730,6 +763,29 @@ def laboratory_turnstile(s, trap_ids):
     return None
 
 
+# The laboratory's gas flask south-east of the middle: an awake fighter that touches
+# it drops its weapon, turns giant and blows the awake fighters within
+# `reach` towards the open south-east corner; it rests `cooldown` seconds after.
+RENDER_MATERIALS["ArenaGas"] = [0.45, 0.8, 0.3, 1]
+LABORATORY_GAS_FLASK = {"at": (1.5, -4.0), "size": (0.45, 0.8, 0.45), "volume": (1.2, 1.6, 1.2),
+                        "push_towards": (6.0, -9.0), "reach": 3.5, "push": 90.0,
+                        "cooldown": 12.0}
+
+
+def laboratory_gas_flask(s, trap_ids):
+    f = LABORATORY_GAS_FLASK
+    (x, z), (sx, sy, sz) = f["at"], f["size"]
+    root = obj(s, "GasFlask", (0, 0, 0))
+    solid(s, "Flask", (x, sy / 2, z), (sx, sy, sz), "ArenaGas", parent=root)
+    towards = obj(s, "GasFlaskPushBackPoint", (f["push_towards"][0], 1.0, f["push_towards"][1]),
+                  parent=root)
+    trap = comp(s, "Brawnex.Traps.GasFlaskTrap",
+                {"cooldown": f["cooldown"], "pushBackPointTransform": towards,
+                 "pushBackDistance": f["reach"], "pushBackForceMultiplier": f["push"]})
+    trigger(s, "GasFlaskVolume", (x, 1.0, z), f["volume"], trap, root)
+    return None
+
+
 # The rooftop's computer fighters leave alone whoever stands on the air
 # conditioner or the chimney (out of their reach) and the weapons up there.
 ROOFTOP_ZONES = [("AirConditionerTop", (3.5, 1.2 + 0.9, 4.0), (2.0, 1.8, 1.5)),
@@ -789,10 +845,177 @@ def rooftop_stairwell(s, trap_ids):
     return None
 
 
+# ---- GladiatorArena mechanisms ---------------------------------------------------
+#
+# The gas chamber: a room behind the north wall, its floor on the trap layer
+# (so nobody walks in by the navigation mesh; a carrier throws from the
+# doorway). A fighter in it is gassed: knocked out and held, and its entry
+# drops the portcullis and floods the room; a second later everyone held
+# inside dies. The portcullis rises again after door_shut seconds. The room
+# is a kill trap to the AI, aimed at through the doorway.
+GLADIATOR_GAS_CHAMBER = {
+    "room": _glad_room,
+    "doorway": _glad_door,
+    "height": 2.6,
+    "death_delay": 3.0,       # s held in the gas before dying without the chamber's kill
+    "door_shut": 3.0,         # s the portcullis stays down
+    "process_speed": 2.5,     # share of the portcullis's way per second
+    # Aiming points per TrapPointType, (x, z): before, in and deep in the doorway.
+    "aim": {"NearestPoint": [(0.0, 7.4)], "MiddlePoint": [(0.0, 8.6)],
+            "FarPoint": [(-0.6, 9.6), (0.6, 9.6)]},
+}
+
+
+def _traps_manager_add(s, trap_id):
+    for o in s.objects:
+        for c in o.get("components", []):
+            if c.get("type") == "Brawnex.Traps.TrapsManager":
+                c["fields"]["allTraps"].append(trap_id)
+                return
+    raise ValueError("no traps manager in the scene")
+
+
+def _decal(s, name, center, size, material, parent):
+    """A flat mark on the floor that nothing collides with."""
+    return obj(s, name, center, [{"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}},
+                                 {"type": "Engine.MeshRenderer",
+                                  "fields": {"materials": [material], "shadowCastingMode": "Off"}}],
+               parent=parent, scale=size)
+
+
+def gladiator_gas_chamber(s, trap_ids):
+    g = GLADIATOR_GAS_CHAMBER
+    (x0, x1), (z0, z1) = g["room"]
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    h, d = g["height"], g["doorway"]
+    root = obj(s, "GasChamber", (0, 0, 0))
+    solid(s, "ChamberFloor", (cx, -FLOOR_THICKNESS / 2, cz + 0.25),
+          (x1 - x0, FLOOR_THICKNESS, z1 - z0 + 0.5), "ArenaDeepSand", parent=root,
+          layer=LAYER_TRAP, physic="Physics/FactoryFloor")
+    for name, center, size in (
+            ("ChamberWallWest", (x0 - 0.25, (h + 0.5 - FLOOR_THICKNESS) / 2, cz),
+             (0.5, h + 0.5 + FLOOR_THICKNESS, z1 - z0 + 1.0)),
+            ("ChamberWallEast", (x1 + 0.25, (h + 0.5 - FLOOR_THICKNESS) / 2, cz),
+             (0.5, h + 0.5 + FLOOR_THICKNESS, z1 - z0 + 1.0)),
+            ("ChamberWallBack", (cx, (h + 0.5 - FLOOR_THICKNESS) / 2, z1 + 0.25),
+             (x1 - x0 + 1.0, h + 0.5 + FLOOR_THICKNESS, 0.5)),
+            ("ChamberRoof", (cx, h + 0.75, cz + 0.25), (x1 - x0 + 1.0, 0.5, z1 - z0 + 1.0)),
+            ("DoorPostWest", ((x0 - d) / 2 + cx / 2, h / 2, z0 + 0.25),
+             (x0 + d if x0 + d > 0 else -(x0 + d), h, 0.5)),
+            ("DoorPostEast", ((x1 + d) / 2 + cx / 2, h / 2, z0 + 0.25),
+             (x1 - d, h, 0.5))):
+        solid(s, name, center, size, "ArenaWall", parent=root)
+
+    # The portcullis: down, it fills the doorway; up, it hangs over it.
+    closed = obj(s, "PortcullisClosed", (cx, h / 2, z0 + 0.25), parent=root)
+    opened = obj(s, "PortcullisOpened", (cx, h / 2 + h + 0.2, z0 + 0.25), parent=root)
+    gate_id = solid(s, "Portcullis", (cx, h / 2 + h + 0.2, z0 + 0.25), (2 * d, h, 0.2),
+                    "ArenaProp", parent=root, moving=True)
+    door = comp(s, "Brawnex.World.AutomaticSlidingDoorControl",
+                {"doorTransform": gate_id, "openedDoorPosition": opened,
+                 "closedDoorPosition": closed, "isDoorOpenedOnStart": True,
+                 "processSpeed": g["process_speed"]})
+    s.objects[-1]["components"].append(door)
+
+    gas = comp(s, "Engine.ParticleSystem", {
+        "main": {"duration": 1.0, "loop": True,
+                 "startLifetime": {"mode": "Constant", "constantMax": 1.6},
+                 "startSpeed": {"mode": "Constant", "constantMax": 0.8},
+                 "startSize": {"mode": "Constant", "constantMax": 0.7},
+                 "startColor": {"mode": "Color",
+                                "colorMax": {"r": 0.5, "g": 0.9, "b": 0.3, "a": 0.8}},
+                 "playOnAwake": False, "maxParticles": 160},
+        "emission": {"rateOverTime": {"mode": "Constant", "constantMax": 60}, "bursts": []},
+        "shape": {"shapeType": "Box", "scale": vec((x1 - x0, 0.2, z1 - z0 - 0.5))}})
+    obj(s, "Gas", (cx, 0.2, cz + 0.25), [gas], parent=root)
+
+    control = comp(s, "Brawnex.Traps.GasCameraTrapControl",
+                   {"gasParticle": gas["id"], "doorControl": door["id"],
+                    "doorInCloseStatusTime": g["door_shut"]})
+    trap = comp(s, "Brawnex.Traps.GasCameraKillTrap",
+                {"deathTimeDelay": g["death_delay"], "deathType": "GasDeath",
+                 "deathSound": "FighterCry", "gasCameraTrapControl": control["id"]})
+    control["fields"]["conclusionTrap"] = trap["id"]
+    control["fields"]["doorConclusionTrap"] = trap["id"]
+    obj(s, "GasChamberControl", (cx, 1.0, cz), [control], parent=root)
+    # Inside the posts: the doorway itself is not in the gas.
+    zone_id = trigger(s, "KillZone_GasChamber", (cx, h / 2, cz + 0.5),
+                      (x1 - x0, h, z1 - z0 - 0.5), trap, root)
+    s.objects[-1]["tag"] = "KillZone"
+    entries = []
+    for kind, points in g["aim"].items():
+        ids = [obj(s, "%s%d" % (kind, i), (x, 0, z), parent=zone_id)
+               for i, (x, z) in enumerate(points, 1)]
+        entries.append({"Key": kind, "Value": ids})
+    trap["fields"]["initiationPointsTransform"] = {"list": entries}
+    _traps_manager_add(s, trap["id"])
+    return None
+
+
+# Force traps, where the fighting is, round the pit: push plates before its
+# west and east rims that knock a fighter out and shove it into the pit; toss
+# pads off its south corners that throw a fighter over it towards the far
+# corner (it lands in it or beyond); sand north and south of it that slows
+# the walk.
+GLADIATOR_FORCE_TRAPS = {
+    # (name, centre (x, z), size (x, z), push direction (x, y, z))
+    "push": [("PushPlateWest", (-3.2, 0.0), (1.0, 1.6), (1.0, 0.35, 0.0)),
+             ("PushPlateEast", (3.2, 0.0), (1.0, 1.6), (-1.0, 0.35, 0.0))],
+    "push_might": 7.0,        # m/s given to the main body
+    # (name, centre (x, z), landing point (x, z))
+    "toss": [("TossPadWest", (-2.9, -2.9), (1.0, 1.0)),
+             ("TossPadEast", (2.9, -2.9), (-1.0, 1.0))],
+    "toss_size": (1.4, 1.4),
+    "toss_force": (0.0, 1.1, 0.0),   # m/s per kg of the main body, up; the flight steers
+    "toss_delay": 0.4,
+    "unsleep_delay": 2.5,
+    # (name, centre (x, z), size (x, z))
+    "sand": [("DeepSandNorth", (0.0, 5.6), (5.0, 2.2)),
+             ("DeepSandSouth", (0.0, -5.6), (5.0, 2.2))],
+    "sand_speed": 0.6,
+}
+
+
+def gladiator_force_traps(s, trap_ids):
+    f = GLADIATOR_FORCE_TRAPS
+    root = obj(s, "ForceTraps", (0, 0, 0))
+    for name, (x, z), (sx, sz), (dx, dy, dz) in f["push"]:
+        length = math.sqrt(dx * dx + dy * dy + dz * dz)
+        trap = comp(s, "Brawnex.Traps.PushTrap",
+                    {"pushMight": f["push_might"],
+                     "pushDirection": vec((dx / length, dy / length, dz / length))})
+        trigger(s, name, (x, 0.8, z), (sx, 1.6, sz), trap, root)
+        _decal(s, name + "Mark", (x, 0.01, z), (sx, 0.02, sz), "ArenaHazard", root)
+    sx, sz = f["toss_size"]
+    for name, (x, z), (lx, lz) in f["toss"]:
+        landing = obj(s, name + "Landing", (lx, 0, lz), parent=root)
+        trap = comp(s, "Brawnex.Traps.TossTrap",
+                    {"tossForce": vec(f["toss_force"]), "delayBeforeToss": f["toss_delay"],
+                     "unsleepDelay": f["unsleep_delay"], "targetPointsTransforms": [landing]})
+        trigger(s, name, (x, 0.8, z), (sx, 1.6, sz), trap, root)
+        _decal(s, name + "Mark", (x, 0.01, z), (sx, 0.02, sz), "ArenaProp", root)
+    for name, (x, z), (sx, sz) in f["sand"]:
+        trap = comp(s, "Brawnex.Traps.SlowdownTrap",
+                    {"slowdownSpeedMultiplier": f["sand_speed"]})
+        trigger(s, name, (x, 0.8, z), (sx, 1.6, sz), trap, root)
+        _decal(s, name + "Mark", (x, 0.01, z), (sx, 0.02, sz), "ArenaDeepSand", root)
+    return None
+
+
+# The computer fighters do not go after whoever lies in the gas chamber.
+GLADIATOR_ZONES = [("GasChamberZone", (0.0, 1.3, 9.75), (4.0, 2.6, 2.5))]
+
+
+def gladiator_activity(s, trap_ids):
+    return activity_installer(s, "GladiatorArena",
+                              {"IgnoreZones": ignore_zones(s, GLADIATOR_ZONES)})
+
+
 ARENA_MECHANISMS = {
     "Factory": [factory_fire_pit],
-    "Laboratory": [laboratory_activity, laboratory_turnstile],
+    "Laboratory": [laboratory_activity, laboratory_turnstile, laboratory_gas_flask],
     "Rooftop": [rooftop_activity, rooftop_stairwell],
+    "GladiatorArena": [gladiator_gas_chamber, gladiator_force_traps, gladiator_activity],
     "Island": [island_sea],
 }
 

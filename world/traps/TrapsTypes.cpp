@@ -7,6 +7,9 @@
 #include "services/installers/SubSceneMonoInstaller.h"
 #include "world/traps/FakeKillTrap.h"
 #include "world/traps/FanController.h"
+#include "world/traps/GasCameraKillTrap.h"
+#include "world/traps/GasCameraTrapControl.h"
+#include "world/traps/GasFlaskTrap.h"
 #include "world/traps/GeyserTrap.h"
 #include "world/traps/GoalSignalController.h"
 #include "world/traps/HockeyCourtGoalTrapControl.h"
@@ -17,9 +20,17 @@
 #include "world/traps/LaserBeamControl.h"
 #include "world/traps/LaserStationKillTrap.h"
 #include "world/traps/MagneticsTrap.h"
+#include "world/traps/MoveDownTrap.h"
+#include "world/traps/MovementTrap.h"
+#include "world/traps/PalletTrap.h"
+#include "world/traps/PushTrap.h"
+#include "world/traps/SlowdownTrap.h"
 #include "world/traps/SwitchableFanController.h"
 #include "world/traps/SwitchableFanControllerWithDoors.h"
 #include "world/traps/SwitchableFanControllerWithLamps.h"
+#include "world/traps/TeleportTrap.h"
+#include "world/traps/TossTrap.h"
+#include "world/traps/UnconsciousTrap.h"
 #include "world/traps/TrapsManager.h"
 #include "world/traps/TrapsManagerInstaller.h"
 #include "world/traps/WaterTrap.h"
@@ -53,6 +64,28 @@ void RegisterTrapsTypes() {
         "Brawnex.Traps.GoalSignalController")
         .EventMethod("Initialize", &GoalSignalController::Initialize)
         .EventMethod("EnableLamp", &GoalSignalController::EnableLamp);
+    // Force traps.
+    RegisterTrap<PushTrap, Trap>("Brawnex.Traps.PushTrap");
+    RegisterTrap<SlowdownTrap, Trap>("Brawnex.Traps.SlowdownTrap");
+    RegisterTrap<TossTrap, Trap>("Brawnex.Traps.TossTrap");
+    RegisterTrap<MoveDownTrap, Trap>("Brawnex.Traps.MoveDownTrap");
+    RegisterTrap<MovementTrap, Trap>("Brawnex.Traps.MovementTrap");
+    RegisterTrap<PalletTrap, Trap>("Brawnex.Traps.PalletTrap");
+    RegisterTrap<TeleportTrap, Trap>("Brawnex.Traps.TeleportTrap");
+    // Gas traps.
+    engine::RegisterInjectableComponent<UnconsciousTrap, Trap>("Brawnex.Traps.UnconsciousTrap")
+        .EventMethod("SetTrapEnabled", &Trap::SetTrapEnabled)
+        .EventMethod("KillAllInTrapImmediately", &UnconsciousTrap::KillAllInTrapImmediately);
+    engine::RegisterInjectableComponent<GasCameraKillTrap, UnconsciousTrap>(
+        "Brawnex.Traps.GasCameraKillTrap")
+        .EventMethod("SetTrapEnabled", &Trap::SetTrapEnabled)
+        .EventMethod("KillAllInTrapImmediately", &UnconsciousTrap::KillAllInTrapImmediately);
+    engine::RegisterComponent<GasCameraTrapControl, engine::MonoBehaviour>(
+        "Brawnex.Traps.GasCameraTrapControl")
+        .EventMethod("SetDoorCloseStatus", &GasCameraTrapControl::SetDoorCloseStatus)
+        .EventMethod("SetDoorOpenStatus", &GasCameraTrapControl::SetDoorOpenStatus)
+        .EventMethod("ActivateDeathTrap", &GasCameraTrapControl::ActivateDeathTrap);
+    RegisterTrap<GasFlaskTrap, Trap>("Brawnex.Traps.GasFlaskTrap");
     RegisterTrap<MagneticsTrap, Trap>("Brawnex.Traps.MagneticsTrap");
     RegisterTrap<GeyserTrap, MagneticsTrap>("Brawnex.Traps.GeyserTrap");
     engine::RegisterComponent<FanController, engine::MonoBehaviour>("Brawnex.Traps.FanController");

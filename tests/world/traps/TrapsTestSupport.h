@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -49,10 +50,54 @@ struct DyingLive : Characters::test::FakeLive {
     std::vector<Death> deaths;
 };
 
-/// Remembers who carried it last.
+/// Remembers who carried it last; the carrier's drop command lets go of it.
 struct CarriedPickable : Characters::test::FakePickable {
     Characters::ICharacterEntity* LastTakenBy() const override { return lastTakenBy; }
-    Characters::ICharacterEntity* lastTakenBy = nullptr;
+    void SetTakenCharacterCommandDrop() override {
+        takenBy = nullptr;
+        ++dropCommands;
+    }
+    int dropCommands = 0;
+};
+
+/// Counts the wake-up locks (IsWakeUpLocked follows them).
+struct LockingConscious : Characters::test::FakeConscious {
+    void LockWakeUp() override {
+        wakeUpLocked = true;
+        ++locks;
+    }
+    void UnlockWakeUp() override {
+        wakeUpLocked = false;
+        ++unlocks;
+    }
+    int locks = 0, unlocks = 0;
+};
+
+/// Records the flights asked for and their stops.
+struct RecordingToss : Characters::test::FakeToss {
+    struct Flight {
+        Vector3 to, force;
+    };
+    bool IsTossActive() const override { return active; }
+    void Fly(const Vector3& to, const Vector3& force) override {
+        flights.push_back({to, force});
+        active = true;
+    }
+    void StopFly() override {
+        ++stops;
+        active = false;
+    }
+    std::vector<Flight> flights;
+    int stops = 0;
+    bool active = false;
+};
+
+/// Records the abilities activated, by type.
+struct RecordingAbilities : Characters::test::FakeSpecialAbilities {
+    std::vector<std::type_index> activated;
+
+protected:
+    void ActivateSpecialAbilityByType(std::type_index type) override { activated.push_back(type); }
 };
 
 /// The fakes a fighter's sub-container would hand the entity, with the
@@ -60,16 +105,26 @@ struct CarriedPickable : Characters::test::FakePickable {
 struct FighterFakes {
     Characters::test::Journal journal;
     std::shared_ptr<DyingLive> live = std::make_shared<DyingLive>();
-    std::shared_ptr<Characters::test::FakeConscious> conscious =
-        std::make_shared<Characters::test::FakeConscious>();
+    std::shared_ptr<LockingConscious> conscious = std::make_shared<LockingConscious>();
     std::shared_ptr<Characters::test::RecordingMotion> motion =
         std::make_shared<Characters::test::RecordingMotion>();
     std::shared_ptr<CarriedPickable> pickable = std::make_shared<CarriedPickable>();
+    // Bound by Bind only: a template fighter keeps its own.
+    std::shared_ptr<RecordingToss> toss = std::make_shared<RecordingToss>();
+    std::shared_ptr<Characters::test::RecordingPickUp> pickUp =
+        std::make_shared<Characters::test::RecordingPickUp>();
+    std::shared_ptr<RecordingAbilities> abilities = std::make_shared<RecordingAbilities>();
 
     /// Binds them (and fakes for the other slots) into `c`.
     void Bind(engine::DiContainer& c, float defaultMoveSpeedMultiplier = 1.0f) {
         Characters::test::BindFakeComponents(c, journal);
         Rebind(c, defaultMoveSpeedMultiplier);
+        c.Rebind<Characters::ICharacterTossComponent>().FromInstance(
+            std::static_pointer_cast<Characters::ICharacterTossComponent>(toss));
+        c.Rebind<Characters::ICharacterPickUpComponent>().FromInstance(
+            std::static_pointer_cast<Characters::ICharacterPickUpComponent>(pickUp));
+        c.Rebind<Characters::ICharacterSpecialAbilitiesComponent>().FromInstance(
+            std::static_pointer_cast<Characters::ICharacterSpecialAbilitiesComponent>(abilities));
     }
     /// Puts them in place of the slots' fakes already bound in `c`.
     void Rebind(engine::DiContainer& c, float defaultMoveSpeedMultiplier = 1.0f) {
