@@ -86,6 +86,9 @@ DETAIL_ALLOWED = {
     # The bare-Bullet half of the benchmark builds the engine's own joint
     # solver and drive rows, so both halves do the same physics work.
     "bench/PhysicsRagdollBench.cpp": "engine/physics/detail",
+    # The match benchmark times the joint solver's vectorised rows against
+    # the scalar ones in the same run as the match.
+    "bench/MatchBench.cpp": "engine/physics/detail",
 }
 
 # The longest function body a contract header may define, in non-blank lines.

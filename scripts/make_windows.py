@@ -781,6 +781,42 @@ def ad_banner():
     return p
 
 
+def free_skin_button(p, root):
+    """The free-skin offer's button under the league button: the slot holds
+    the controller, the button is what it shows and hides."""
+    slot = p.obj("FreeSkinSlot", root, at(0, 1, 110, -430, 170, 170))
+    button = icon_button(p, slot, "FreeSkinButton", "UI/Ad", stretch(), back="UI/ButtonRoundGreen")
+    portrait = icon(p, button, "Portrait", "Rewards/Skin", stretch(18, 26, 18, 14))
+    icon(p, button, "AdIcon", "UI/Ad", at(1, 0, 6, -6, 70, 70, px=1, py=0))
+    pulse = button.add("Engine.Animator", {"controller": "UI/TapToStart"})
+    return slot.add("Brawnex.UI.AdRewardSkinButtonController", {
+        "buttonTransform": ref(button), "openAdRewardsSkinPopupButton": ref(button.button),
+        "skinPortraitImage": ref(portrait.image), "buttonAnimator": ref(pulse)})
+
+
+def free_skin_popup(p, popups):
+    """The free-skin popup over the menu's overlay: the offered skin and a
+    get button that takes a ticket or an ad (its look from
+    Brawnex.Services.Ads.AdButtonVisual)."""
+    offer = menu_popup(p, popups, "AdRewardSkinPopup", "MainMenuAdRewardSkinPopupController",
+                       "Free skin", "Popups/FreeSkin_Title",
+                       "Watch an ad or use a ticket to get it", "Popups/FreeSkin_Body",
+                       "Get it", None, "Purple", 900)
+    frame = panel(p, offer.content, "SkinFrame", band(0.34, 0.62, 280, 280), "UI/Slot",
+                  raycast=False)
+    skin = icon(p, frame, "SkinPortrait", "Rewards/Skin", stretch(10, 10, 10, 10))
+    name = text(p, offer.content, "SkinName", "", band(0.25, 0.34), 40, INK, auto=True)
+    offer.accept.add("Brawnex.Services.Ads.AdButtonVisual", {
+        "buttonImage": ref(offer.accept.image), "buttonAd": "UI/ButtonPurple",
+        "buttonTicket": "UI/ButtonBlue", "text": ref(offer.accept.label.text),
+        "adIconKey": "Popups/FreeSkin_Ad", "ticketIconKey": "Popups/FreeSkin_Ticket"})
+    fields = offer.popup.fields
+    del fields["goToShopButton"]
+    fields.update({"getAdSkinButton": ref(offer.accept.button),
+                   "skinPortraitImage": ref(skin.image), "skinNameText": ref(name.text)})
+    return offer.popup
+
+
 def main_menu():
     p, root, comp = window("MainMenuCanvasWindow")
     bar = currency_bar(p, root, ("Coins", "Gems", "Tickets"))
@@ -793,6 +829,7 @@ def main_menu():
                 back=None)
     upgrades = upgrade_buttons(p, root)
     might = upgrades.might
+    free_skin_slot = free_skin_button(p, root)
     start = button(p, root, "StartGamePanel", "Tap to fight", at(0.5, 0, 0, 300, 640, 150, py=0),
                    "Yellow", size=56, text_color=INK)
     tap_anim = start.label.add("Engine.Animator", {"controller": "UI/TapToStart"})
@@ -839,11 +876,14 @@ def main_menu():
                       "Get more gems in the store", "Popups/NotEnoughGems_Body",
                       "To the store", "Popups/NotEnoughGems_Accept", "Blue", 640)
     icon(p, gems.content, "GemPack", "Currency/GemPackSmall", band(0.3, 0.62, 250, 250))
+    free_skin = free_skin_popup(p, popups)
+    buttons.fields["adRewardSkinButton"] = ref(free_skin_slot)
     rate_us = rate_us_popup(p, popups)
     popups_part = popups.add("Brawnex.UI.MainMenuPopupsWindowElement",
                              {"mainMenuNotEnoughGemsPopup": ref(gems.popup),
                               "mainMenuNotEnoughCoinsNotEnoughCoinsPopup": ref(coins.popup),
-                              "mainMenuRateUsPopup": ref(rate_us.popup)})
+                              "mainMenuRateUsPopup": ref(rate_us.popup),
+                              "adRewardSkinPopup": ref(free_skin)})
     # The options popup lies over the overlay with the others; its part sits
     # on the gear button.
     options = options_popup(p, popups)

@@ -1,6 +1,7 @@
 #include "ui/UiTypes.h"
 
 #include "engine/di/SceneInjectors.h"
+#include "engine/json/RegisterRecord.h"
 #include "engine/scene/RegisterComponent.h"
 #include "ui/framework/CanvasElementControllerFactory.h"
 #include "ui/framework/FrameworkTypes.h"
@@ -22,7 +23,11 @@
 #include "ui/screens/hud/TextMessageIndicatorsCanvasElement.h"
 #include "ui/screens/hud/WeaponMarker.h"
 #include "ui/screens/hud/WeaponMarkersCanvasElement.h"
+#include "ui/screens/main_menu/AdRewardSkinButtonController.h"
+#include "ui/screens/main_menu/AdRewardSkinController.h"
+#include "ui/screens/main_menu/AdRewardSkinControllerInstaller.h"
 #include "ui/screens/main_menu/AttentionPopup.h"
+#include "ui/screens/main_menu/MainMenuAdRewardSkinPopupController.h"
 #include "ui/screens/main_menu/BlackoutCanvasWindowElement.h"
 #include "ui/screens/main_menu/ChangeMenuButtonsWindowElement.h"
 #include "ui/screens/main_menu/ChangeMenuButtonsWindowElementController.h"
@@ -164,6 +169,15 @@ void RegisterMainMenuScreens() {
         "Brawnex.UI.MainMenuNotEnoughCoinsPopupController");
     RegisterInjectableComponent<MobileNotificationPopupController, PopupWindowController>(
         "Brawnex.UI.MobileNotificationPopupController");
+    // The free-skin offer.
+    engine::RegisterRecord<AdRewardSkinController::AdRewardSkinProgressData>(
+        "Brawnex.UI.AdRewardSkinController+AdRewardSkinProgressData");
+    RegisterComponent<AdRewardSkinControllerInstaller, engine::MonoInstaller>(
+        "Brawnex.UI.AdRewardSkinControllerInstaller");
+    RegisterInjectableComponent<AdRewardSkinButtonController, engine::MonoBehaviour>(
+        "Brawnex.UI.AdRewardSkinButtonController");
+    RegisterInjectableComponent<MainMenuAdRewardSkinPopupController, PopupWindowController>(
+        "Brawnex.UI.MainMenuAdRewardSkinPopupController");
     CanvasElementControllerFactory::Register<ChangeMenuButtonsWindowElementController,
                                              CanvasWindowElementController>(
         "Brawnex.UI.ChangeMenuButtonsWindowElementController");

@@ -26,6 +26,10 @@
 #include "tests/support/ScreenBoxes.h"
 #include "tests/support/TestData.h"
 #include "ui/framework/contracts/ICanvasService.h"
+#include "services/battle/IStatisticsService.h"
+#include "services/battle/StatisticsData.h"
+#include "ui/screens/main_menu/MainMenuAdRewardSkinPopupController.h"
+#include "ui/screens/main_menu/MainMenuPopupsWindowElement.h"
 #include "ui/screens/upgrades/UpgradeButtonCanvasWindowElement.h"
 #include "ui/screens/upgrades/UpgradeButtonController.h"
 #include "ui/screens/windows/MainMenuCanvasWindow.h"
@@ -42,7 +46,7 @@ using engine::test::ShareOf;
 
 constexpr int kWidth = 540, kHeight = 960, kFrames = 60, kTapFrame = 20;
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kGreen = 115;  // the buy look's hue (degrees)
+constexpr float kGreen = 115, kBlue = 212;  // the buy and ticket looks' hues (degrees)
 constexpr const char* kLevels = "Brawnex.Characters.PlayerParametersProgressSaveState";
 
 class UpgradeButtonsScreenTest : public engine::test::EngineFixture {
@@ -129,6 +133,56 @@ TEST_F(UpgradeButtonsScreenTest, BothButtonsShowPriceAndLevelAndATapBuysTheHealt
     EXPECT_EQ(levels.value("powerProgressLevel", 1), 1) << levels.dump();
     const engine::Json coins = engine::Json::parse(engine::PlayerPrefs::GetString("Currency_Coins", "{}"));
     EXPECT_EQ(coins.value("value", 0.0), 1500.0) << coins.dump();
+}
+
+// A player with five battles behind: the menu opens the free-skin popup by
+// itself, showing the offered skin and the ticket form of its button; a tap
+// on it spends the ticket and opens the skin in the save.
+TEST_F(UpgradeButtonsScreenTest, TheFreeSkinOfferOpensOverTheMenuAndATicketTakesIt) {
+    engine::Random::InitState(1);
+    ASSERT_TRUE(engine::PlayerPrefs::Open(runner_.save()));
+    engine::DataPath::SetRoot(engine::test::DataDir());
+    RegisterGameTypes();
+    CompleteTutorials();
+    Bootstrap();
+    engine::Screen::SetSize(kWidth, kHeight);
+    ASSERT_TRUE(LoadGameScene());
+    engine::DiContainer& game = *engine::SceneContext::FindByName(kGameScene)->Container();
+    game.Resolve<Currency::ICurrencyService>()->AddCurrencyValue({{CurrencyType::Tickets, 1}});
+    game.Resolve<IStatisticsService<StatisticsData>>()->SetStatisticsData({0, 0, 3, 2});
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    engine::PlayerPrefs::Close();
+    ASSERT_TRUE(engine::PlayerPrefs::Open(runner_.save()));
+
+    WindowRequest request(kGameScene, typeid(UI::MainMenuCanvasWindow));
+    for (int i = 0; i < kFrames; ++i) {
+        request.BeforeFrame();
+        engine().RunFrame(kFrame);
+    }
+    ASSERT_TRUE(request.Shown());
+    auto* menu = game.Resolve<UI::ICanvasService>()->GetWindow<UI::MainMenuCanvasWindow>();
+    auto* popups = menu->GetCanvasWindowElement<UI::MainMenuPopupsWindowElement>();
+    auto* popup = dynamic_cast<UI::MainMenuAdRewardSkinPopupController*>(popups->adRewardSkinPopup.get());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->gameObject()->activeInHierarchy()) << "the menu opens the offer";
+    const std::string skin = popup->skinNameText->text();
+    EXPECT_FALSE(skin.empty());
+    const PixelBox get = engine::test::ExpectPixelBox("AcceptButton", kWidth, kHeight);
+    engine::PlayerPrefs::Close();
+
+    const engine::ImageRgba image = Shoot("", "offer.png");
+    if (skipped_) GTEST_SKIP() << "no X server";
+    if (HasFatalFailure()) return;
+    EXPECT_GE(ShareOf(image, get, [](Color32 p) { return HasHue(p, kBlue); }), 0.3f)
+        << "the ticket form";
+
+    Shoot("--tap " + engine::test::TapPoint(get) + "@" + std::to_string(kFrames - 10), "taken.png");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(engine::PlayerPrefs::Open(runner_.save()));
+    const engine::Json tickets = engine::Json::parse(engine::PlayerPrefs::GetString("Currency_Tickets", "{}"));
+    EXPECT_EQ(tickets.value("value", -1.0), 0.0) << tickets.dump();
+    const std::string wardrobe = engine::PlayerPrefs::GetString("Brawnex.Services.Wardrobe.WardrobeServiceSD");
+    EXPECT_NE(wardrobe.find(skin), std::string::npos) << wardrobe;
 }
 
 }  // namespace

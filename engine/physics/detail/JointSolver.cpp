@@ -7,6 +7,30 @@
 
 namespace engine::detail {
 
+JointSolver::JointSolver() {
+    UseRows(DefaultRowSolver());
+}
+
+void JointSolver::UseRows(RowSolverKind kind) {
+    rows_ = kind;
+    setConstraintRowSolverGeneric(GenericRow(kind, *this));
+    setConstraintRowSolverLowerLimit(LowerLimitRow(kind, *this));
+}
+
+btScalar JointSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
+                                                   btPersistentManifold** manifolds,
+                                                   int numManifolds,
+                                                   btTypedConstraint** constraints,
+                                                   int numConstraints,
+                                                   const btContactSolverInfo& info,
+                                                   btIDebugDraw* debugDrawer) {
+    const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+        bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info,
+        debugDrawer);
+    UseRows(rows_);
+    return result;
+}
+
 namespace {
 
 const ObjectTag* TagOf(const btCollisionObject* obj) {

@@ -19,11 +19,14 @@
 //   solverIterations among them (Rigidbody::solverIterations).
 // - The angular speed cap (Rigidbody::maxAngularVelocity), applied to the
 //   solved velocities before positions are integrated.
+// - Vectorised rows (RowSolver.h), with the scalar rows' results.
 //
 // Private to engine/physics (the benchmark's bare-Bullet half uses it too,
 // so that both halves do the same physics work).
 
 #include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/detail/RowSolver.h"
 
 namespace engine::detail {
 
@@ -37,12 +40,24 @@ public:
     /// starting off). Above ~0.9 chains with large mass ratios can ring.
     float warmStartFactor = 0.85f;
 
+    /// Rows of DefaultRowSolver().
+    JointSolver();
+    void UseRows(RowSolverKind kind);
+    RowSolverKind rows() const { return rows_; }
+
     btScalar solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
                         int numManifolds, btTypedConstraint** constraints, int numConstraints,
                         const btContactSolverInfo& info, btIDebugDraw* debugDrawer,
                         btDispatcher* dispatcher) override;
 
 protected:
+    /// Bullet's setup, then this solver's rows again (the setup puts
+    /// Bullet's own back every time).
+    btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
+                                          btPersistentManifold** manifolds, int numManifolds,
+                                          btTypedConstraint** constraints, int numConstraints,
+                                          const btContactSolverInfo& info,
+                                          btIDebugDraw* debugDrawer) override;
     void convertJoints(btTypedConstraint** constraints, int numConstraints,
                        const btContactSolverInfo& info) override;
     btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
@@ -54,6 +69,7 @@ protected:
                                            const btContactSolverInfo& info) override;
 
 private:
+    RowSolverKind rows_ = RowSolverKind::Scalar;
     void SoftenJointRows();
     void WarmStartJoints();
     void StoreJointImpulses();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
@@ -117,6 +118,8 @@ protected:
         engine::RegisterEngineTypes();
         RegisterSceneUtilityTypes();
         RegisterUiTypes();
+        // The windows' ticket-or-ad buttons carry the ads layer's look.
+        Services::Ads::RegisterAdsTypes();
         RegisterFrameworkTestTypes();
         Journal().clear();
     }

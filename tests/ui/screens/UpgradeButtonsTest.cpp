@@ -17,6 +17,7 @@
 #include "tests/support/services/FakePreferenceManager.h"
 #include "tests/support/services/FakeStatisticsService.h"
 #include "tests/ui/screens/MainMenuTestSupport.h"
+#include "ui/screens/main_menu/MainMenuAdRewardSkinPopupController.h"
 #include "ui/screens/main_menu/MainMenuPopupsWindowElement.h"
 #include "ui/screens/upgrades/UpgradeButtonCanvasWindowElement.h"
 #include "ui/screens/upgrades/UpgradeButtonCanvasWindowElementController.h"
@@ -229,6 +230,31 @@ TEST_F(UpgradeButtonsTest, TheFreeUpgradeTakesATicketAtTheTapElseARewardedAd) {
     EXPECT_EQ(SavedLevels()->PowerProgressLevel(), 3);
     EXPECT_TRUE(SavedData()->isLastUpgradeAd);
     EXPECT_EQ(Balance(CurrencyType::Coins), 100);
+}
+
+}  // namespace
+}  // namespace Brawnex::UI::test
+
+namespace Brawnex::UI::test {
+namespace {
+
+// The free-skin popup on the same menu (no offer bound): the ticket path
+// takes exactly one ticket and asks no ad, whether or not the offer is
+// available; without a ticket or an offer its button does nothing.
+TEST_F(UpgradeButtonsTest, TheFreeSkinPopupSpendsOneTicketAndNoAd) {
+    Given(CurrencyType::Tickets, 3);
+    Open();
+    auto* popup = dynamic_cast<MainMenuAdRewardSkinPopupController*>(
+        Part<MainMenuPopupsWindowElement>()->adRewardSkinPopup.get());
+    ASSERT_NE(popup, nullptr);
+    popup->OpenPopup();
+    Seconds(0.5f);
+    popup->OnGetAdSkinButtonClick();
+    EXPECT_EQ(Balance(CurrencyType::Tickets), 2);
+    EXPECT_EQ(upgrades.ads->CountOf(AdType::Rewarded), 0);
+    Given(CurrencyType::Tickets, 0);
+    popup->OnGetAdSkinButtonClick();
+    EXPECT_EQ(upgrades.ads->CountOf(AdType::Rewarded), 0);
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ void ChangeMenuButtonsWindowElement::SetElementsStatus(bool isActive) {
                                &leagueCentralProgressBarButton, &leagueCentralTakeRewardButton})
         if (engine::Button* b = button->get()) b->SetInteractable(isActive);
     if (TapToStartMessagePanelControl* panel = tapToStartPanel.get()) panel->SetStatus(isActive);
+    if (AdRewardSkinButtonController* freeSkin = adRewardSkinButton.get())
+        freeSkin->SetButtonInteractable(isActive);
 }
 
 void ChangeMenuButtonsWindowElement::UpdateAttentionPopupsStatus() {

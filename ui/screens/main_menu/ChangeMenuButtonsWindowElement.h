@@ -20,6 +20,7 @@
 #include "ui/framework/CanvasWindowElement.h"
 #include "ui/framework/ExpendableElementsTarget.h"
 #include "ui/screens/contracts/ILeagueAvailableRewards.h"
+#include "ui/screens/main_menu/AdRewardSkinButtonController.h"
 #include "ui/screens/main_menu/AttentionPopup.h"
 #include "ui/screens/main_menu/TapToStartMessagePanelControl.h"
 
@@ -86,6 +87,7 @@ public:
         v("wardrobeAttentionPopup", wardrobeAttentionPopup);
         v("weaponsAttentionPopup", weaponsAttentionPopup);
         v("leagueAttentionPopup", leagueAttentionPopup);
+        v("adRewardSkinButton", adRewardSkinButton);
     }
 
     engine::Ref<engine::Button> storeButton;
@@ -104,6 +106,8 @@ public:
     engine::Ref<AttentionPopup> wardrobeAttentionPopup;
     engine::Ref<AttentionPopup> weaponsAttentionPopup;
     engine::Ref<AttentionPopup> leagueAttentionPopup;
+    /// The free-skin offer's button (its popup hides it once the skin is taken).
+    engine::Ref<AdRewardSkinButtonController> adRewardSkinButton;
 
 private:
     ChangeMenuButtonsWindowElementController* changeMenuButtonsController = nullptr;

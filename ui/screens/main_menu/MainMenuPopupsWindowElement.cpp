@@ -1,5 +1,7 @@
 #include "ui/screens/main_menu/MainMenuPopupsWindowElement.h"
 
+#include "ui/screens/main_menu/MainMenuAdRewardSkinPopupController.h"
+
 namespace Brawnex::UI {
 
 void MainMenuPopupsWindowElement::Initialize() {
@@ -30,6 +32,13 @@ void MainMenuPopupsWindowElement::OpenRateUsPopup() {
 
 void MainMenuPopupsWindowElement::OpenAdRewardSkinPopup() {
     if (auto* p = adRewardSkinPopup.get()) p->OpenPopup();
+}
+
+bool MainMenuPopupsWindowElement::TryOpenAdRewardSkinPopup() {
+    auto* popup = dynamic_cast<MainMenuAdRewardSkinPopupController*>(adRewardSkinPopup.get());
+    if (!popup || !popup->IsOfferToShow()) return false;
+    popup->OpenPopup();
+    return true;
 }
 
 }  // namespace Brawnex::UI

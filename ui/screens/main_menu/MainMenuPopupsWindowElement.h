@@ -24,6 +24,9 @@ public:
     void OpenNotEnoughCoinsPopup(int coinsCount);
     void OpenRateUsPopup();
     void OpenAdRewardSkinPopup();
+    /// Opens the free-skin popup when its offer is available and has not
+    /// been seen in this run; false otherwise.
+    bool TryOpenAdRewardSkinPopup();
 
     template <class V>
     void Fields(V& v) {

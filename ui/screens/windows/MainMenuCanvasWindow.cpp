@@ -193,7 +193,7 @@ void MainMenuCanvasWindow::RefreshCurrencies() {
         RefreshCupsCurrencyVisualImmediately();
         RefreshCoinsCurrencyVisualImmediately(0);
         SetElementsStatus(true);
-        TryOpenRateUsPopup();
+        if (!TryOpenAdRewardSkinPopup()) TryOpenRateUsPopup();
         return;
     }
     wasBattleEnded = false;
@@ -276,11 +276,18 @@ void MainMenuCanvasWindow::PlayCoinsTransaction() {
 void MainMenuCanvasWindow::OnOpenLastWindow() {
     if (!IsShown()) return;
     SetElementsStatus(true);
+    // The free-skin offer first; the league window waits for the next show.
+    if (TryOpenAdRewardSkinPopup()) return;
     if (IsLeagueChange()) {
         if (std::function<void()> open = OpenLeagueAction()) open();
         return;
     }
     TryOpenRateUsPopup();
+}
+
+bool MainMenuCanvasWindow::TryOpenAdRewardSkinPopup() {
+    auto* popups = GetCanvasWindowElement<MainMenuPopupsWindowElement>();
+    return popups && popups->TryOpenAdRewardSkinPopup();
 }
 
 bool MainMenuCanvasWindow::IsLeagueChange() {

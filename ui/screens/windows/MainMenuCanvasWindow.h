@@ -122,6 +122,7 @@ private:
     void PlayGemsTransaction();
     void PlayCoinsTransaction();
     void OnOpenLastWindow();
+    bool TryOpenAdRewardSkinPopup();
     bool IsLeagueChange();
     engine::Vector3 SpawnPosition() const;
     /// A replay step runs only while the menu shows: once the player has
