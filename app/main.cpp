@@ -317,6 +317,9 @@ int main(int argc, char** argv) {
                      dataDir.c_str());
         return 2;
     }
+    // --lang outranks the language the save holds, which the game scene's
+    // options controller has just made the current one.
+    if (!language.empty()) engine::LocalizationManager::Get().SetCurrentLanguage(language);
     const Brawnex::App::MainMenuWatch mainMenu(Brawnex::App::kGameScene);
     const Brawnex::App::BattleSetUpWatch battleSetUp(Brawnex::App::kGameScene);
     // Scripted input: the taps, and the window asked for; either takes the

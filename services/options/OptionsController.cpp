@@ -1,9 +1,13 @@
 #include "services/options/OptionsController.h"
 
 #include <string>
+#include <typeinfo>
 
+#include "engine/core/Engine.h"
+#include "engine/localization/LocalizationManager.h"
 #include "engine/log/Debug.h"
 #include "library/extensions/Extensions.h"
+#include "services/options/LanguageOption.h"
 
 namespace Brawnex::Options {
 
@@ -27,6 +31,21 @@ OptionsController::OptionsController(Services::IPreferenceManager& preferenceMan
         if (auto stored = loaded.As<IOption>()) record = std::move(stored);
         OptionsDictionary[info->cppType] = std::move(record);
     }
+    ApplyStoredLanguage();
+}
+
+void OptionsController::ApplyStoredLanguage() {
+    // The language the player picked lasts across starts. One the tables no
+    // longer have leaves the current language as it is (the language button
+    // then counts it as the first).
+    if (!engine::Engine::Current()) return;
+    auto it = OptionsDictionary.find(typeid(LanguageOption));
+    if (it == OptionsDictionary.end()) return;
+    const auto* language = static_cast<const LanguageOption*>(it->second.get());
+    if (language->LanguageKey.empty()) return;
+    engine::LocalizationManager& localization = engine::LocalizationManager::Get();
+    if (localization.HasLanguage(language->LanguageKey))
+        localization.SetCurrentLanguage(language->LanguageKey);
 }
 
 std::shared_ptr<IOption> OptionsController::GetOption(std::type_index type) {

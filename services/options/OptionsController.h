@@ -1,8 +1,9 @@
 #pragma once
 // Keeps the player's option records: at construction it finds every option
 // record type in the type registry and loads each one through the preference
-// manager (a missing record is saved with its defaults at once). Bound as a
-// single, eager instance behind IOptionsController.
+// manager (a missing record is saved with its defaults at once), then makes
+// the stored language the current one. Bound as a single, eager instance
+// behind IOptionsController.
 
 #include <memory>
 #include <tuple>
@@ -28,6 +29,8 @@ public:
     void SetOption(std::type_index type, std::shared_ptr<IOption> record) override;
 
 private:
+    void ApplyStoredLanguage();
+
     Services::IPreferenceManager& preferenceManager;
     std::unordered_map<std::type_index, std::shared_ptr<IOption>> OptionsDictionary;
 };

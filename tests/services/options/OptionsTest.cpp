@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
+#include "engine/localization/LocalizationManager.h"
 #include "engine/platform/Vibration.h"
 #include "services/options/LanguageOption.h"
 #include "services/options/MusicOption.h"
@@ -14,6 +15,7 @@
 #include "services/options/VibrationOption.h"
 #include "services/vibration/VibrationService.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestData.h"
 #include "tests/support/services/FakePreferenceManager.h"
 
 namespace Brawnex::Options {
@@ -53,6 +55,28 @@ TEST_F(OptionsTest, AStoredRecordIsKeptAcrossStarts) {
     OptionsController second(prefs);
     EXPECT_FALSE(second.GetOption<SoundOption>()->IsActive);
     EXPECT_FLOAT_EQ(second.GetOption<SoundOption>()->Volume(), 0.25f);
+}
+
+TEST_F(OptionsTest, TheStoredLanguageIsTheCurrentOneAtStartUnlessTheTablesLackIt) {
+    auto& localization = engine().Service<engine::LocalizationManager>();
+    localization.LoadTables(engine::test::TestDataDir() / "localization");  // English, German, Arabic
+    struct Case {
+        const char* stored;
+        const char* current;
+    };
+    for (const Case c : {Case{"German", "German"}, Case{"Klingon", "English"}}) {
+        {
+            OptionsController first(prefs);
+            auto language = first.GetOption<LanguageOption>();
+            language->LanguageKey = c.stored;
+            first.SetOption(language);
+        }
+        localization.SetCurrentLanguage("English");
+        OptionsController second(prefs);
+        EXPECT_EQ(localization.CurrentLanguage(), c.current) << c.stored;
+        EXPECT_EQ(second.GetOption<LanguageOption>()->LanguageKey, c.stored);
+    }
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(OptionsTest, VolumesAreClampedBySetterAndWhenRead) {
