@@ -89,9 +89,11 @@ void BuildRibbon(const std::vector<Vector3>& points, const Vector3& eye,
         out.vertices.push_back(a);
         out.vertices.push_back(b);
         if (k > 0) {
+            // Clockwise as seen from the eye, like the meshes' front faces:
+            // an opaque line is drawn with back faces culled.
             const auto base = static_cast<uint32_t>(out.vertices.size() - 4);
             out.indices.insert(out.indices.end(),
-                               {base, base + 1, base + 3, base, base + 3, base + 2});
+                               {base, base + 3, base + 1, base, base + 2, base + 3});
         }
     }
 }

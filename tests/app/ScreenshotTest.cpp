@@ -7,7 +7,8 @@
 // be darker where the fighter's shadow falls, and the title panel must hold
 // text; in the first run's tutorial battle of the composed game the battle
 // camera must show the player's fighter in the middle, the lit arena floor
-// and every fighter.
+// and every fighter; in the space station seen by an added camera the vent's
+// laser beam must show across the vent.
 //
 // Skipped, with the reason, only when no X server can be started at all.
 
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
 #include "engine/draw/ImageFile.h"
+#include "engine/json/JsonCodec.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -104,17 +107,16 @@ protected:
     /// `options`, on an empty save, and reads its screenshot. Skips the test
     /// when no X server can be started.
     void Shoot(const std::string& options, int frames, engine::ImageRgba& image,
-               int width = kWidth, int height = kHeight) {
-        dir_ = fs::temp_directory_path() / ("brawler-screenshot-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+               int width = kWidth, int height = kHeight, fs::path data = {}) {
+        if (data.empty()) data = engine::test::DataDir();
+        MakeDir();
         const fs::path shot = dir_ / "shot.png";
         const std::string app = std::string("'") + BRAWLER_APP_PATH + "' --windowed " +
                                 std::to_string(width) + "x" + std::to_string(height) +
                                 " --frames " + std::to_string(frames) + " " + options +
                                 " --screenshot '" + shot.string() + "' --save '" +
                                 (dir_ / "prefs.db").string() + "' --data '" +
-                                engine::test::DataDir().string() + "'";
+                                data.string() + "'";
         const engine::test::DisplayRun run =
             engine::test::RunUnderVirtualDisplay(app, 1280, 720, dir_ / "app.log");
         if (run.skipped) GTEST_SKIP() << run.reason;
@@ -124,6 +126,32 @@ protected:
         ASSERT_TRUE(engine::ImageFile::Read(shot, image)) << output;
         ASSERT_EQ(image.width, width);
         ASSERT_EQ(image.height, height);
+    }
+
+    /// The test's scratch folder, made once and removed with the test.
+    const fs::path& MakeDir() {
+        if (dir_.empty()) {
+            dir_ = fs::temp_directory_path() /
+                   ("brawler-screenshot-" + std::to_string(::getpid()));
+            fs::remove_all(dir_);
+            fs::create_directories(dir_);
+        }
+        return dir_;
+    }
+
+    /// A data folder that is the game's, but for `scene` written as `doc`.
+    fs::path DataWithScene(const std::string& scene, const engine::Json& doc) {
+        const fs::path data = MakeDir() / "data";
+        fs::create_directories(data / "scenes");
+        const fs::path source = engine::test::DataDir();
+        for (const auto& entry : fs::directory_iterator(source))
+            if (entry.path().filename() != "scenes")
+                fs::create_directory_symlink(entry.path(), data / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(source / "scenes"))
+            if (entry.path().filename() != scene + ".json")
+                fs::create_symlink(entry.path(), data / "scenes" / entry.path().filename());
+        std::ofstream(data / "scenes" / (scene + ".json")) << doc.dump();
+        return data;
     }
 
     /// Where a world point shows in the picture through the main camera of
@@ -436,6 +464,56 @@ TEST_F(ScreenshotTest, TheTutorialBattleHudShowsAHeadPanelOverEachFighterAndTheS
               0.02f)
         << "the blocked drop button";
     engine::PlayerPrefs::UseStore(nullptr);
+}
+
+TEST_F(ScreenshotTest, TheSpaceStationLaserShowsAcrossTheVent) {
+    // The arena as shipped, with a camera looking at the vent wall.
+    engine::DataPath::SetRoot(engine::test::DataDir());
+    engine::Json scene;
+    ASSERT_TRUE(engine::DataPath::ReadJson("scenes/SpaceStation.json", "Scene", scene));
+    std::vector<engine::Vector3> beam;
+    for (const auto& object : scene["objects"])
+        if (object.value("name", "") == "VentLaser")
+            for (const auto& component : object["components"])
+                if (component["type"] == "Engine.LineRenderer")
+                    for (const auto& p : component["fields"]["positions"])
+                        beam.push_back({p["x"].get<float>(), p["y"].get<float>(),
+                                        p["z"].get<float>()});
+    ASSERT_EQ(beam.size(), 2u) << "the vent's laser line";
+    const engine::Vector3 eye{0, 7, -6};
+    const engine::Vector3 euler{25, 0, 0};
+    auto vec = [](const engine::Vector3& v) {
+        return engine::Json{{"x", v.x}, {"y", v.y}, {"z", v.z}};
+    };
+    const engine::Json camera{{"type", "Engine.Camera"}, {"fields", engine::Json::object()}};
+    scene["objects"].push_back({{"id", 100000},
+                                {"name", "Main Camera"},
+                                {"tag", "MainCamera"},
+                                {"transform", {{"position", vec(eye)}, {"euler", vec(euler)}}},
+                                {"components", engine::Json::array({camera})}});
+    const fs::path data = DataWithScene("SpaceStation", scene);
+
+    constexpr int kW = 1280, kH = 720;
+    engine::ImageRgba image;
+    Shoot("--scene SpaceStation", 30, image, kW, kH, data);
+    if (IsSkipped() || HasFatalFailure()) return;
+
+    engine::Screen::SetSize(kW, kH);
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetPosition(eye);
+    cameraObject->transform()->SetEulerAngles(euler);
+    cameraObject->AddComponent<engine::Camera>();
+    const auto laser = engine::Material::Load("LaserBeam");
+    ASSERT_NE(laser, nullptr);
+    // Along the middle of the beam, clear of the lamps at its ends.
+    for (float t : {0.2f, 0.35f, 0.5f, 0.65f, 0.8f}) {
+        const engine::Vector3 point = beam[0] + (beam[1] - beam[0]) * t;
+        int x = 0, y = 0;
+        ASSERT_TRUE(PixelOf(point, x, y, kW, kH)) << t;
+        EXPECT_TRUE(ShowsColour(image, x, y, laser->color()))
+            << "no laser at " << x << "," << y << " (t " << t << ")";
+    }
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/SceneDrawList.h"
@@ -18,8 +21,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RegisterRenderComponents.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestData.h"
 
 namespace engine {
 namespace {
@@ -146,6 +152,79 @@ TEST_F(SceneDrawListTest, LinesAndParticlesFaceTheCamera) {
     for (const auto& v : quads.geometry->vertices) {
         EXPECT_NEAR(v.position.z, 0.0f, 1e-5f);  // facing the camera on -z
         EXPECT_NEAR(std::fabs(v.position.y - 2.0f), 0.2f, 1e-5f);
+    }
+}
+
+// Triangles of `g` (placed by `model`) whose front, clockwise as the engine's
+// meshes are wound, faces `eye`; the opaque pass culls the others.
+int FrontFacingTriangles(const DrawGeometry& g, const Matrix4x4& model, const Vector3& eye) {
+    int front = 0;
+    for (size_t i = 0; i + 2 < g.indices.size(); i += 3) {
+        const Vector3 a = model.MultiplyPoint3x4(g.vertices[g.indices[i]].position);
+        const Vector3 b = model.MultiplyPoint3x4(g.vertices[g.indices[i + 1]].position);
+        const Vector3 c = model.MultiplyPoint3x4(g.vertices[g.indices[i + 2]].position);
+        if (Vector3::Dot(Vector3::Cross(b - a, c - a), eye - a) > 0.0f) ++front;
+    }
+    return front;
+}
+
+TEST_F(SceneDrawListTest, LinesFromASceneFileAreSubmittedFacingTheCamera) {
+    const auto savedRoot = DataPath::Root();
+    DataPath::SetRoot(test::TestDataDir());
+    RegisterRenderComponents();
+    ASSERT_TRUE(SceneManager::LoadScene("LineTestBeam").IsValid());
+    DataPath::SetRoot(savedRoot);
+    list_.Build();
+    EXPECT_TRUE(log().Texts(LogLevel::Error).empty());
+
+    ASSERT_EQ(list_.views().size(), 1u);
+    const SceneView& view = list_.views()[0];
+    EXPECT_TRUE(view.transparent.empty());
+    ASSERT_EQ(view.opaque.size(), 3u);
+    const SceneDrawItem* crate = nullptr;
+    std::vector<const SceneDrawItem*> lines;
+    for (const auto& item : view.opaque) {
+        if (item.dynamic)
+            lines.push_back(&item);
+        else
+            crate = &item;
+    }
+    ASSERT_NE(crate, nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    // The crate straight ahead shows the camera its top and near side: the
+    // winding the check below counts as front-facing.
+    EXPECT_EQ(FrontFacingTriangles(*crate->geometry, crate->model, view.eye), 4);
+
+    struct Case {
+        const char* name;
+        std::vector<Vector3> points;  // world
+        float width;
+    };
+    const std::vector<Case> cases{
+        {"world space", {{-2, 2, 4}, {2, 2, 4}}, 0.12f},
+        {"object space", {{1, 1, 2}, {1, 2, 2}, {2, 2, 2}}, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto it = std::find_if(lines.begin(), lines.end(), [&](const SceneDrawItem* l) {
+            return l->geometry->vertices.size() == 2 * c.points.size();
+        });
+        ASSERT_NE(it, lines.end());
+        const SceneDrawItem& line = **it;
+        EXPECT_TRUE(line.unlit);
+        EXPECT_FALSE(line.castShadows);
+        EXPECT_EQ(line.color, Color(1.0f, 0.15f, 0.2f, 1.0f));  // the material's
+        const DrawGeometry& ribbon = *line.geometry;
+        for (size_t i = 0; i < c.points.size(); ++i) {
+            const Vector3 mid =
+                (ribbon.vertices[2 * i].position + ribbon.vertices[2 * i + 1].position) * 0.5f;
+            EXPECT_LT((mid - c.points[i]).magnitude(), 1e-4f) << i;
+            EXPECT_NEAR((ribbon.vertices[2 * i].position - ribbon.vertices[2 * i + 1].position)
+                            .magnitude(),
+                        c.width, 1e-4f);
+        }
+        EXPECT_EQ(FrontFacingTriangles(ribbon, line.model, view.eye),
+                  static_cast<int>(ribbon.indices.size() / 3));
     }
 }
 
