@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "services/economy/ICurrencyService.h"
 #include "tests/app/AppRunner.h"
+#include "tests/app/MenuScreenFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScreenBoxes.h"
 #include "tests/support/TestData.h"
@@ -45,33 +46,14 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The art's hues (degrees).
 constexpr float kGold = 40, kGem = 300, kRed = 356, kYellow = 42, kBlue = 212;
 
-class MainMenuScreenTest : public engine::test::EngineFixture {
+class MainMenuScreenTest : public MenuScreenFixture {
 protected:
+    MainMenuScreenTest() : MenuScreenFixture(kFrames) {}
     ~MainMenuScreenTest() override { engine::PlayerPrefs::Close(); }
 
     static PixelBox Box(const std::string& name) {
         return engine::test::ExpectPixelBox(name, kWidth, kHeight);
     }
-    engine::ImageRgba Shoot(const std::string& options, const std::string& name) {
-        const auto shot = runner_.dir() / name;
-        const DisplayRun run = runner_.Run("--windowed 540x960 --window MainMenuCanvasWindow "
-                                           "--frames " + std::to_string(kFrames) + " " + options +
-                                               " --screenshot '" + shot.string() + "'",
-                                           true);
-        engine::ImageRgba image;
-        skipped_ = run.skipped;
-        if (run.skipped) return image;
-        EXPECT_EQ(run.status, 0) << run.output;
-        EXPECT_TRUE(engine::ImageFile::Read(shot, image)) << run.output;
-        EXPECT_EQ(image.width, kWidth);
-        EXPECT_EQ(image.height, kHeight);
-        output_ = run.output;
-        return image;
-    }
-
-    AppRunner runner_;
-    bool skipped_ = false;
-    std::string output_;
 };
 
 TEST_F(MainMenuScreenTest, AReturningPlayersMenuShowsItsBalancesBadgesAndTapToStart) {

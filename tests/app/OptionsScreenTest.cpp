@@ -23,6 +23,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "tests/app/AppRunner.h"
+#include "tests/app/MenuScreenFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScreenBoxes.h"
 #include "tests/support/TestData.h"
@@ -43,8 +44,9 @@ constexpr int kWidth = 540, kHeight = 960, kFrames = 50, kTapFrame = 20;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kBlue = 212;
 
-class OptionsScreenTest : public engine::test::EngineFixture {
+class OptionsScreenTest : public MenuScreenFixture {
 protected:
+    OptionsScreenTest() : MenuScreenFixture(kFrames) {}
     static PixelBox Box(const std::string& name) {
         return engine::test::ExpectPixelBox(name, kWidth, kHeight);
     }
@@ -53,24 +55,6 @@ protected:
             if (t->gameObject()->name() == name) return t->text();
         return "<none>";
     }
-    engine::ImageRgba Shoot(const std::string& options, const std::string& name) {
-        const auto shot = runner_.dir() / name;
-        const DisplayRun run = runner_.Run("--windowed 540x960 --window MainMenuCanvasWindow "
-                                           "--frames " + std::to_string(kFrames) + " " + options +
-                                               " --screenshot '" + shot.string() + "'",
-                                           true, /*withSave=*/false);
-        engine::ImageRgba image;
-        skipped_ = run.skipped;
-        if (run.skipped) return image;
-        EXPECT_EQ(run.status, 0) << run.output;
-        EXPECT_TRUE(engine::ImageFile::Read(shot, image)) << run.output;
-        output_ = run.output;
-        return image;
-    }
-
-    AppRunner runner_;
-    bool skipped_ = false;
-    std::string output_;
 };
 
 TEST_F(OptionsScreenTest, TheGearOpensTheOptionsPopupInTheLanguageAskedFor) {
@@ -111,13 +95,13 @@ TEST_F(OptionsScreenTest, TheGearOpensTheOptionsPopupInTheLanguageAskedFor) {
 
     const std::string tap = "--tap " + engine::test::TapPoint(gear) + "@" +
                             std::to_string(kTapFrame);
-    const engine::ImageRgba english = Shoot(tap, "options-en.png");
+    const engine::ImageRgba english = Shoot(tap, "options-en.png", /*withSave=*/false);
     if (skipped_) GTEST_SKIP() << "no X server";
     if (HasFatalFailure()) return;
     EXPECT_NE(output_.find("lands on UI/Canvas/MainMenuCanvasWindow(Clone)/OptionsButton"),
               std::string::npos)
         << output_;
-    const engine::ImageRgba russian = Shoot(tap + " --lang ru", "options-ru.png");
+    const engine::ImageRgba russian = Shoot(tap + " --lang ru", "options-ru.png", /*withSave=*/false);
     if (HasFatalFailure()) return;
 
     auto white = [](Color32 p) { return p.r > 225 && p.g > 225 && p.b > 225; };

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "services/economy/ICurrencyService.h"
 #include "tests/app/AppRunner.h"
+#include "tests/app/MenuScreenFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScreenBoxes.h"
 #include "tests/support/TestData.h"
@@ -49,28 +50,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kGreen = 115, kBlue = 212;  // the buy and ticket looks' hues (degrees)
 constexpr const char* kLevels = "Brawnex.Characters.PlayerParametersProgressSaveState";
 
-class UpgradeButtonsScreenTest : public engine::test::EngineFixture {
+class UpgradeButtonsScreenTest : public MenuScreenFixture {
 protected:
+    UpgradeButtonsScreenTest() : MenuScreenFixture(kFrames) {}
     ~UpgradeButtonsScreenTest() override { engine::PlayerPrefs::Close(); }
 
-    engine::ImageRgba Shoot(const std::string& options, const std::string& name) {
-        const auto shot = runner_.dir() / name;
-        const DisplayRun run = runner_.Run("--windowed 540x960 --window MainMenuCanvasWindow "
-                                           "--frames " + std::to_string(kFrames) + " " + options +
-                                               " --screenshot '" + shot.string() + "'",
-                                           true);
-        engine::ImageRgba image;
-        skipped_ = run.skipped;
-        if (run.skipped) return image;
-        EXPECT_EQ(run.status, 0) << run.output;
-        EXPECT_TRUE(engine::ImageFile::Read(shot, image)) << run.output;
-        output_ = run.output;
-        return image;
-    }
-
-    AppRunner runner_;
-    bool skipped_ = false;
-    std::string output_;
 };
 
 TEST_F(UpgradeButtonsScreenTest, BothButtonsShowPriceAndLevelAndATapBuysTheHealthLevel) {
