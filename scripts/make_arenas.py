@@ -454,6 +454,33 @@ ARENAS["GladiatorArena"] = {
 }
 
 
+# ---- Corrida ---------------------------------------------------------------------
+#
+# A bullring: sand between the north and south barriers, open east and west
+# over the alley (a drop), with conveyor strips along both open edges that
+# drag whoever lies or stands on them over the edge, a trapdoor in the middle
+# that sinks into a spike pit under whoever is on it, and teleport pads by
+# the barriers (see CORRIDA_TRAPS).
+_cor_x, _cor_z = (-9, 9), (-8, 8)
+_cor_hole = ((-1.25, 1.25), (-1.25, 1.25))
+ARENAS["Corrida"] = {
+    "solids": [dict(b, material="ArenaSand")
+               for b in floor_with_hole("Floor", _cor_x, (-8.5, 8.5), _cor_hole,
+                                        "Physics/FactoryFloor")]
+    + [
+        wall("BarrierNorth", (0, 0.75, 8.25), (19, 1.5, 0.5)),
+        wall("BarrierSouth", (0, 0.75, -8.25), (19, 1.5, 0.5)),
+        box("Burladero", (0.0, 0.75, 5.8), (2.0, 1.5, 0.3), "ArenaProp"),
+    ],
+    "pits": [("Trapdoor", _cor_hole, 3.0, "Physics/FactoryFloor", SPIKES)],
+    "kills": [edge_drop("KillZone_AlleyEast", "East", _cor_x, _cor_z),
+              edge_drop("KillZone_AlleyWest", "West", _cor_x, _cor_z), catch_all()],
+    "spawns": ring(6, 5.0, start=90),
+    "face": (0, 0),
+    "weapons": [(-5.5, 5.0), (5.5, -5.0), (0.0, -5.5), (3.0, 6.5)],
+}
+
+
 # ---- Island: the shark's water arena ------------------------------------------
 #
 # A sandy island in the sea, open on every side: a fighter thrown off any
@@ -1011,12 +1038,76 @@ def gladiator_activity(s, trap_ids):
                               {"IgnoreZones": ignore_zones(s, GLADIATOR_ZONES)})
 
 
+# ---- Corrida mechanisms --------------------------------------------------------------
+#
+# The trapdoor: a plate over the pit, its top at the floor's, that sinks at
+# `sink` m/s while a fighter or an item is on it (its volume rides with it)
+# and rises back when empty; the pit's kill zone reaches up to the floor, so
+# whoever lies on the plate dies as it sinks.
+# The conveyors: strips along the open edges whose drag (`drag`, m/s² per kg
+# of the main body, x 0.5) runs over the edge. The teleport pads by the
+# barriers send whoever steps on them beside the other one.
+CORRIDA_TRAPS = {
+    "hole": _cor_hole,
+    "plate": 0.2,                   # trapdoor thickness (m)
+    "sink": 0.8,                    # m/s
+    "belts": [("ConveyorEast", (8.0, 0.0), (2.0, 14.0), (1.0, 0.0, 0.0)),
+              ("ConveyorWest", (-8.0, 0.0), (2.0, 14.0), (-1.0, 0.0, 0.0))],
+    "drag": 0.9,
+    # (name, pad centre (x, z), destination (x, z))
+    "teleports": [("TeleportNorth", (-3.5, 7.0), (3.5, -5.6)),
+                  ("TeleportSouth", (3.5, -7.0), (-3.5, 5.6))],
+    "pad": (1.2, 1.2),
+}
+
+
+def corrida_traps(s, trap_ids):
+    t = CORRIDA_TRAPS
+    root = obj(s, "CorridaTraps", (0, 0, 0))
+    # The trapdoor.
+    (x0, x1), (z0, z1) = t["hole"]
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    th = t["plate"]
+    rest = obj(s, "TrapdoorRest", (cx, 0, cz), parent=root)
+    door = obj(s, "Trapdoor", (cx, 0, cz), [{"type": "Engine.Rigidbody",
+                                               "fields": {"isKinematic": True,
+                                                          "useGravity": False}}], parent=root)
+    s.add({"id": s.new_id(), "name": "TrapdoorPlate", "parent": door, "layer": LAYER_GROUND,
+           "transform": {"position": vec((0, -th / 2, 0)), "scale": vec((x1 - x0 - 0.05, th,
+                                                                          z1 - z0 - 0.05))},
+           "components": [{"type": "Engine.BoxCollider",
+                           "fields": {"sharedMaterial": "Physics/FactoryFloor"}},
+                          {"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}},
+                          {"type": "Engine.MeshRenderer", "fields": {"materials": ["ArenaProp"]}},
+                          {"type": "Brawnex.CustomPhysicalMaterial", "fields": {"Friction": 1.0}}]})
+    sink = comp(s, "Brawnex.Traps.MoveDownTrap",
+                {"movingElement": door, "basePosition": rest, "moveSpeed": t["sink"]})
+    s.add({"id": s.new_id(), "name": "TrapdoorVolume", "parent": door, "layer": LAYER_TRAP,
+           "transform": {"position": vec((0, 0.8, 0))},
+           "components": [{"type": "Engine.BoxCollider",
+                           "fields": {"isTrigger": True,
+                                      "size": vec((x1 - x0 - 0.1, 1.6, z1 - z0 - 0.1))}}, sink]})
+    for name, (x, z), (sx, sz), (dx, dy, dz) in t["belts"]:
+        belt = comp(s, "Brawnex.Traps.MovementTrap",
+                    {"directionMight": vec((dx * t["drag"], dy * t["drag"], dz * t["drag"]))})
+        trigger(s, name, (x, 0.8, z), (sx, 1.6, sz), belt, root)
+        _decal(s, name + "Mark", (x, 0.01, z), (sx, 0.02, sz), "ArenaHazard", root)
+    px, pz = t["pad"]
+    for name, (x, z), (tx, tz) in t["teleports"]:
+        to = obj(s, name + "Exit", (tx, 1.0, tz), parent=root)
+        pad = comp(s, "Brawnex.Traps.TeleportTrap", {"teleportPoint": to})
+        trigger(s, name, (x, 0.8, z), (px, 1.6, pz), pad, root)
+        _decal(s, name + "Mark", (x, 0.01, z), (px, 0.02, pz), "ArenaGas", root)
+    return None
+
+
 ARENA_MECHANISMS = {
     "Factory": [factory_fire_pit],
     "Laboratory": [laboratory_activity, laboratory_turnstile, laboratory_gas_flask],
     "Rooftop": [rooftop_activity, rooftop_stairwell],
     "GladiatorArena": [gladiator_gas_chamber, gladiator_force_traps, gladiator_activity],
     "Island": [island_sea],
+    "Corrida": [corrida_traps],
 }
 
 
