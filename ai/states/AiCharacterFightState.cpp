@@ -82,10 +82,11 @@ void AiCharacterFightState::OnStateSyncUpdate() {
             engine::Quaternion::AngleAxis(-aiInputParameters.RotationWeaponAroundSpeed(),
                                           engine::Vector3::up()) *
             characterEntity.ForwardDirection();
-        // Pressed against the target, the swing turns with it and lands no blow
-        // (two armed fighters orbited each other unhurt for good): the fighter
-        // backs off while it swings, so the weapon comes round into the target.
-        const float reach = aiInputParameters.MinimalDistanceForAttack();
+        // Pressed within half the punching reach, two short weapons turn with
+        // their targets and land no blow (two armed fighters orbited each other
+        // unhurt for good): the fighter backs off while it swings, so the weapon
+        // comes round into the target.
+        const float reach = 0.5f * aiInputParameters.MinimalDistanceForAttack();
         const engine::Vector3 walk = SqrDistanceToTarget() <= reach * reach
                                          ? AwayFromTarget()
                                          : around;

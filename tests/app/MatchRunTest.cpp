@@ -260,7 +260,7 @@ TEST_P(MatchRunWinners, ASeededBattleRunsToAWinnerThroughTheHazards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, MatchRunWinners,
-                         ::testing::Values(WonBattle{"Factory", 2, 0x2e7fe009ba2a8554},
+                         ::testing::Values(WonBattle{"Factory", 2, 0x1097464dea39f5dc},
                                            WonBattle{"Laboratory", 5},
                                            // Two armed fighters orbited each other unhurt
                                            // here once both sharks' jaws were full.

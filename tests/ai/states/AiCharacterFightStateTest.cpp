@@ -76,7 +76,8 @@ TEST_F(AiFight, WithAWeaponItCirclesInsideTheAttackZoneWhichItLeavesOnlyBeyondTh
 
 TEST_F(AiFight, WithAWeaponPressedAgainstTheTargetItBacksOffWhileItKeepsTurning) {
     // Two armed fighters orbiting in contact turned together and their swings
-    // never struck: within punching range the walk leads away from the target.
+    // never struck: within half the punching range the walk leads away from
+    // the target.
     StatesFighter& enemy = Enemy("Enemy", {1.5f, 0, 0});
     FakeArenaWeapon& bat = Weapon("Bat", {0, -5, 0});
     bat.taken = true;
@@ -90,8 +91,8 @@ TEST_F(AiFight, WithAWeaponPressedAgainstTheTargetItBacksOffWhileItKeepsTurning)
         Vector3 enemyAt;
         Vector3 walk;
     };
-    for (const Case& c : {Case{{0.6f, 0, 0}, {-1, 0, 0}}, Case{{0, 0, -0.5f}, {0, 0, 1}},
-                          Case{{0, 0, 0}, -ai.fighter->forward}, Case{{1.5f, 0, 0}, orbit}}) {
+    for (const Case& c : {Case{{0.4f, 0, 0}, {-1, 0, 0}}, Case{{0, 0, -0.3f}, {0, 0, 1}},
+                          Case{{0, 0, 0}, -ai.fighter->forward}, Case{{0.7f, 0, 0}, orbit}, Case{{1.5f, 0, 0}, orbit}}) {
         SCOPED_TRACE(c.enemyAt.x + c.enemyAt.z);
         enemy.Place(c.enemyAt);
         Steps(2);
