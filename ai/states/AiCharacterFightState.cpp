@@ -32,6 +32,18 @@ float AiCharacterFightState::SqrDistanceToTarget() const {
     return (target->position - battle.OwnFighter().position).sqrMagnitude();
 }
 
+engine::Vector3 AiCharacterFightState::AwayFromTarget() const {
+    if (!targetSelectionState) return engine::Vector3::zero();
+    const AiBattleSnapshot& battle = targetSelectionState->BattleSnapshot();
+    const auto target = battle.FindFighter(characterTarget.load());
+    if (!target) return engine::Vector3::zero();
+    const engine::Vector3 own = battle.OwnFighter().position;
+    const engine::Vector3 away(own.x - target->position.x, 0.0f, own.z - target->position.z);
+    const float length = away.magnitude();
+    // Right on top of the target any way out will do.
+    return length > 1e-4f ? away / length : -characterEntity.ForwardDirection();
+}
+
 void AiCharacterFightState::OnStateBegin() {
     if (!aiStateMachineBehaviour) return;
     characterLocationActivityState =
@@ -70,7 +82,15 @@ void AiCharacterFightState::OnStateSyncUpdate() {
             engine::Quaternion::AngleAxis(-aiInputParameters.RotationWeaponAroundSpeed(),
                                           engine::Vector3::up()) *
             characterEntity.ForwardDirection();
-        SetMoveDirection(around * aiInputParameters.RotationWeaponAroundMoveMultiplier());
+        // Pressed within half the punching reach, two short weapons turn with
+        // their targets and land no blow (two armed fighters orbited each other
+        // unhurt for good): the fighter backs off while it swings, so the weapon
+        // comes round into the target.
+        const float reach = 0.5f * aiInputParameters.MinimalDistanceForAttack();
+        const engine::Vector3 walk = SqrDistanceToTarget() <= reach * reach
+                                         ? AwayFromTarget()
+                                         : around;
+        SetMoveDirection(walk * aiInputParameters.RotationWeaponAroundMoveMultiplier());
         SetRotationDirection(around * aiInputParameters.RotationWeaponAroundRotationMultiplier());
         return;
     }

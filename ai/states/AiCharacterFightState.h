@@ -43,6 +43,8 @@ public:
     /// Squared distance to the enemy of this fight as last copied; the
     /// largest float without one.
     float SqrDistanceToTarget() const;
+    /// Flat unit direction from the target to this fighter (backwards when on it).
+    engine::Vector3 AwayFromTarget() const;
     ICharacterEntity* CharacterTarget() const { return characterTarget.load(); }
     bool IsStayInWeaponAttackZone() const { return isStayInWeaponAttackZone.load(); }
     bool IsDropItemTriggerActive() const { return isDropItemTriggerActive.load(); }

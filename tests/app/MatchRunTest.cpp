@@ -260,8 +260,11 @@ TEST_P(MatchRunWinners, ASeededBattleRunsToAWinnerThroughTheHazards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, MatchRunWinners,
-                         ::testing::Values(WonBattle{"Factory", 2, 0xe20e16d42395b02b},
-                                           WonBattle{"Laboratory", 5}),
+                         ::testing::Values(WonBattle{"Factory", 2, 0x1097464dea39f5dc},
+                                           WonBattle{"Laboratory", 5},
+                                           // Two armed fighters orbited each other unhurt
+                                           // here once both sharks' jaws were full.
+                                           WonBattle{"Island", 22}),
                          [](const auto& info) {
                              return std::string(info.param.arena) + "Seed" +
                                     std::to_string(info.param.seed);

@@ -74,6 +74,34 @@ TEST_F(AiFight, WithAWeaponItCirclesInsideTheAttackZoneWhichItLeavesOnlyBeyondTh
     }
 }
 
+TEST_F(AiFight, WithAWeaponPressedAgainstTheTargetItBacksOffWhileItKeepsTurning) {
+    // Two armed fighters orbiting in contact turned together and their swings
+    // never struck: within half the punching range the walk leads away from
+    // the target.
+    StatesFighter& enemy = Enemy("Enemy", {1.5f, 0, 0});
+    FakeArenaWeapon& bat = Weapon("Bat", {0, -5, 0});
+    bat.taken = true;
+    Ai& ai = MakeAi({0, 0, 0});
+    ai.fighter->hands.held = &bat;
+    Steps(3);
+    ASSERT_EQ(ai.Current(), ai.fight.get());
+    ASSERT_TRUE(ai.fight->IsStayInWeaponAttackZone());
+    const Vector3 orbit = engine::Quaternion::AngleAxis(-10, Vector3::up()) * ai.fighter->forward;
+    struct Case {
+        Vector3 enemyAt;
+        Vector3 walk;
+    };
+    for (const Case& c : {Case{{0.4f, 0, 0}, {-1, 0, 0}}, Case{{0, 0, -0.3f}, {0, 0, 1}},
+                          Case{{0, 0, 0}, -ai.fighter->forward}, Case{{0.7f, 0, 0}, orbit}, Case{{1.5f, 0, 0}, orbit}}) {
+        SCOPED_TRACE(c.enemyAt.x + c.enemyAt.z);
+        enemy.Place(c.enemyAt);
+        Steps(2);
+        EXPECT_TRUE(ai.fight->IsStayInWeaponAttackZone());
+        EXPECT_TRUE(Near(ai.fighter->motionFake.lastMove, c.walk * 0.5f));
+        EXPECT_TRUE(Near(ai.fighter->motionFake.lastRotate, orbit * 2.0f));
+    }
+}
+
 TEST_F(AiFight, AKnockedOutTargetCarriedAwayMakesTheCarrierTheTarget) {
     StatesFighter& enemy = Enemy("Enemy", {3, 0, 0});
     StatesFighter& carrier = Enemy("Carrier", {4, 0, 0});
