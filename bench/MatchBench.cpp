@@ -38,6 +38,7 @@
 #include "app/GameStart.h"
 #include "app/GameTypes.h"
 #include "app/MatchRun.h"
+#include "bench/BenchMatch.h"
 #include "bench/RagdollBaseline.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
@@ -53,43 +54,7 @@ constexpr int kRepetitions = 5;
 constexpr float kStep = Brawnex::App::kMatchFrameTime;
 const std::filesystem::path kSource = BRAWLER_SOURCE_DIR;
 
-/// A begun match on a fresh engine and store; its battle is under way.
-class Match {
-public:
-    explicit Match(int fighters) {
-        engine::Debug::ClearSinks();
-        engine::DataPath::SetRoot(kSource / "data");
-        engine::PlayerPrefs::UseStore(nullptr);
-        engine_ = std::make_unique<engine::Engine>();
-        Brawnex::App::Bootstrap();
-        run_ = std::make_unique<Brawnex::App::MatchRun>();
-        Brawnex::App::MatchOptions options;
-        options.arena = "Factory";
-        options.fighters = fighters;
-        ok_ = run_->Start(options, error_);
-    }
-    ~Match() {
-        run_.reset();
-        engine_.reset();
-        engine::PlayerPrefs::UseStore(nullptr);
-        engine::Debug::ResetSinks();
-    }
-    bool Ok(benchmark::State& state) {
-        if (!ok_) state.SkipWithError(("the match did not start: " + error_).c_str());
-        return ok_;
-    }
-    /// Seconds per step over `steps` steps (fewer if the battle ends).
-    bench::StepCost Time(int steps) {
-        return bench::TimeSteps(steps, [this] { return run_->Step(); });
-    }
-    bool Step() { return run_->Step(); }
-
-private:
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<Brawnex::App::MatchRun> run_;
-    bool ok_ = false;
-    std::string error_;
-};
+using Match = bench::BenchMatch;
 
 void BM_Ragdolls(benchmark::State& state) {
     bench::RagdollBaseline scene(static_cast<int>(state.range(0)), kSource,
@@ -99,7 +64,7 @@ void BM_Ragdolls(benchmark::State& state) {
 }
 
 void BM_Match(benchmark::State& state) {
-    Match match(static_cast<int>(state.range(0)));
+    Match match(kSource, static_cast<int>(state.range(0)));
     if (!match.Ok(state)) return;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
@@ -133,7 +98,7 @@ void BM_MatchVsRagdolls(benchmark::State& state) {
                 ragdoll = scene.Time(kSteps);
             }
             {
-                Match run(count);
+                Match run(kSource, count);
                 if (!run.Ok(state)) return;
                 match = run.Time(kSteps);
             }

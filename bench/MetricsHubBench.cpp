@@ -13,8 +13,8 @@
 //                            without it: the hub's own cost in µs, and the
 //                            samplings in each block of 1000 frames
 //
-//   cmake -B build/bench-dev -DCMAKE_BUILD_TYPE=Release -DBRAWLER_DEVTOOLS=ON \
-//         -DBRAWLER_TESTS=OFF && cmake --build build/bench-dev --target MetricsHubBench
+//   cmake -B build/bench-dev -DCMAKE_BUILD_TYPE=Release -DBRAWLER_DEVTOOLS=ON -DBRAWLER_TESTS=OFF
+//   cmake --build build/bench-dev --target MetricsHubBench
 //   build/bench-dev/bench/MetricsHubBench
 
 #include <benchmark/benchmark.h>
@@ -26,6 +26,7 @@
 #include "app/GameStart.h"
 #include "app/GameTypes.h"
 #include "app/MatchRun.h"
+#include "bench/BenchMatch.h"
 #include "bench/StepClock.h"
 #include "devtools/metrics/PerformanceAnalytics.h"
 #include "engine/core/DataPath.h"
@@ -43,42 +44,23 @@ constexpr int kBlocks = 10;    // blocks of each kind per repetition
 constexpr float kStep = Brawnex::App::kMatchFrameTime;
 const std::filesystem::path kSource = BRAWLER_SOURCE_DIR;
 
-/// A begun match on a fresh engine and store, with the bootstrap's hub.
+/// A begun six-fighter Factory match, with the bootstrap's hub.
 class Match {
 public:
-    Match() {
-        engine::Debug::ClearSinks();
-        engine::DataPath::SetRoot(kSource / "data");
-        engine::PlayerPrefs::UseStore(nullptr);
-        engine_ = std::make_unique<engine::Engine>();
-        Brawnex::App::Bootstrap();
-        run_ = std::make_unique<Brawnex::App::MatchRun>();
-        Brawnex::App::MatchOptions options;
-        options.arena = "Factory";
-        options.fighters = 6;
-        ok_ = run_->Start(options, error_) && PerformanceAnalytics::Instance() != nullptr;
-    }
-    ~Match() {
-        run_.reset();
-        engine_.reset();
-        engine::PlayerPrefs::UseStore(nullptr);
-        engine::Debug::ResetSinks();
-    }
+    Match() : match_(kSource, 6) {}
     bool Ok(benchmark::State& state) {
-        if (!ok_)
-            state.SkipWithError(("the match or its hub did not start: " + error_).c_str());
-        return ok_;
+        if (!match_.Ok(state)) return false;
+        if (PerformanceAnalytics::Instance()) return true;
+        state.SkipWithError("the bootstrap made no performance hub");
+        return false;
     }
     bench::StepCost Time(bool hub) {
         PerformanceAnalytics::SetActive(hub);
-        return bench::TimeSteps(kBlock, [this] { return run_->Step(); });
+        return match_.Time(kBlock);
     }
 
 private:
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<Brawnex::App::MatchRun> run_;
-    bool ok_ = false;
-    std::string error_;
+    bench::BenchMatch match_;
 };
 
 void BM_MatchFrameWithHub(benchmark::State& state) {
