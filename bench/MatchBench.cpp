@@ -17,7 +17,9 @@
 //                          stepping thread's CPU clock (the brains' worker
 //                          tasks are not in it), instr_ratio on its
 //                          instruction counter (0 without one), each one's
-//                          realtime_x and the match's steps per second
+//                          realtime_x and the match's steps per second, and
+//                          match_allocs / ragdoll_allocs: operator new calls
+//                          per step on all threads (bench/CountingNew.h)
 //   BM_RowSolver/1, /2     the joint solver's SSE2 and AVX2 rows against the
 //                          scalar row: ratio, scalar time over vectorised
 //
@@ -39,6 +41,7 @@
 #include "app/GameTypes.h"
 #include "app/MatchRun.h"
 #include "bench/BenchMatch.h"
+#include "bench/CountingNew.h"
 #include "bench/RagdollBaseline.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
@@ -89,7 +92,7 @@ double Median(std::vector<double> v) {
 void BM_MatchVsRagdolls(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::vector<double> wallRatio, cpuRatio, instructionRatio, matchWall, ragdollWall,
-        matchInstructions, ragdollInstructions;
+        matchInstructions, ragdollInstructions, matchAllocations, ragdollAllocations;
     for (auto _ : state) {
         for (int rep = 0; rep < kRepetitions; ++rep) {
             bench::StepCost ragdoll, match;
@@ -110,6 +113,8 @@ void BM_MatchVsRagdolls(benchmark::State& state) {
             ragdollWall.push_back(ragdoll.wall);
             matchInstructions.push_back(match.instructions);
             ragdollInstructions.push_back(ragdoll.instructions);
+            matchAllocations.push_back(match.allocations);
+            ragdollAllocations.push_back(ragdoll.allocations);
         }
     }
     const double match = Median(matchWall), ragdoll = Median(ragdollWall);
@@ -122,6 +127,8 @@ void BM_MatchVsRagdolls(benchmark::State& state) {
     state.counters["instr_ratio"] = Median(instructionRatio);
     state.counters["match_Minstr"] = Median(matchInstructions) * 1e-6;
     state.counters["ragdoll_Minstr"] = Median(ragdollInstructions) * 1e-6;
+    state.counters["match_allocs"] = Median(matchAllocations);
+    state.counters["ragdoll_allocs"] = Median(ragdollAllocations);
     state.counters["ragdoll_realtime_x"] = kStep / ragdoll;
     state.counters["match_realtime_x"] = kStep / match;
     state.counters["match_steps_per_s"] = 1.0 / match;

@@ -11,6 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -21,14 +22,20 @@ struct StepCost {
     double wall = 0;          // seconds per step
     double cpu = 0;           // the stepping thread's CPU seconds per step
     double instructions = 0;  // the stepping thread's user instructions per step (0: no counter)
+    double allocations = 0;   // operator new calls per step, all threads (0: not counted)
 
     StepCost& operator+=(const StepCost& other) {
         wall += other.wall;
         cpu += other.cpu;
         instructions += other.instructions;
+        allocations += other.allocations;
         return *this;
     }
 };
+
+/// Operator new calls so far; counted only by a program that includes
+/// bench/CountingNew.h (in one source file), else it stays 0.
+inline std::atomic<uint64_t> gAllocations{0};
 
 inline double ThreadCpuSeconds() {
     timespec ts{};
@@ -73,6 +80,7 @@ template <class Step>
 StepCost TimeSteps(int steps, Step&& step) {
     const InstructionCounter counter;
     const uint64_t instructionsStart = counter.Read();
+    const uint64_t allocationsStart = gAllocations.load(std::memory_order_relaxed);
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ThreadCpuSeconds();
     int ran = 0;
@@ -81,8 +89,10 @@ StepCost TimeSteps(int steps, Step&& step) {
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double instructions = static_cast<double>(counter.Read() - instructionsStart);
+    const double allocations =
+        static_cast<double>(gAllocations.load(std::memory_order_relaxed) - allocationsStart);
     const double n = ran > 0 ? ran : 1;
-    return {wall / n, cpu / n, instructions / n};
+    return {wall / n, cpu / n, instructions / n, allocations / n};
 }
 
 }  // namespace bench

@@ -139,7 +139,7 @@ float AnimatorRuntime::StateSpeed(const AnimatorState& state) const {
     return state.speed * multiplier;
 }
 
-void AnimatorRuntime::Motions(const AnimatorState& state, std::vector<Weighted>& out) const {
+void AnimatorRuntime::Motions(const AnimatorState& state, MotionList& out) const {
     out.clear();
     if (state.motion) {
         out.push_back({state.motion.get(), 1.0f, 1.0f});
@@ -169,7 +169,7 @@ void AnimatorRuntime::Motions(const AnimatorState& state, std::vector<Weighted>&
 }
 
 float AnimatorRuntime::StateLength(const AnimatorState& state) const {
-    std::vector<Weighted> motions;
+    MotionList motions;
     Motions(state, motions);
     if (motions.empty()) return 1.0f;
     float len = 0.0f;
@@ -292,7 +292,7 @@ void AnimatorRuntime::CrossFade(int layer, int state, float durationSeconds,
 
 void AnimatorRuntime::FireEvents(const AnimatorState& state, double from, double to,
                                  bool inclusive) {
-    std::vector<Weighted> motions;
+    MotionList motions;
     Motions(state, motions);
     for (const auto& m : motions) {
         const auto& events = m.clip->events();
@@ -432,7 +432,7 @@ void AnimatorRuntime::CompleteTransition(int layer) {
 }
 
 void AnimatorRuntime::AccumulateRootMotion(const AnimatorState& state, double from, double to) {
-    std::vector<Weighted> motions;
+    MotionList motions;
     Motions(state, motions);
     for (const auto& m : motions) {
         const RootCurves curves = FindRootCurves(*m.clip);
@@ -522,9 +522,13 @@ void AnimatorRuntime::EvaluatePose() {
     pose_ = defaults_;
     std::fill(curveDriven_.begin(), curveDriven_.end(), 0);
     const size_t n = pose_.size();
-    std::vector<float> acc(n), cover(n);
-    std::vector<uint8_t> covered(n, 0);
-    std::vector<Weighted> motions;
+    std::vector<float>& acc = accumulated_;
+    std::vector<float>& cover = coverage_;
+    std::vector<uint8_t>& covered = covered_;
+    acc.resize(n);
+    cover.resize(n);
+    covered.assign(n, 0);
+    MotionList motions;
     for (int li = 0; li < layerCount(); ++li) {
         const Layer& l = layers_[static_cast<size_t>(li)];
         const float layerWeight = li == 0 ? 1.0f : l.weight;

@@ -116,13 +116,25 @@ private:
         float weight;
         float timeScale;
     };
+    /// A state's clips with their weights: a blend tree mixes at most two.
+    struct MotionList {
+        Weighted items[2];
+        size_t count = 0;
+        void clear() { count = 0; }
+        void push_back(const Weighted& w) {
+            if (count < 2) items[count++] = w;
+        }
+        bool empty() const { return count == 0; }
+        const Weighted* begin() const { return items; }
+        const Weighted* end() const { return items + count; }
+    };
 
     const AnimatorState& State(int layer, int state) const;
     AnimatorStateInfo Info(int layer, int state, double time) const;
     float StateSpeed(const AnimatorState& state) const;
     float StateLength(const AnimatorState& state) const;  // one pass at speed 1, seconds
     bool StateLoops(const AnimatorState& state) const;
-    void Motions(const AnimatorState& state, std::vector<Weighted>& out) const;
+    void Motions(const AnimatorState& state, MotionList& out) const;
 
     void Enter(int layer, int state);
     void Exit(int layer, int state, const AnimatorStateInfo& info);
@@ -142,6 +154,9 @@ private:
     std::vector<Layer> layers_;
     std::vector<float> defaults_;
     std::vector<float> pose_;
+    // EvaluatePose's per-binding sums, kept between calls.
+    std::vector<float> accumulated_, coverage_;
+    std::vector<uint8_t> covered_;
     std::vector<int> bindingParam_;     // float parameter a binding drives, or -1
     std::vector<uint8_t> curveDriven_;  // per parameter, refreshed by EvaluatePose
     std::vector<AnimationEvent> pendingEvents_;

@@ -275,7 +275,7 @@ InputValue InputAction::ReadBinding(ResolvedBinding& rb, const InputDeviceState&
                 parts[p.part] = std::max(parts[p.part], v);
                 if (v > best) {
                     best = v;
-                    rb.control = InputControlPath::ToString(c);
+                    rb.SetControl(c);
                 }
             }
         }
@@ -299,7 +299,7 @@ InputValue InputAction::ReadBinding(ResolvedBinding& rb, const InputDeviceState&
         if (m > bestMagnitude) {
             best = v;
             bestMagnitude = m;
-            rb.control = InputControlPath::ToString(c);
+            rb.SetControl(c);
         }
     }
     return InputProcessor::ApplyAll(rb.processors, best);

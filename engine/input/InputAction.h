@@ -203,6 +203,15 @@ private:
         uint64_t changeStamp = 0;
         bool changedNow = false;
         std::string control;  // path of the control that produced `current`
+        // The control `control` names: its path is made only when it changes.
+        InputControlRef controlRef;
+        bool hasControl = false;
+        void SetControl(const InputControlRef& c) {
+            if (hasControl && controlRef == c) return;
+            control = InputControlPath::ToString(c);
+            controlRef = c;
+            hasControl = true;
+        }
     };
 
     /// Called by the input system: re-reads the bindings and runs the phase

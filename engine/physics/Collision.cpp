@@ -17,6 +17,14 @@ Collision::Collision(Collider* other, Rigidbody* otherBody, const Vector3& relat
       contacts_(std::move(contacts)),
       impulse_(impulse) {}
 
+void Collision::Refill(Collider* other, Rigidbody* otherBody, const Vector3& relativeVelocity) {
+    collider_ = other;
+    rigidbody_ = otherBody;
+    relativeVelocity_ = relativeVelocity;
+    contacts_.clear();
+    impulse_ = Vector3();
+}
+
 Transform* Collision::transform() const {
     if (Rigidbody* body = rigidbody_.get()) return body->transform();
     Collider* c = collider_.get();

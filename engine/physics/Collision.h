@@ -16,6 +16,9 @@
 
 namespace engine {
 
+namespace detail {
+class WorldImpl;
+}
 class Collider;
 class GameObject;
 class Rigidbody;
@@ -42,6 +45,11 @@ public:
     ContactPoint GetContact(int index) const;
 
 private:
+    friend class detail::WorldImpl;
+    /// Refills a view the world keeps from step to step: the contact list
+    /// keeps its storage. Contacts are added to contacts_ after.
+    void Refill(Collider* other, Rigidbody* otherBody, const Vector3& relativeVelocity);
+
     Ref<Collider> collider_;
     Ref<Rigidbody> rigidbody_;
     Vector3 relativeVelocity_;

@@ -90,9 +90,13 @@ bool Canvas::isRootCanvas() const {
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     const Transform* t = transform();
-    for (t = t ? t->parent() : nullptr; t; t = t->parent())
-        for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
-            if (c->isActiveAndEnabled()) root = c;
+    for (t = t ? t->parent() : nullptr; t; t = t->parent()) {
+        const GameObject* go = t->gameObject();
+        for (size_t i = 0, n = go->componentCount(); i < n; ++i)
+            if (auto* c = dynamic_cast<Canvas*>(go->GetComponentAtIndex(i));
+                c && c->isActiveAndEnabled())
+                root = c;
+    }
     return root;
 }
 

@@ -24,7 +24,7 @@ std::vector<T*> Enabled(const RectTransform* rt) {
 }
 
 RectTransform* Child(const RectTransform* rt, int i) {
-    return RectTransform::Of(rt->transform()->GetChild(i)->gameObject());
+    return rt->childRect(i);
 }
 
 template <class Fn>
@@ -32,7 +32,9 @@ void Calculate(RectTransform* rt, Fn fn) {
     if (!rt || !rt->gameObject()->activeInHierarchy()) return;
     const auto elements = Enabled<ILayoutElement>(rt);
     // Without layout input here nothing above depends on this subtree.
-    if (elements.empty() && Enabled<ILayoutGroup>(rt).empty()) return;
+    if (elements.empty() &&
+        (!(rt->layoutKinds() & RectTransform::kLayoutGroup) || Enabled<ILayoutGroup>(rt).empty()))
+        return;
     for (int i = 0; i < rt->transform()->childCount(); ++i) Calculate(Child(rt, i), fn);
     for (ILayoutElement* e : elements) fn(*e);
 }
@@ -50,9 +52,12 @@ void Control(RectTransform* rt, Fn fn) {
 }
 
 bool IsLayoutRoot(const RectTransform* rt) {
+    // Most elements hold no controller at all: no search for them.
+    if (!(rt->layoutKinds() & RectTransform::kLayoutController)) return false;
     if (Enabled<ILayoutController>(rt).empty()) return false;
     const RectTransform* parent = rt->parentRect();
-    return !parent || Enabled<ILayoutGroup>(parent).empty();
+    return !parent || !(parent->layoutKinds() & RectTransform::kLayoutGroup) ||
+           Enabled<ILayoutGroup>(parent).empty();
 }
 
 void RebuildRoots(RectTransform* rt) {

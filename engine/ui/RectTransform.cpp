@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ILayoutController.h"
+#include "engine/ui/ILayoutElement.h"
 
 namespace engine {
 
@@ -24,19 +26,44 @@ RectTransform* RectTransform::parentRect() const {
     return go ? parentRect_.Get(*go) : nullptr;
 }
 
+RectTransform* RectTransform::childRect(int index) const {
+    Transform* t = transform();
+    if (!t || index < 0 || index >= t->childCount()) return nullptr;
+    const GameObject* go = t->GetChild(index)->gameObject();
+    if (childRects_.size() <= static_cast<size_t>(index)) childRects_.resize(index + 1);
+    return childRects_[static_cast<size_t>(index)].Get(*go);
+}
+
+uint8_t RectTransform::layoutKinds() const {
+    const GameObject* go = gameObject();
+    if (!go) return 0;
+    if (go->componentChanges() != layoutSeen_) {
+        layoutSeen_ = go->componentChanges();
+        layoutKinds_ = 0;
+        if (go->GetComponent<ILayoutController>()) layoutKinds_ |= kLayoutController;
+        if (go->GetComponent<ILayoutGroup>()) layoutKinds_ |= kLayoutGroup;
+        if (go->GetComponent<ILayoutElement>()) layoutKinds_ |= kLayoutElement;
+    }
+    return layoutKinds_;
+}
+
 Rect RectTransform::rect() const {
     const RectTransform* parent = parentRect();
-    const Vector2 parentSize = parent ? parent->rect().size() : Vector2::zero();
+    if (!parent) return RectIn(nullptr);
+    const Rect pr = parent->rect();
+    return RectIn(&pr);
+}
+
+Rect RectTransform::RectIn(const Rect* parent) const {
+    const Vector2 parentSize = parent ? parent->size() : Vector2::zero();
     const Vector2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
     return Rect(-pivot_ * size, size);
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    const RectTransform* parent = parentRect();
+Vector2 RectTransform::AnchorReference(const Rect* parent) const {
     if (!parent) return Vector2::zero();
-    const Rect pr = parent->rect();
     const Vector2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
-    return pr.position() + pr.size() * anchor;
+    return parent->position() + parent->size() * anchor;
 }
 
 void RectTransform::SyncFromTransform() const {
@@ -50,10 +77,17 @@ void RectTransform::SyncFromTransform() const {
 }
 
 void RectTransform::Apply() const {
+    const RectTransform* parent = parentRect();
+    if (!parent) return ApplyIn(nullptr);
+    const Rect pr = parent->rect();
+    ApplyIn(&pr);
+}
+
+void RectTransform::ApplyIn(const Rect* parent) const {
     Transform* t = transform();
     if (!t) return;
     SyncFromTransform();
-    const Vector2 want = AnchorReference() + anchoredPosition_;
+    const Vector2 want = AnchorReference(parent) + anchoredPosition_;
     const Vector3 lp = t->localPosition();
     if (lp.x != want.x || lp.y != want.y) t->SetLocalPosition({want.x, want.y, lp.z});
     written_ = want;
@@ -61,23 +95,45 @@ void RectTransform::Apply() const {
 }
 
 void RectTransform::ApplySubtree() const {
-    Apply();
+    const RectTransform* parent = parentRect();
+    if (!parent) return ApplySubtreeIn(nullptr);
+    const Rect pr = parent->rect();
+    ApplySubtreeIn(&pr);
+}
+
+void RectTransform::ApplySubtreeIn(const Rect* parent) const {
+    // Top down, each rect once: a rect depends on its ancestors' anchors,
+    // pivots and sizes only, none of which placing an element changes.
+    ApplyIn(parent);
     Transform* t = transform();
     if (!t) return;
-    for (int i = 0; i < t->childCount(); ++i) {
-        const GameObject* go = t->GetChild(i)->gameObject();
-        if (childRects_.size() <= static_cast<size_t>(i)) childRects_.resize(i + 1);
-        if (const RectTransform* child = childRects_[static_cast<size_t>(i)].Get(*go))
-            child->ApplySubtree();
-    }
+    const Rect own = RectIn(parent);
+    for (int i = 0; i < t->childCount(); ++i)
+        if (const RectTransform* child = childRect(i)) child->ApplySubtreeIn(&own);
 }
 
 void RectTransform::ForceUpdateRectTransforms() const {
     // Ancestors first: a child's position depends on its parent's rect only,
     // but the world pose also on the ancestors' positions.
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Apply();
+    const RectTransform* chain[kMaxDepth];
+    size_t depth = 0;
+    std::vector<const RectTransform*> deep;  // past kMaxDepth only
+    for (const RectTransform* r = this; r; r = r->parentRect()) {
+        if (depth < kMaxDepth)
+            chain[depth++] = r;
+        else
+            deep.push_back(r);
+    }
+    // The root first, each rect from its parent's.
+    Rect parent;
+    bool hasParent = false;
+    const auto apply = [&](const RectTransform* r) {
+        r->ApplyIn(hasParent ? &parent : nullptr);
+        parent = r->RectIn(hasParent ? &parent : nullptr);
+        hasParent = true;
+    };
+    for (auto it = deep.rbegin(); it != deep.rend(); ++it) apply(*it);
+    for (size_t i = depth; i-- > 0;) apply(chain[i]);
 }
 
 void RectTransform::UpdateSubtree() const {

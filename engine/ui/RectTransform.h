@@ -12,6 +12,7 @@
 // frame refreshes every element of every canvas.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/CachedComponent.h"
@@ -75,6 +76,15 @@ public:
 
     /// The parent's RectTransform, or null at a root or under a plain Transform.
     RectTransform* parentRect() const;
+    /// The RectTransform of child `index`, or null (no such child, or a plain
+    /// Transform there).
+    RectTransform* childRect(int index) const;
+
+    /// Which layout interfaces the object's components implement, enabled
+    /// or not (kLayout* bits); rechecked only when its components change, so
+    /// the layout pass skips the plain elements without a search.
+    static constexpr uint8_t kLayoutController = 1, kLayoutGroup = 2, kLayoutElement = 4;
+    uint8_t layoutKinds() const;
 
     /// Writes this element's Transform from its rect values (and its
     /// ancestors' first, so world queries see current values).
@@ -98,13 +108,19 @@ protected:
     void OnComponentAwake() override { ForceUpdateRectTransforms(); }
 
 private:
-    /// The anchor reference point in the parent's local space.
-    Vector2 AnchorReference() const;
+    static constexpr size_t kMaxDepth = 32;
+    /// The anchor reference point in the parent's local space, from the
+    /// parent's rect (null: no parent rect).
+    Vector2 AnchorReference(const Rect* parent) const;
+    /// rect() from the parent's rect (null: no parent rect).
+    Rect RectIn(const Rect* parent) const;
     /// Adopts a move made on the Transform since the last write.
     void SyncFromTransform() const;
     /// Writes the Transform's local x, y.
     void Apply() const;
+    void ApplyIn(const Rect* parent) const;
     void ApplySubtree() const;
+    void ApplySubtreeIn(const Rect* parent) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -118,6 +134,8 @@ private:
     // layout pass asks for them along each element's whole ancestry.
     mutable CachedComponent<RectTransform> parentRect_;
     mutable std::vector<CachedComponent<RectTransform>> childRects_;
+    mutable uint64_t layoutSeen_ = static_cast<uint64_t>(-1);
+    mutable uint8_t layoutKinds_ = 0;
 };
 
 }  // namespace engine

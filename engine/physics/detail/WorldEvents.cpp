@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -176,8 +177,10 @@ void WorldImpl::GatherContacts() {
 
     std::vector<TriggerPair>& triggers = scratchTriggers_;
     std::vector<CollisionPair>& collisions = scratchCollisions_;
+    std::vector<ContactData>& gathered = scratchContacts_;
     triggers.clear();
     collisions.clear();
+    gathered.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
@@ -230,8 +233,12 @@ void WorldImpl::GatherContacts() {
                 pair->firstB = cb->component;
                 pair->velocityA = first.body ? first.body->preStepVelocity : btVector3(0, 0, 0);
                 pair->velocityB = second.body ? second.body->preStepVelocity : btVector3(0, 0, 0);
-                pair->listened = HearsCollisions(first) || HearsCollisions(second);
+                pair->listenedA = HearsCollisions(first);
+                pair->listenedB = HearsCollisions(second);
+                pair->listened = pair->listenedA || pair->listenedB;
                 pair->state = kEnter;
+                pair->contactBegin = static_cast<uint32_t>(gathered.size());
+                pair->contactCount = 0;
                 if (!pair->listened) break;  // its state is all that is needed
             }
             ContactData c;
@@ -241,7 +248,8 @@ void WorldImpl::GatherContacts() {
             c.impulse = pt.getAppliedImpulse();
             c.colliderA = ca->component;
             c.colliderB = cb->component;
-            pair->contacts.push_back(c);
+            gathered.push_back(c);
+            ++pair->contactCount;
         }
     }
 
@@ -250,19 +258,33 @@ void WorldImpl::GatherContacts() {
                    triggers.end());
     std::stable_sort(collisions.begin(), collisions.end(), ByKey<CollisionPair>);
     // One pair may come from several manifolds (compound children).
+    // Their contacts are laid out again in the merged order, each pair's in
+    // one range.
     std::vector<CollisionPair>& merged = mergedCollisions_;
+    std::vector<ContactData>& contacts = nextContacts_;
     merged.clear();
+    contacts.clear();
     for (CollisionPair& p : collisions) {
+        const auto from = gathered.begin() + p.contactBegin;
         if (!merged.empty() && SameKey(merged.back(), p)) {
             CollisionPair& into = merged.back();
-            into.contacts.insert(into.contacts.end(), p.contacts.begin(), p.contacts.end());
+            into.contactCount += p.contactCount;
             into.listened = into.listened || p.listened;
+            into.listenedA = into.listenedA || p.listenedA;
+            into.listenedB = into.listenedB || p.listenedB;
         } else {
-            merged.push_back(std::move(p));
+            merged.push_back(p);
+            merged.back().contactBegin = static_cast<uint32_t>(contacts.size());
         }
+        contacts.insert(contacts.end(), from, from + p.contactCount);
     }
     MergeStates(triggerPairs_, triggers, nextTriggers_);
     MergeStates(collisionPairs_, merged, nextCollisions_);
+    // The pairs that ended keep no contacts; every other range is in the new
+    // list.
+    for (CollisionPair& p : collisionPairs_)
+        if (p.state == kExit) p.contactCount = 0;
+    contacts_.swap(contacts);
     eventsReady_ = true;
 }
 
@@ -285,11 +307,12 @@ void WorldImpl::ScrubCollider(const Collider* c) {
     for (CollisionPair& p : collisionPairs_) {
         if (p.firstA == c) p.firstA = nullptr;
         if (p.firstB == c) p.firstB = nullptr;
-        p.contacts.erase(std::remove_if(p.contacts.begin(), p.contacts.end(),
-                                        [&](const ContactData& d) {
-                                            return d.colliderA == c || d.colliderB == c;
-                                        }),
-                         p.contacts.end());
+        const auto begin = contacts_.begin() + p.contactBegin;
+        const auto end = begin + p.contactCount;
+        const auto kept = std::remove_if(begin, end, [&](const ContactData& d) {
+            return d.colliderA == c || d.colliderB == c;
+        });
+        p.contactCount = static_cast<uint32_t>(kept - begin);
     }
 }
 
@@ -319,41 +342,46 @@ void WorldImpl::DeliverCallbacks() {
     triggers.swap(spareTriggers_);
     for (const TriggerPair& p : triggerPairs_)
         if (p.listened) triggers.push_back({p.a, p.b, p.state});
+    // The heard pairs' records are kept from step to step (only the first
+    // `heard` are this step's), so their contact lists keep their storage.
     std::vector<HeardCollision> collisions;
     collisions.swap(spareCollisions_);
+    size_t heard = 0;
     for (const CollisionPair& p : collisionPairs_) {
         if (!p.listened) continue;
         Collider* side[2] = {p.ownerColliderA ? p.ownerColliderA : p.firstA,
                              p.ownerColliderB ? p.ownerColliderB : p.firstB};
         if (!Registered(side[0]) || !Registered(side[1])) continue;
-        HeardCollision h;
+        if (heard == collisions.size()) collisions.emplace_back();
+        HeardCollision& h = collisions[heard++];
         h.state = p.state;
         Rigidbody* bodies[2] = {p.bodyA, p.bodyB};
+        h.hears[0] = p.listenedA;
+        h.hears[1] = p.listenedB;
         for (int s = 0; s < 2; ++s) {
             h.collider[s] = side[s];
             h.body[s] = bodies[s];
         }
+        const std::span<const ContactData> contacts(contacts_.data() + p.contactBegin,
+                                                    p.contactCount);
         for (int s = 0; s < 2; ++s) {
+            if (!h.hears[s]) continue;
             const int other = 1 - s;
-            std::vector<ContactPoint> contacts;
-            contacts.reserve(p.contacts.size());
+            const btVector3 self = s == 0 ? p.velocityA : p.velocityB;
+            const btVector3 theirs = s == 0 ? p.velocityB : p.velocityA;
+            Collision& view = h.view[s];
+            view.Refill(side[other], bodies[other], FromBt(theirs - self));
             btVector3 total(0, 0, 0);
-            for (const ContactData& c : p.contacts) {
+            for (const ContactData& c : contacts) {
                 const btVector3 normal = s == 0 ? c.normalOnB : -c.normalOnB;
                 const btVector3 impulse = normal * c.impulse;
                 total += impulse;
-                contacts.emplace_back(FromBt(c.point), FromBt(normal), c.separation,
-                                      FromBt(impulse), s == 0 ? c.colliderA : c.colliderB,
-                                      s == 0 ? c.colliderB : c.colliderA);
+                view.contacts_.emplace_back(FromBt(c.point), FromBt(normal), c.separation,
+                                            FromBt(impulse), s == 0 ? c.colliderA : c.colliderB,
+                                            s == 0 ? c.colliderB : c.colliderA);
             }
-            const btVector3 self = s == 0 ? p.velocityA : p.velocityB;
-            const btVector3 theirs = s == 0 ? p.velocityB : p.velocityA;
-            h.view[s] =
-                Collision(side[other], bodies[other], FromBt(theirs - self),
-                          p.state == kExit ? std::vector<ContactPoint>() : std::move(contacts),
-                          FromBt(total));
+            view.impulse_ = FromBt(total);
         }
-        collisions.push_back(std::move(h));
     }
 
     for (const HeardTrigger& p : triggers) {
@@ -379,8 +407,10 @@ void WorldImpl::DeliverCallbacks() {
         }
     }
 
-    for (const HeardCollision& h : collisions) {
+    for (size_t i = 0; i < heard; ++i) {
+        const HeardCollision& h = collisions[i];
         for (int s = 0; s < 2; ++s) {
+            if (!h.hears[s]) continue;
             Collider* self = h.collider[s].get();
             if (!Registered(self) || !h.collider[1 - s].get()) continue;
             // The receiving side: its body's object (or the static collider's)
@@ -411,8 +441,8 @@ void WorldImpl::DeliverCallbacks() {
 
     triggers.clear();
     spareTriggers_.swap(triggers);
-    collisions.clear();
-    spareCollisions_.swap(collisions);
+    // A nested call's own list, if any, gives way to the longer one.
+    if (collisions.size() > spareCollisions_.size()) spareCollisions_.swap(collisions);
 
     const auto isExit = [](const auto& p) { return p.state == kExit; };
     triggerPairs_.erase(std::remove_if(triggerPairs_.begin(), triggerPairs_.end(), isExit),

@@ -330,8 +330,11 @@ public:
         Collider* firstA;  // the colliders of the first contact, kept for the exit
         Collider* firstB;
         btVector3 velocityA, velocityB;
-        std::vector<ContactData> contacts;  // only when someone listens
+        // Its contacts in contacts_ (only when someone listens; none on an exit).
+        uint32_t contactBegin = 0;
+        uint32_t contactCount = 0;
         bool listened;
+        bool listenedA, listenedB;  // by side
         int state;
     };
 
@@ -345,7 +348,8 @@ public:
     struct HeardCollision {
         Ref<Collider> collider[2];
         Ref<Rigidbody> body[2];
-        Collision view[2];
+        Collision view[2];  // only for a side that hears
+        bool hears[2];
         int state;
     };
 
@@ -382,6 +386,8 @@ private:
     // Reused each step.
     std::vector<TriggerPair> scratchTriggers_, nextTriggers_;
     std::vector<CollisionPair> scratchCollisions_, mergedCollisions_, nextCollisions_;
+    // The contacts of collisionPairs_ (by range), and GatherContacts' buffers.
+    std::vector<ContactData> contacts_, scratchContacts_, nextContacts_;
     std::vector<JointRecord*> brokenJoints_;
     std::vector<JointRecord*> pendingDrives_;  // drive settings changed since the last step
     std::vector<Ref<Joint>> brokenToDeliver_;
@@ -390,7 +396,7 @@ private:
     // Spare buffers of DeliverCallbacks, taken while it runs (a nested call
     // finds them empty and makes its own).
     std::vector<HeardTrigger> spareTriggers_;
-    std::vector<HeardCollision> spareCollisions_;
+    std::vector<HeardCollision> spareCollisions_;  // kept whole: their views' storage is reused
     std::vector<MonoBehaviour*> spareBehaviours_;
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes_;  // freed at the end of Flush
 };
