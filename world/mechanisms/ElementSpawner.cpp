@@ -1,14 +1,8 @@
 #include "world/mechanisms/ElementSpawner.h"
 
-#include <limits>
-
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/log/Debug.h"
 
 namespace Brawnex::World {
-
-// ---- ElementSpawner ----------------------------------------------------------------
 
 ElementSpawner::ElementSpawner(engine::Transform* startPoint_, engine::Transform* endPoint_,
                                std::vector<engine::Transform*> transforms, float duration_)
@@ -72,82 +66,6 @@ void ElementSpawner::ReInitializePoints(engine::Transform* start, engine::Transf
 
 void ElementSpawner::DeInitialize() {
     for (MapMovingElement& element : elements) element.DisableElement();
-}
-
-// ---- EnvironmentsSpawner -------------------------------------------------------------
-
-EnvironmentsSpawner::EnvironmentsSpawner(engine::Transform* startPoint,
-                                         engine::Transform* endPoint,
-                                         std::vector<engine::Transform*> transforms,
-                                         float duration, float minSpawnTime_, float maxSpawnTime_)
-    : ElementSpawner(startPoint, endPoint, std::move(transforms), duration),
-      minSpawnTime(minSpawnTime_),
-      maxSpawnTime(maxSpawnTime_) {
-    Initialize();
-}
-
-void EnvironmentsSpawner::OnUpdate() {
-    spawnTime += engine::Time::deltaTime();
-    if (spawnTime >= nextSpawnTime) SpawnNextElement();
-}
-
-void EnvironmentsSpawner::OnElementSpawn(MapMovingElement&) {
-    spawnTime = 0.0f;
-    nextSpawnTime = engine::Random::Range(minSpawnTime, maxSpawnTime);
-}
-
-// ---- GroundSpawner -------------------------------------------------------------------
-
-GroundSpawner::GroundSpawner(engine::Transform* startPoint, engine::Transform* endPoint,
-                             std::vector<engine::Transform*> transforms, float duration)
-    : ElementSpawner(startPoint, endPoint, std::move(transforms), duration) {
-    if (elements.size() < 2) {
-        engine::Debug::LogError("GroundSpawner: the ground needs at least two tiles");
-        return;
-    }
-    Initialize();
-    if (!lastSpawnedElement) lastSpawnedElement = &elements.back();
-    spawnDistance = engine::Vector3::Distance(elements[0].ElementPosition(),
-                                              elements[1].ElementPosition()) -
-                    OVERLAY_GROUND_PFFSET;
-}
-
-void GroundSpawner::OnElementInitialized(MapMovingElement&) {
-    spawnDistance = engine::Vector3::Distance(elements[0].ElementPosition(),
-                                              elements[1].ElementPosition()) /
-                    2.0f;
-}
-
-void GroundSpawner::OnUpdate() {
-    if (!lastSpawnedElement) return;
-    if (engine::Vector3::Distance(StartPosition(), lastSpawnedElement->ElementPosition()) >=
-        spawnDistance)
-        SpawnNextElement();
-}
-
-// ---- RocksSpawner --------------------------------------------------------------------
-
-RocksSpawner::RocksSpawner(engine::Transform* startPoint, engine::Transform* endPoint,
-                           std::vector<engine::Transform*> transforms, float duration)
-    : ElementSpawner(startPoint, endPoint, std::move(transforms), duration),
-      smallestDistance(std::numeric_limits<float>::max()) {
-    Initialize();
-}
-
-void RocksSpawner::OnElementInitialized(MapMovingElement& element) {
-    const float d = engine::Vector3::Distance(StartPosition(), element.ElementPosition());
-    if (d <= smallestDistance) {
-        smallestDistance = d;
-        lastSpawnedElement = &element;
-    }
-}
-
-void RocksSpawner::OnUpdate() {
-    if (lastSpawnedElement &&
-        engine::Vector3::Distance(StartPosition(), lastSpawnedElement->ElementPosition()) <
-            lastSpawnedElement->ElementSize().x)
-        return;
-    SpawnNextElement();
 }
 
 }  // namespace Brawnex::World

@@ -3,7 +3,8 @@
 // endPoint in `duration` seconds, all at one speed. The kinds decide when the
 // next inactive element is sent off (SpawnNextElement). A kind's constructor
 // calls Initialize first, which sets the elements already on the road moving
-// from where they stand. Main thread only; owned by the road controller.
+// from where they stand (EnvironmentsSpawner, GroundSpawner, RocksSpawner,
+// CenterRockElementSpawner). Main thread only; owned by the road controller.
 
 #include <vector>
 
@@ -56,67 +57,6 @@ protected:
 
     engine::Vector3 StartPosition() const;
     engine::Vector3 EndPosition() const;
-};
-
-/// Scenery: one element at random intervals in [minSpawnTime, maxSpawnTime]
-/// seconds; the first on the first frame.
-class EnvironmentsSpawner final : public ElementSpawner {
-public:
-    EnvironmentsSpawner(engine::Transform* startPoint, engine::Transform* endPoint,
-                        std::vector<engine::Transform*> elements, float duration,
-                        float minSpawnTime, float maxSpawnTime);
-    void OnUpdate() override;
-    void OnElementSpawn(MapMovingElement& element) override;
-    void OnElementInitialized(MapMovingElement&) override {}
-
-    float nextSpawnTime = 0.0f;
-    float spawnTime = 0.0f;
-    float minSpawnTime = 0.0f;
-    float maxSpawnTime = 0.0f;
-};
-
-/// The ground: a new tile once the last one has moved the spacing of tiles 0
-/// and 1, less OVERLAY_GROUND_PFFSET, from startPoint, so the tiles overlap.
-class GroundSpawner final : public ElementSpawner {
-public:
-    static constexpr float OVERLAY_GROUND_PFFSET = 5.0f;
-
-    /// Needs at least two tiles; with fewer it logs an error and never spawns.
-    GroundSpawner(engine::Transform* startPoint, engine::Transform* endPoint,
-                  std::vector<engine::Transform*> elements, float duration);
-    void OnUpdate() override;
-    void OnElementSpawn(MapMovingElement& element) override { lastSpawnedElement = &element; }
-    void OnElementInitialized(MapMovingElement& element) override;
-
-    float SpawnDistance() const { return spawnDistance; }
-
-private:
-    MapMovingElement* lastSpawnedElement = nullptr;
-    float spawnDistance = 0.0f;
-};
-
-/// Rocks: the next one once the last has left startPoint by its own width.
-class RocksSpawner final : public ElementSpawner {
-public:
-    RocksSpawner(engine::Transform* startPoint, engine::Transform* endPoint,
-                 std::vector<engine::Transform*> elements, float duration);
-    void OnUpdate() override;
-    void OnElementSpawn(MapMovingElement& element) override { lastSpawnedElement = &element; }
-    /// The active element nearest startPoint becomes the last spawned one.
-    void OnElementInitialized(MapMovingElement& element) override;
-
-private:
-    MapMovingElement* lastSpawnedElement = nullptr;
-    float smallestDistance;
-};
-
-/// Spawns nothing.
-class CenterRockElementSpawner final : public ElementSpawner {
-public:
-    using ElementSpawner::ElementSpawner;
-    void OnUpdate() override {}
-    void OnElementSpawn(MapMovingElement&) override {}
-    void OnElementInitialized(MapMovingElement&) override {}
 };
 
 }  // namespace Brawnex::World

@@ -18,7 +18,9 @@
 #include "engine/di/Optional.h"
 #include "engine/tween/Tween.h"
 #include "world/contracts/audio/AudioLibrary.h"
-#include "world/mechanisms/ElementSpawner.h"
+#include "world/mechanisms/EnvironmentsSpawner.h"
+#include "world/mechanisms/GroundSpawner.h"
+#include "world/mechanisms/RocksSpawner.h"
 #include "world/mechanisms/TruckController.h"
 
 namespace Brawnex::World {
