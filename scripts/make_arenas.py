@@ -1300,8 +1300,8 @@ ARENA_MECHANISMS["SpaceStation"] = [space_station_fan, space_station_activity]
 # drive side by side, their beds' tops at y = 0, a bridge plank across the
 # gap between them; each glides 0.3 m inward to its lane at the start, its
 # bed's movement trap dragging the fighters on it. A fighter thrown off a
-# bed's open side or tail, or into the gap, lands on the road and is run
-# over. The beds are static colliders the truck's kinematic mover carries
+# bed's open side or tail, or into the gap (which nobody aims at), lands on
+# the road and is run over. The beds are static colliders the truck's kinematic mover carries
 # (TruckController), so the navigation mesh, baked where the trucks stand
 # in the scene, holds them; the glide stays within the mesh's 0.4 m margin.
 TRUCKS = {
@@ -1500,18 +1500,25 @@ def trucks_activity(s, trap_ids):
     return activity_installer(s, "Trucks", {"IgnoreZones": []})
 
 
-def _trucks_gap_zone(name, z0, z1):
-    """The gap between the beds (where the trucks end up), from the road up."""
+def trucks_gap(s, trap_ids):
+    """The gap between the beds (where the trucks end up), from the road up
+    to 0.3 m under the beds' tops, either side of the bridge: it kills
+    whoever falls in, but nobody aims at it (a carrier walking to a throw
+    into a gap 1 m wide fell in with its victim), so it stays out of the
+    traps manager."""
     (l0, l1) = TRUCKS["lanes"][:2]
-    bw = TRUCKS["bed"][0]
+    bw, bl = TRUCKS["bed"]
     x0, x1 = l0 + bw / 2, l1 - bw / 2
     ry = TRUCKS["road_y"]
-    zone = kill_zone(name, ((x0 + x1) / 2, (ry + EDGE_ZONE_TOP) / 2, (z0 + z1) / 2),
-                     (x1 - x0, EDGE_ZONE_TOP - ry, z1 - z0))
-    zone["initiation"] = ((x0 + x1) / 2, (z0 + z1) / 2)
-    zone["rims"] = [((x0, z0), (x0, z1), (1, 0), x1 - x0), ((x1, z0), (x1, z1), (-1, 0), x1 - x0)]
-    zone["aim_reach"] = PIT_AIM_REACH
-    return zone
+    plank = TRUCKS["bridge"][1] / 2
+    root = obj(s, "Gap", (0, 0, 0))
+    for name, (z0, z1) in (("GapNorth", (plank, bl / 2)), ("GapSouth", (-bl / 2, -plank))):
+        trap = comp(s, DROP["trap"], {"deathType": DROP["deathType"],
+                                      "killSound": DROP["killSound"],
+                                      "shouldSearchIgnoreThisTrap": True})
+        trigger(s, name, ((x0 + x1) / 2, (ry + EDGE_ZONE_TOP) / 2, (z0 + z1) / 2),
+                (x1 - x0, EDGE_ZONE_TOP - ry, z1 - z0), trap, root)
+    return None
 
 
 def _trucks_tail_zone(xr, zr):
@@ -1531,12 +1538,9 @@ def _trucks_kills():
     (l0, l1) = TRUCKS["lanes"][:2]
     bw, bl = TRUCKS["bed"]
     xr, zr = (l0 - bw / 2, l1 + bw / 2), (-bl / 2, bl / 2)
-    plank = TRUCKS["bridge"][1] / 2
     return [edge_drop("KillZone_RoadWest", "West", xr, zr, depth=2.0, reach=6.0),
             edge_drop("KillZone_RoadEast", "East", xr, zr, depth=2.0, reach=6.0),
             _trucks_tail_zone(xr, zr),
-            _trucks_gap_zone("KillZone_GapNorth", plank, bl / 2),
-            _trucks_gap_zone("KillZone_GapSouth", -bl / 2, -plank),
             catch_all()]
 
 
@@ -1549,7 +1553,7 @@ ARENAS["Trucks"] = {
     "face": (0, 0.5),
     "weapons": [(-3.05, -1.5), (3.05, 2.3), (-3.05, 2.3), (3.05, -1.5)],
 }
-ARENA_MECHANISMS["Trucks"] = [trucks_road, trucks_activity]
+ARENA_MECHANISMS["Trucks"] = [trucks_road, trucks_gap, trucks_activity]
 
 
 # ---- Metropolitan: a metro station platform ------------------------------------------------
