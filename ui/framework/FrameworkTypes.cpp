@@ -34,7 +34,6 @@
 #include "ui/framework/windows/ReviveMenuCanvasWindow.h"
 #include "ui/framework/windows/ShopCanvasWindow.h"
 #include "ui/framework/windows/StartBattleTimerCanvasWindow.h"
-#include "ui/framework/windows/WaitingForPlayersCanvasWindow.h"
 
 namespace Brawnex::UI {
 
@@ -81,8 +80,6 @@ void RegisterFrameworkTypes() {
         "Brawnex.UI.GameResultCanvasWindow");
     RegisterInjectableComponent<ExpendableElementsCanvasWindow, CanvasWindow>(
         "Brawnex.UI.ExpendableElementsCanvasWindow");
-    RegisterInjectableComponent<WaitingForPlayersCanvasWindow, CanvasWindow>(
-        "Brawnex.UI.WaitingForPlayersCanvasWindow");
     RegisterInjectableComponent<AdBannerCanvasWindow, CanvasWindow>(
         "Brawnex.UI.AdBannerCanvasWindow");
     RegisterInjectableComponent<AdBannerCanvasWindowElement, CanvasWindowElement>(
