@@ -8,14 +8,17 @@ namespace Brawnex::UI {
 void MapSearchingCanvasWindowElementController::Construct(
     ICanvasService& canvas, engine::Optional<IBattleService> battleService) {
     canvasService = &canvas;
-    if (battleService)
-        battleContextCreatorController =
-            battleService->GetBattleController<BattleContextCreatorController>();
+    this->battleService = battleService.Get().get();
+}
+
+BattleContextCreatorController* MapSearchingCanvasWindowElementController::battleContextCreatorController() const {
+    return battleService ? battleService->GetBattleController<BattleContextCreatorController>()
+                         : nullptr;
 }
 
 IBattleContext* MapSearchingCanvasWindowElementController::battleContext() const {
-    return battleContextCreatorController ? battleContextCreatorController->LastBattleContext().get()
-                                          : nullptr;
+    BattleContextCreatorController* creator = battleContextCreatorController();
+    return creator ? creator->LastBattleContext().get() : nullptr;
 }
 
 void MapSearchingCanvasWindowElementController::RefreshMapList(

@@ -36,7 +36,9 @@ private:
     void OnRotationComplete();
 
     MatchLocationIconContainerControl* locationsContainer = nullptr;
-    BattleContextCreatorController* battleContextCreatorController = nullptr;
+    /// Looked up at each use: a scene without the battle's creator builds its windows silently.
+    BattleContextCreatorController* battleContextCreatorController() const;
+    IBattleService* battleService = nullptr;
     ICanvasService* canvasService = nullptr;
 };
 

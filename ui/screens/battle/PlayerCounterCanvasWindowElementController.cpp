@@ -9,14 +9,17 @@ namespace Brawnex::UI {
 void PlayerCounterCanvasWindowElementController::Construct(
     ICanvasService& canvas, engine::Optional<IBattleService> battleService) {
     canvasService = &canvas;
-    if (battleService)
-        battleContextCreatorController =
-            battleService->GetBattleController<BattleContextCreatorController>();
+    this->battleService = battleService.Get().get();
+}
+
+BattleContextCreatorController* PlayerCounterCanvasWindowElementController::battleContextCreatorController() const {
+    return battleService ? battleService->GetBattleController<BattleContextCreatorController>()
+                         : nullptr;
 }
 
 IBattleContext* PlayerCounterCanvasWindowElementController::battleContext() const {
-    return battleContextCreatorController ? battleContextCreatorController->LastBattleContext().get()
-                                          : nullptr;
+    BattleContextCreatorController* creator = battleContextCreatorController();
+    return creator ? creator->LastBattleContext().get() : nullptr;
 }
 
 bool PlayerCounterCanvasWindowElementController::IsSearchingRequiared() const {

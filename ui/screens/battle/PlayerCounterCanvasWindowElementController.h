@@ -48,7 +48,9 @@ public:
 
 private:
     LoadingFighterIconContainerVisual* fighterContainerIcons = nullptr;
-    BattleContextCreatorController* battleContextCreatorController = nullptr;
+    /// Looked up at each use: a scene without the battle's creator builds its windows silently.
+    BattleContextCreatorController* battleContextCreatorController() const;
+    IBattleService* battleService = nullptr;
     ICanvasService* canvasService = nullptr;
     engine::Tween playerCounterTween;
     float minimalSearchTime = 0.0f;

@@ -28,11 +28,15 @@ void WaitingForPlayersCanvasController::Construct(
     cameraController = camera.Get().get();
     playerCounterCanvasController = &counter;
     mapSearchingCanvasController = &maps;
-    if (analytics)
-        gameplayAnalyticsController = analytics->GetAnalyticsController<IGameplayAnalyticsController>();
-    if (battleService)
+    analyticsService = analytics.Get().get();
+}
+
+BattleContextCreatorController* WaitingForPlayersCanvasController::Creator() {
+    // Looked up on first use, so that a scene without them builds the window silently.
+    if (!battleContextCreatorController && battleService)
         battleContextCreatorController =
             battleService->GetBattleController<BattleContextCreatorController>();
+    return battleContextCreatorController;
 }
 
 WaitingForPlayersCanvasController::~WaitingForPlayersCanvasController() {
@@ -46,7 +50,7 @@ IBattleContext* WaitingForPlayersCanvasController::BattleContext() const {
 void WaitingForPlayersCanvasController::CreateBattleContext(int playersCount,
                                                             LocationTypes locationType,
                                                             GameMode gameMode) {
-    if (!battleContextCreatorController) return;
+    if (!Creator()) return;
     battleContextCreatorController->GenerateBattleContext(playersCount, locationType, gameMode);
     if (gameMode == GameMode::DeathMatch && locationsService) locationsService->RemoveLocationFromList();
 }
@@ -99,13 +103,16 @@ void WaitingForPlayersCanvasController::PlayTransition() {
 }
 
 void WaitingForPlayersCanvasController::StartGame() {
-    if (!battleService || !battleContextCreatorController) {
+    if (!battleService || !Creator()) {
         engine::Debug::LogError("No battle service: the match search cannot begin a battle.");
         return;
     }
     battleService->BeginBattle(battleContextCreatorController->LastBattleContext());
     battleService->PauseBattle(BattlePauseReason::LoadingFighters);
     if (cameraController) cameraController->ChangeCameraState(CameraStates::Gameplay);
+    if (!gameplayAnalyticsController && analyticsService)
+        gameplayAnalyticsController =
+            analyticsService->GetAnalyticsController<IGameplayAnalyticsController>();
     if (gameplayAnalyticsController) gameplayAnalyticsController->SendEventBeginBattle();
 }
 

@@ -70,6 +70,7 @@ public:
 
 private:
     void PlayTransition();
+    BattleContextCreatorController* Creator();
 
     PlayerCounterCanvasWindowElementController* playerCounterCanvasController = nullptr;
     MapSearchingCanvasWindowElementController* mapSearchingCanvasController = nullptr;
@@ -78,6 +79,7 @@ private:
     ItemStock* itemStockService = nullptr;
     ICanvasService* canvasService = nullptr;
     ICameraController* cameraController = nullptr;
+    Services::Analytics::IAnalyticsService* analyticsService = nullptr;
     Services::Analytics::IGameplayAnalyticsController* gameplayAnalyticsController = nullptr;
     BattleContextCreatorController* battleContextCreatorController = nullptr;
     bool isCompleteSearchingFighters = false;
