@@ -4,6 +4,8 @@
 #include "engine/di/SceneInjectors.h"
 #include "engine/di/ScriptableObjectInstaller.h"
 #include "engine/json/RegisterRecord.h"
+#include "engine/scene/RegisterComponent.h"
+#include "ui/framework/LoadingScreenCanvasWindow.h"
 #include "ui/framework/AdBannerCanvasWindowElement.h"
 #include "ui/framework/AdBannerCanvasWindowElementController.h"
 #include "ui/framework/AnimatedCanvasWindow.h"
@@ -38,6 +40,8 @@
 namespace Brawnex::UI {
 
 void RegisterFrameworkTypes() {
+    engine::RegisterComponent<LoadingScreenCanvasWindow, engine::MonoBehaviour>(
+        "Brawnex.UI.LoadingScreenCanvasWindow");
     using engine::RegisterInjectableComponent;
     // Bases.
     RegisterInjectableComponent<CanvasWindow, engine::MonoBehaviour>("Brawnex.UI.CanvasWindow");
