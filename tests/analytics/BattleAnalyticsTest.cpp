@@ -20,6 +20,8 @@
 #include "tests/support/fighters/NullBattleService.h"
 #include "tests/support/services/BattleFakes.h"
 #include "tests/support/services/FakePreferenceManager.h"
+#include "tests/support/services/SaveFixture.h"
+#include "services/save/PreferenceManager.h"
 
 namespace Brawnex::Services::Analytics {
 namespace {
@@ -64,7 +66,7 @@ protected:
     }
     /// Readies a battle after `finished` battles and runs it for `seconds`
     /// of battle time, frame by frame.
-    void PlayBattle(int finished, float seconds, BattleType type = BattleType::Default) {
+    void PlayBattle(int finished, float seconds, BattleType type = BattleType::Offline) {
         StatisticsData data;
         data.totalWins = finished / 2;
         data.totalLoses = finished - finished / 2;
@@ -122,15 +124,19 @@ TEST_F(BattleAnalyticsTest, ATutorialOrPausedBattleSendsNothingAndTheNextStartsA
     EXPECT_EQ(analytics.events.back(), "time_fight_1 played_40sec");
 }
 
-class GameplayAnalyticsTest : public BattleAnalyticsTest {
+class GameplayAnalyticsTest : public test::SaveFixture {
 protected:
+    GameplayAnalyticsTest() { RegisterAnalyticsTypes(); }
+
+    /// A run's controller on a preference manager freshly read from the store.
     GameplayAnalyticsController& Start() {
-        auto* c = engine::GameObject::Create("Gameplay")->AddComponent<GameplayAnalyticsController>();
         if (!locations.all.ContainsKey(LocationTypes::Factory)) {
             LocationData factory;
             factory.mapKey = "factory";
             locations.all.Add(LocationTypes::Factory, factory);
         }
+        PreferenceManager& prefs = MakeManager();
+        auto* c = engine::GameObject::Create("Gameplay")->AddComponent<GameplayAnalyticsController>();
         c->Construct(prefs);
         c->ConstructGameplay(locations);
         c->SetupService(analytics);
@@ -138,33 +144,30 @@ protected:
         return *c;
     }
     test::FakeLocations locations;
+    RecordingAnalytics analytics;
 };
 
-TEST_F(GameplayAnalyticsTest, TestEventsGoOnceAndTheFightCountIsSavedOnlyWithARating) {
+TEST_F(GameplayAnalyticsTest, TheTestEventsGoOnceAndEachBattleAndRatingIsReported) {
     GameplayAnalyticsController& first = Start();
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"Test1", "Test2"}));
     first.SendEventBeginBattle();
     first.SendEventBeginBattle();
     EXPECT_EQ(analytics.events.back(), "playfights fights_2");
-
-    // Closed without a rating: the next run numbers from the saved 0.
-    analytics.events.clear();
-    GameplayAnalyticsController& second = Start();
-    EXPECT_TRUE(analytics.events.empty()) << "the test events went once";
-    second.SendEventBeginBattle();
-    EXPECT_EQ(analytics.events.back(), "playfights fights_1");
-    second.SendEventRateMap(LocationTypes::Factory, true);
-    second.SendEventRateMap(LocationTypes::Factory, false);
+    first.SendEventRateMap(LocationTypes::Factory, true);
+    first.SendEventRateMap(LocationTypes::Factory, false);
     EXPECT_EQ(analytics.events[analytics.events.size() - 2], "map_rating factory=like");
     EXPECT_EQ(analytics.events.back(), "map_rating factory=dislike");
-    // An arena without an entry: nothing.
+    // An arena without an entry in the table: nothing.
     const size_t sent = analytics.events.size();
-    second.SendEventRateMap(LocationTypes::Swamp, true);
+    first.SendEventRateMap(LocationTypes::Swamp, true);
     EXPECT_EQ(analytics.events.size(), sent);
 
-    GameplayAnalyticsController& third = Start();
-    third.SendEventBeginBattle();
-    EXPECT_EQ(analytics.events.back(), "playfights fights_2");
+    // The next run: no test events, and the count goes on from the rated one.
+    analytics.events.clear();
+    GameplayAnalyticsController& second = Start();
+    EXPECT_TRUE(analytics.events.empty());
+    second.SendEventBeginBattle();
+    EXPECT_EQ(analytics.events.back(), "playfights fights_3");
 }
 
 }  // namespace

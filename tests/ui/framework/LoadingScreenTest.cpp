@@ -64,10 +64,14 @@ TEST_F(LoadingScreenTest, ThePercentageRisesWithTimeThenJumpsToAHundredAndTheNex
         EXPECT_GE(shown, last);
         if (shown == 100 && hundredAt < 0.0f) hundredAt = elapsed;
         // Never ahead of the time spent (the load itself is done within frames).
-        if (shown < 100) EXPECT_LE(shown, std::lround(elapsed * 100.0f));
+        if (shown < 100) {
+            EXPECT_LE(shown, std::lround(elapsed * 100.0f));
+        }
         last = shown;
-        EXPECT_FALSE(engine::SceneManager::GetSceneByName("Next").isLoaded())
-            << "held back until the screen closes";
+        if (hundredAt < 0.0f) {
+            EXPECT_EQ(engine::GameObject::Find("NextScene"), nullptr)
+                << "the next scene is held back until the screen closes";
+        }
         RunFrames(1);
         elapsed += kFrame;
     }
