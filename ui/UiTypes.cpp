@@ -46,6 +46,7 @@
 #include "ui/screens/results/VictoryTutorialCanvasWindowElementControl.h"
 #include "ui/screens/roulette/RouletteArrow.h"
 #include "ui/screens/roulette/RouletteScreenTypes.h"
+#include "ui/screens/league/LeagueScreenTypes.h"
 #include "ui/screens/roulette/SpinMessageDescriptionController.h"
 #include "ui/screens/upgrades/UpgradesTypes.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
@@ -211,6 +212,7 @@ void RegisterUiTypes() {
     engine::RegisterInjectableComponent<SpinMessageDescriptionController, engine::MonoBehaviour>(
         "Brawnex.UI.SpinMessageDescriptionController");
     RegisterRouletteScreenTypes();
+    RegisterLeagueScreenTypes();
 }
 
 }  // namespace Brawnex::UI
