@@ -41,7 +41,7 @@ void LeagueRewardSubstrateControl::SetCheckVisible(bool visible) {
 }
 
 void LeagueRewardSubstrateControl::SetIcon(const std::shared_ptr<engine::Sprite>& sprite) {
-    if (engine::Image* icon = rewardIcon.get()) icon->SetSprite(sprite);
+    if (engine::Image* icon = rewardIcon.get(); icon && sprite) icon->SetSprite(sprite);
 }
 
 void LeagueRewardSubstrateControl::SetText(int count) {

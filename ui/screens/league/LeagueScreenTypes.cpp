@@ -7,6 +7,7 @@
 #include "ui/screens/league/LeagueRewardPanelSmallController.h"
 #include "ui/screens/league/LeagueSliderControlCanvasElement.h"
 #include "ui/screens/league/LeagueSliderControlCanvasElementController.h"
+#include "ui/screens/main_menu/LeagueProgressPanel.h"
 
 namespace Brawnex::UI {
 
@@ -52,6 +53,10 @@ void RegisterLeagueScreenTypes() {
     LEAGUE_TILE(Weapon)
     LEAGUE_TILE(Location)
 #undef LEAGUE_TILE
+
+    // The main menu's league widget.
+    RegisterInjectableComponent<LeagueProgressPanel, ExpendableElementsTarget>(
+        "Brawnex.UI.LeagueProgressPanel");
 
     CanvasElementControllerFactory::Register<LeagueSliderControlCanvasElementController,
                                              CanvasWindowElementController>(

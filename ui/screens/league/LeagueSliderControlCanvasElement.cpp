@@ -6,6 +6,7 @@ namespace Brawnex::UI {
 
 void LeagueSliderControlCanvasElement::Initialize() {
     if (!leagueSliderController) return;
+    leagueSliderController->SetLeagueSliderElement(this);
     leagueSliderController->InitializeRewards();
     engine::Button* button = returnToMainMenuButton.get();
     if (!button || wired_) return;

@@ -6,6 +6,7 @@
 // show. The return button is tappable only while the window is fully shown.
 
 #include <functional>
+#include <tuple>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,8 @@ public:
     void ConstructLeagueSliderController(LeagueSliderControlCanvasElementController& controller) {
         leagueSliderController = &controller;
     }
+    static constexpr auto InjectMethods =
+        std::tuple{&LeagueSliderControlCanvasElement::ConstructLeagueSliderController};
 
     void Initialize() override;
     void DeInitialize() override;

@@ -276,10 +276,19 @@ bool LeagueSliderControlCanvasElementController::IsSkinContainsInBattlePass(
 LeagueCanvasWindow* LeagueSliderControlCanvasElementController::Window() {
     if (!leagueCanvasWindow && canvasService)
         leagueCanvasWindow = canvasService->GetWindow<LeagueCanvasWindow>();
+    if (!leagueCanvasWindow)
+        if (LeagueSliderControlCanvasElement* element = sliderElement_.get())
+            leagueCanvasWindow = element->GetComponentInParent<LeagueCanvasWindow>();
     return leagueCanvasWindow;
 }
 
+void LeagueSliderControlCanvasElementController::SetLeagueSliderElement(
+    LeagueSliderControlCanvasElement* element) {
+    sliderElement_ = engine::Ref<LeagueSliderControlCanvasElement>(element);
+}
+
 LeagueSliderControlCanvasElement* LeagueSliderControlCanvasElementController::Element() {
+    if (LeagueSliderControlCanvasElement* element = sliderElement_.get()) return element;
     LeagueCanvasWindow* window = Window();
     return window ? window->GetCanvasWindowElement<LeagueSliderControlCanvasElement>() : nullptr;
 }

@@ -71,6 +71,9 @@ public:
                    engine::Optional<Statistics> statisticsService);
     ~LeagueSliderControlCanvasElementController() override;
 
+    /// The map part the panels are built in (the part hands itself over
+    /// before the build, while the canvas is still making its windows).
+    void SetLeagueSliderElement(LeagueSliderControlCanvasElement* element);
     void InitializeRewards();
     void ShowLeagueWindow();
     void OnCloseLeagueWindow();
@@ -174,6 +177,7 @@ private:
     float cups = 0;
     engine::Tween scrollEffectTween;
     LeagueCanvasWindow* leagueCanvasWindow = nullptr;
+    engine::Ref<LeagueSliderControlCanvasElement> sliderElement_;
     bool isScrollEffect = false;
     engine::EventHandle cupsHandle_{};
     /// Delayed work and tween callbacks check it, so none outlives the controller.
