@@ -44,7 +44,7 @@
 #include "tests/support/TestData.h"
 #include "ui/framework/contracts/ICanvasService.h"
 #include "ui/framework/windows/GameCanvasWindow.h"
-#include "ui/screens/results/CompleteBattleCanvasWindowElement.h"
+#include "ui/screens/results/CompleteBattleCanvasElement.h"
 #include "ui/screens/results/DefeatCompleteBattleCanvasElementController.h"
 #include "ui/screens/results/VictoryCompleteBattleCanvasElementController.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
@@ -235,7 +235,7 @@ TEST_F(GameSceneTest, AFinishedBattleOpensItsResultWindowWhoseButtonReturnsToThe
         Seconds(0.2f);
         auto* window = Canvas().GetWindow(c.window);
         ASSERT_EQ(Canvas().ActiveWindow(), window);
-        auto* part = window->GetCanvasWindowElement<UI::CompleteBattleCanvasWindowElement>();
+        auto* part = window->GetCanvasWindowElement<UI::CompleteBattleCanvasElement>();
         ASSERT_NE(part, nullptr);
         // A multiplied reward takes a ticket; without one, a rewarded ad (the
         // desktop client's placeholder) pays it once it has played.
@@ -261,7 +261,7 @@ TEST_F(GameSceneTest, AFinishedBattleOpensItsResultWindowWhoseButtonReturnsToThe
             case Leave::Return:
                 currency->SetCurrencyValue({{Currency::CurrencyType::Tickets, 2.0f}});
                 // The plain return plays an interstitial first and goes on when it closes.
-                part->returnButton->onClick.Invoke();
+                part->getRewardButton->onClick.Invoke();
                 EXPECT_EQ(tickets(), 2.0f);
                 Seconds(Services::Ads::DesktopAdMediationSdk::kPlaceholderSeconds - 0.5f);
                 EXPECT_EQ(Canvas().ActiveWindow(), window) << "the window stays while the ad plays";
@@ -307,7 +307,10 @@ TEST_F(GameSceneTest, AHeadlessPlayerContinuesAResultWindowOnceItHasShown) {
               nullptr)
         << "the player's fighter thinks with the autopilot's brain";
     battle.EndBattle(BattleResult::Defeat, BattleEndReason::None);
-    run(1.0f + kOverlaySeconds + 1.0f);
+    // The window opens 1 s after the end; its x1 button appears 4 s into the show.
+    run(1.0f + 3.5f);
+    EXPECT_EQ(player.Continues(), 0) << "the x1 button is not there yet";
+    run(1.0f + kOverlaySeconds);
     EXPECT_EQ(player.Continues(), 1);
     EXPECT_TRUE(MenuShown());
     EXPECT_EQ(Game().Resolve<IStatisticsService<StatisticsData>>()->StatisticsData().totalLoses, 1)
