@@ -1201,7 +1201,7 @@ def league_window():
     header(p, root, "Leagues", -40)
     back = icon_button(p, root, "ReturnToMainMenuButton", "UI/ArrowLeft",
                        at(0, 1, 90, -90, 130, 130), "UI/ButtonRoundGreen")
-    bar_part = currency_bar(p, root, ("Coins", "Gems", "Tickets"), 120, 180)
+    bar_part = currency_bar(p, root, ("Coins", "Gems", "Tickets", "Cups"), 120, 180)
     slider_part = view.add("Brawnex.UI.LeagueSliderControlCanvasElement", {
         "returnToMainMenuButton": ref(back.button), "contentTransform": ref(content),
         "progressBar": ref(progress), "rewardsSubstrate": ref(rewards),

@@ -307,7 +307,9 @@ protected:
         panel->separatorTemplate = mark;
         panel->dropCupsValueDuration = 1;
         panel->Construct(engine::Optional<LeagueProgressPanel::Seasons>(seasons),
-                         engine::Optional<Progress>(progress), currency);
+                         engine::Optional<Progress>(progress),
+                         engine::Optional<Currency::ICurrencyService>(
+                             std::shared_ptr<Currency::ICurrencyService>(&currency, [](auto*) {})));
     }
     void Cups(float balance) { currency.balances[CurrencyType::Cups] = balance; }
     float Bar() const { return panel->progressLeagueSlider->value(); }

@@ -41,6 +41,11 @@ using League::LeagueProgressSaveData;
 using League::LeagueReward;
 using LeagueType = League::LeagueType::Type;
 
+template <class T>
+std::shared_ptr<T> Unowned(T& value) {
+    return std::shared_ptr<T>(&value, [](T*) {});
+}
+
 class LeagueSliderControllerTest : public engine::test::EngineFixture {
 protected:
     LeagueSliderControllerTest() {
@@ -131,9 +136,11 @@ protected:
 
     void Construct() {
         controller = std::make_shared<Controller>();
-        controller->Construct(canvas, {}, prefs, engine::Optional<Controller::LeagueProgress>(progress),
-                              engine::Optional<Controller::Seasons>(seasons), currency, {}, {}, {}, {},
-                              {});
+        controller->Construct(canvas, {}, engine::Optional<Services::IPreferenceManager>(Unowned(prefs)),
+                              engine::Optional<Controller::LeagueProgress>(progress),
+                              engine::Optional<Controller::Seasons>(seasons),
+                              engine::Optional<Currency::ICurrencyService>(Unowned(currency)), {}, {},
+                              {}, {}, {});
         element->ConstructLeagueSliderController(*controller);
     }
     std::shared_ptr<LeagueProgressSaveData> Saved() {

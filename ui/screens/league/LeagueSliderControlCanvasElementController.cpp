@@ -36,18 +36,19 @@ constexpr float kTakenCups = static_cast<float>(INT_MAX);  // a claimed panel sh
 
 void LeagueSliderControlCanvasElementController::Construct(
     ICanvasService& canvas, engine::Optional<UiSoundManager> sounds,
-    Services::IPreferenceManager& preferences, engine::Optional<LeagueProgress> progress,
-    engine::Optional<Seasons> seasons, Currency::ICurrencyService& currency,
+    engine::Optional<Services::IPreferenceManager> preferences,
+    engine::Optional<LeagueProgress> progress, engine::Optional<Seasons> seasons,
+    engine::Optional<Currency::ICurrencyService> currency,
     engine::Optional<Wardrobe> wardrobe, engine::Optional<ItemStock> itemStock,
     engine::Optional<ILocationsService> locations,
     engine::Optional<Services::Analytics::IAnalyticsService> analytics,
     engine::Optional<Statistics> statistics) {
     canvasService = &canvas;
     uiSoundManager = sounds.Get();
-    preferenceManager = &preferences;
+    preferenceManager = preferences.Get();
     leagueProgress = progress.Get();
     battlePassSeasons_ = seasons.Get();
-    currencyService = &currency;
+    currencyService = currency.Get();
     wardrobeService = wardrobe.Get();
     itemStockService = itemStock.Get();
     locationService = locations.Get();
@@ -58,8 +59,9 @@ void LeagueSliderControlCanvasElementController::Construct(
     if (leagueProgress && activeBattlePassSettings)
         accessibleStages = GetListOfAccessStages(*leagueProgress, activeBattlePassSettings->Stages());
     LoadLeagueProgress();
-    cupsHandle_ = currencyService->OnCurrencyValueChange().Subscribe(
-        [this](CurrencyType type) { OnChangeCupsValue(type); });
+    if (currencyService)
+        cupsHandle_ = currencyService->OnCurrencyValueChange().Subscribe(
+            [this](CurrencyType type) { OnChangeCupsValue(type); });
     if (analyticsService_) {
         leagueAnalyticsController =
             analyticsService_->GetAnalyticsController<Services::Analytics::LeagueAnalyticsController>();
@@ -114,7 +116,8 @@ void LeagueSliderControlCanvasElementController::SaveProgress() {
 
 void LeagueSliderControlCanvasElementController::LoadLeagueProgress() {
     ReloadSaveData();
-    if (!leagueProgressSaveData) return;
+    // A scene composed without saving keeps its records in memory only.
+    if (!leagueProgressSaveData) leagueProgressSaveData = std::make_shared<LeagueProgressSaveData>();
     activeBattlePassIndex = battlePassSeasons_ ? battlePassSeasons_->ActiveBattlePassIndex() : 0;
     if (activeBattlePassIndex != leagueProgressSaveData->LeagueSeasonNumber()) {
         leagueProgressSaveData->SetLeagueSeasonNumber(activeBattlePassIndex);
@@ -424,7 +427,8 @@ void LeagueSliderControlCanvasElementController::ShowLeagueWindow() {
     FindLastActiveReward(currentCups);
     if (isScrollEffect) {
         isScrollEffect = false;
-        cups = currentCups - currencyService->GetLastTransaction(CurrencyType::Cups);
+        cups = currentCups - (currencyService ? currencyService->GetLastTransaction(CurrencyType::Cups)
+                                              : 0.0f);
         scrollEffectTween.Kill();
         std::weak_ptr<int> alive = lifetime_;
         scrollEffectTween =
@@ -472,7 +476,8 @@ void LeagueSliderControlCanvasElementController::OnChangeCupsValue(CurrencyType 
 }
 
 void LeagueSliderControlCanvasElementController::UpdateLeagueProgress() {
-    const float maxCups = currencyService->GetCurrencyValueMax(CurrencyType::Cups);
+    const float maxCups =
+        currencyService ? currencyService->GetCurrencyValueMax(CurrencyType::Cups) : 0.0f;
     ReloadSaveData();
     // A panel's claim may refresh the map again, so the list is walked by copy.
     const std::vector<LeaguePanelsData> panels = createdPanels;
@@ -568,7 +573,7 @@ void LeagueSliderControlCanvasElementController::ActivateReward(const std::share
                       {reward->gems, CurrencyType::Gems, RewardType::Gems},
                       {reward->tickets, CurrencyType::Tickets, RewardType::Tickets}};
     for (const auto& c : currencies) {
-        if (c.amount <= 0) continue;
+        if (c.amount <= 0 || !currencyService) continue;
         currencyService->AddCurrencyValue(
             std::vector<Currency::CurrencyValue>{{c.type, static_cast<float>(c.amount)}});
         if (gameAnalyticsResourceAnalyticsController)

@@ -58,12 +58,14 @@ public:
     static constexpr float SCROLL_OFFSET = 0.125f;
 
     /// Loads the records (a new season empties and saves them) and listens to
-    /// the cups. Without a season database or a table it builds nothing.
+    /// the cups. Every service but the canvas is optional, so that a scene
+    /// composed without the league (the windows' own tests) still builds its
+    /// controllers; without a season database or a table it builds nothing.
     void Construct(ICanvasService& canvasService, engine::Optional<UiSoundManager> uiSoundManager,
-                   Services::IPreferenceManager& preferenceManager,
+                   engine::Optional<Services::IPreferenceManager> preferenceManager,
                    engine::Optional<LeagueProgress> leagueProgress,
                    engine::Optional<Seasons> battlePassSeasons,
-                   Currency::ICurrencyService& currencyService,
+                   engine::Optional<Currency::ICurrencyService> currencyService,
                    engine::Optional<Wardrobe> wardrobeService,
                    engine::Optional<ItemStock> itemStockService,
                    engine::Optional<ILocationsService> locationService,
@@ -154,8 +156,8 @@ private:
     std::vector<LeaguePanelsData> createdPanels;
     ICanvasService* canvasService = nullptr;
     std::shared_ptr<UiSoundManager> uiSoundManager;
-    Services::IPreferenceManager* preferenceManager = nullptr;
-    Currency::ICurrencyService* currencyService = nullptr;
+    std::shared_ptr<Services::IPreferenceManager> preferenceManager;
+    std::shared_ptr<Currency::ICurrencyService> currencyService;
     std::shared_ptr<Wardrobe> wardrobeService;
     std::shared_ptr<ItemStock> itemStockService;
     std::shared_ptr<ILocationsService> locationService;

@@ -13,9 +13,9 @@ namespace Brawnex::UI {
 
 void LeagueProgressPanel::Construct(engine::Optional<Seasons> seasons,
                                     engine::Optional<LeagueProgress> progress,
-                                    Currency::ICurrencyService& currency) {
+                                    engine::Optional<Currency::ICurrencyService> currency) {
     leagueProgress = progress.Get();
-    currencyService = &currency;
+    currencyService = currency.Get();
     createdSeparatorsList.clear();
     leagueStages.clear();
     if (!leagueProgress) return;

@@ -38,7 +38,7 @@ public:
 
     void Construct(engine::Optional<Seasons> battlePassSeasons,
                    engine::Optional<LeagueProgress> leagueProgress,
-                   Currency::ICurrencyService& currencyService);
+                   engine::Optional<Currency::ICurrencyService> currencyService);
 
     /// Bars from the balances.
     void UpdateLeagueProgress();
@@ -98,7 +98,7 @@ private:
     int Threshold(LeagueType league, bool& found) const;
 
     std::shared_ptr<LeagueProgress> leagueProgress;
-    Currency::ICurrencyService* currencyService = nullptr;
+    std::shared_ptr<Currency::ICurrencyService> currencyService;
     std::vector<engine::Ref<engine::GameObject>> createdSeparatorsList;
     std::vector<std::shared_ptr<League::Stage>> leagueStages;
     LeagueType currentLeague = LeagueType::None;
