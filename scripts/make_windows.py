@@ -1162,7 +1162,9 @@ def league_progress_panel(p, root):
 
 def league_window():
     p, root, comp = window("LeagueCanvasWindow")
-    view = p.obj("LeagueSlider", root, stretch(0, 0, 0, 330))
+    # The map fills the screen (the header and the balances lie over its top),
+    # so the reached panel it centres on sits at the screen's middle.
+    view = p.obj("LeagueSlider", root, stretch())
     view.add("Engine.UI.RectMask2D")
     content = p.obj("Content", view, {"anchorMin": vec(0.5, 1), "anchorMax": vec(0.5, 1),
                                       "pivot": vec(0.5, 1), "anchoredPosition": vec(0, 0),
@@ -1172,7 +1174,7 @@ def league_window():
                                              vec(LEAGUE_BAR_X, 420), "sizeDelta": vec(0, 0)})
     # League lines run across the screen: their parent sits at the screen's middle.
     lines = p.obj("LeagueLines", bar, at(0.5, 0, -LEAGUE_BAR_X, 0, 0, 0, py=0))
-    track = image(p, bar, "Track", "UI/BarBack", at(0.5, 0, 0, 0, 44, 100, py=0), sliced=True)
+    track = image(p, bar, "CupsTrack", "UI/BarBack", at(0.5, 0, 0, 0, 44, 100, py=0), sliced=True)
     best = league_bar_slider(p, track, "BestCupsBar", "UI/BarFillBlue")
     current = league_bar_slider(p, track, "CupsBar", "UI/BarFillYellow")
     ticks = p.obj("Separators", bar, at(0.5, 0, 0, 0, 0, 0, py=0))

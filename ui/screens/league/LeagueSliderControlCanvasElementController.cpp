@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "ui/framework/ITransitionController.h"
 #include "ui/framework/TransitionCrossFadeCanvasWindowElementController.h"
 #include "ui/framework/contracts/ICanvasService.h"
@@ -461,7 +462,13 @@ void LeagueSliderControlCanvasElementController::CenteringMap() {
     engine::RectTransform* content = element->ContentTransform();
     LeagueProgressBar* bar = element->ProgressBar();
     if (!content || !bar) return;
-    engine::Canvas* canvas = element->Canvas();
+    // The part's canvas is nested in the root one, whose scaler sets the scale;
+    // it is brought up to the screen now, as a show may come before the UI's
+    // first update at this size.
+    engine::Canvas* canvas = canvasService ? canvasService->RootCanvas() : nullptr;
+    if (canvas)
+        if (auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>()) scaler->Handle();
+    if (!canvas) canvas = element->Canvas();
     const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
     engine::Transform* space = bar->transform();
     const float a = space->InverseTransformPoint(content->transform()->position()).y;
