@@ -47,7 +47,9 @@
 #include "ui/screens/results/CompleteBattleCanvasElement.h"
 #include "ui/screens/results/DefeatCompleteBattleCanvasElementController.h"
 #include "ui/screens/results/VictoryCompleteBattleCanvasElementController.h"
+#include "ui/framework/windows/WaitingForPlayersCanvasWindow.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
+#include "ui/screens/windows/LeagueCanvasWindow.h"
 #include "ui/screens/windows/MainMenuCanvasWindow.h"
 #include "ui/screens/windows/TutorialCanvasWindow.h"
 #include "ui/screens/windows/VictoryCanvasWindow.h"
@@ -104,7 +106,7 @@ protected:
 // land their throws into the pit, so the test lets the pit's kill trap take
 // each bot once the autopilot has knocked one out; from there the battle's own
 // end rule, the tutorial's stages and the result window run as in play.
-TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleToItsResultThenTheMenuShowsTheLeagueFinger) {
+TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleThenTheLeagueTutorialsFingersLeadToTheSecondBattle) {
     ASSERT_TRUE(LoadGameScene());
     MatchAutopilot::Install(Game());
     auto battle = Game().Resolve<IBattleService>();
@@ -171,6 +173,35 @@ TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleToItsResultThenTheMenuShows
     EXPECT_TRUE(hint->IsOpened());
     EXPECT_EQ(hint->Message(), "Open the league to see your rank");
     EXPECT_EQ(hint->messageText->text(), "Open the league to see your rank");
+    EXPECT_EQ(::engine::test::GameErrors(log()), std::vector<std::string>{});
+
+    // The league tutorial's fingers, tapped as a player taps them, lead to
+    // the second battle: into the league, back to the menu, the power
+    // upgrade, then tap to start into the match search.
+    auto tapFinger = [&] {
+        ASSERT_TRUE(hint->IsOpened());
+        hint->fingerButton->onClick.Invoke();
+    };
+    auto* league = Canvas().GetWindow<UI::LeagueCanvasWindow>();
+    tapFinger();
+    Seconds(kOverlaySeconds);
+    EXPECT_EQ(Canvas().ActiveWindow(), league);
+    EXPECT_TRUE(league->gameObject()->activeSelf());
+    Seconds(1.0f);
+    tapFinger();  // on the league window's return button
+    Seconds(kOverlaySeconds);
+    EXPECT_TRUE(MenuShown());
+    EXPECT_FALSE(league->gameObject()->activeSelf());
+    Seconds(2.0f);
+    tapFinger();  // the power upgrade
+    EXPECT_TRUE(engine::PlayerPrefs::GetInt(std::string(kTutorialKey) + "LeagueTutorial"));
+    Seconds(1.0f);
+    tapFinger();  // tap to start
+    Seconds(kOverlaySeconds);
+    // The second battle begins at the match search (which does not search yet).
+    EXPECT_TRUE(Canvas().GetWindow<UI::WaitingForPlayersCanvasWindow>()->gameObject()->activeSelf());
+    EXPECT_FALSE(Canvas().GetWindow<UI::MainMenuCanvasWindow>()->gameObject()->activeSelf());
+    EXPECT_FALSE(hint->IsOpened());
     EXPECT_EQ(::engine::test::GameErrors(log()), std::vector<std::string>{});
 }
 
