@@ -1,5 +1,7 @@
 #include "ui/screens/league/LeagueProgressBar.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
@@ -11,6 +13,18 @@ namespace Brawnex::UI {
 
 namespace {
 constexpr float kLeagueLinesDelay = 1.0f;  // s, once the controller has placed the panels
+}
+
+void LeagueProgressBar::SetLocalHeight(engine::Transform& t, float height) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&t))
+        rect->SetAnchoredPosition3D({0, height, 0});
+    else
+        t.SetLocalPosition({0, height, 0});
+}
+
+float LeagueProgressBar::LocalHeight(const engine::Transform& t) {
+    if (auto* rect = dynamic_cast<const engine::RectTransform*>(&t)) return rect->anchoredPosition().y;
+    return t.localPosition().y;
 }
 
 float LeagueProgressBar::GetNeededPanelScores(int panelIndex) const {
@@ -48,8 +62,21 @@ void LeagueProgressBar::Initialize(const std::vector<LeaguePanelsData>& panels,
     leagueLinesCall_.Kill();
     engine::Ref<LeagueProgressBar> self(this);
     leagueLinesCall_ = engine::Tween::DelayedCall(kLeagueLinesDelay, [self, bigPanels] {
-        if (LeagueProgressBar* bar = self.get()) bar->GenerateLeaguesSeparators(bigPanels);
+        LeagueProgressBar* bar = self.get();
+        if (!bar) return;
+        if (bar->gameObject()->activeInHierarchy()) {
+            bar->GenerateLeaguesSeparators(bigPanels);
+            return;
+        }
+        bar->pendingBigPanels_ = bigPanels;
+        bar->linesPending_ = true;
     });
+}
+
+void LeagueProgressBar::OnEnable() {
+    if (!linesPending_) return;
+    linesPending_ = false;
+    GenerateLeaguesSeparators(std::exchange(pendingBigPanels_, {}));
 }
 
 LeagueSliderSeparator* LeagueProgressBar::MakeSeparator(
@@ -60,7 +87,7 @@ LeagueSliderSeparator* LeagueProgressBar::MakeSeparator(
     auto* mark = engine::Object::Instantiate(prototype.get(), under, false);
     if (!mark) return nullptr;
     mark->gameObject()->SetActive(true);
-    mark->transform()->SetLocalPosition({0, height, 0});
+    SetLocalHeight(*mark->transform(), height);
     return mark;
 }
 
@@ -90,7 +117,7 @@ void LeagueProgressBar::GenerateLeaguesSeparators(const std::vector<LeaguePanels
     for (size_t k = 0; k < bigPanels.size(); ++k) {
         LeagueRewardPanelController* panel = bigPanels[k].panelController();
         if (!panel) continue;
-        const float y = panel->transform()->localPosition().y;
+        const float y = LocalHeight(*panel->transform());
         auto line = [&](float height) {
             if (LeagueSliderSeparator* mark =
                     MakeSeparator(separatorLeagueTemplate, separatorLeagueParent, height)) {
@@ -106,7 +133,7 @@ void LeagueProgressBar::GenerateLeaguesSeparators(const std::vector<LeaguePanels
 float LeagueProgressBar::GetSeparatorLocalHeightPosition(float cupsValue) const {
     for (const auto& separator : separatorDatas)
         if (LeagueSliderSeparator* mark = separator.get())
-            if (mark->NeededCups() == cupsValue) return mark->transform()->localPosition().y;
+            if (mark->NeededCups() == cupsValue) return LocalHeight(*mark->transform());
     engine::Debug::LogError("Not found Separator");
     return 0;
 }

@@ -42,6 +42,14 @@ public:
     }
 
     void OnDestroy() override { leagueLinesCall_.Kill(); }
+    /// League lines due while the window was hidden are made now.
+    void OnEnable() override;
+
+    /// A mark's or panel's height on the bar: its anchored position when it
+    /// is a rectangle (the layout keeps that one, also while the window is
+    /// hidden), else its local position.
+    static void SetLocalHeight(engine::Transform& t, float height);
+    static float LocalHeight(const engine::Transform& t);
 
     template <class V>
     void Fields(V& v) {
@@ -82,6 +90,10 @@ private:
     std::vector<engine::Ref<LeagueSliderSeparator>> leagueSeparators_;
     float maxCups = 0;
     engine::Tween leagueLinesCall_;
+    /// The big panels whose lines are due once the bar is shown again (marks
+    /// made under a hidden window take their place only when it shows).
+    std::vector<LeaguePanelsData> pendingBigPanels_;
+    bool linesPending_ = false;
 };
 
 }  // namespace Brawnex::UI

@@ -368,10 +368,9 @@ void LeagueSliderControlCanvasElementController::GenerateLeagueRewardPanels() {
         bar->Initialize(createdPanels, element->DistanceBetweenRewards(), bigPanels, barMax);
         for (const auto& entry : createdPanels)
             if (LeagueRewardPanelController* panel = entry.panelController())
-                panel->transform()->SetLocalPosition(
-                    {0, bar->GetSeparatorLocalHeightPosition(
-                            static_cast<float>(entry.stage()->NeededScore())),
-                     0});
+                LeagueProgressBar::SetLocalHeight(
+                    *panel->transform(), bar->GetSeparatorLocalHeightPosition(
+                                             static_cast<float>(entry.stage()->NeededScore())));
     }
     if (!createdPanels.empty()) CheckPreviouslyActivatedRewards();
     isGenerateComplete = true;
