@@ -47,9 +47,9 @@
 #include "ui/screens/results/CompleteBattleCanvasElement.h"
 #include "ui/screens/results/DefeatCompleteBattleCanvasElementController.h"
 #include "ui/screens/results/VictoryCompleteBattleCanvasElementController.h"
-#include "ui/framework/windows/WaitingForPlayersCanvasWindow.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
 #include "ui/screens/windows/LeagueCanvasWindow.h"
+#include "ui/screens/windows/WaitingForPlayersCanvasWindow.h"
 #include "ui/screens/windows/MainMenuCanvasWindow.h"
 #include "ui/screens/windows/TutorialCanvasWindow.h"
 #include "ui/screens/results/BattleResultInfoPanel.h"
@@ -199,10 +199,12 @@ TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleThenTheLeagueTutorialsFinge
     Seconds(1.0f);
     tapFinger();  // tap to start
     Seconds(kOverlaySeconds);
-    // The second battle begins at the match search (which does not search yet).
+    // The match search, then the second battle.
     EXPECT_TRUE(Canvas().GetWindow<UI::WaitingForPlayersCanvasWindow>()->gameObject()->activeSelf());
     EXPECT_FALSE(Canvas().GetWindow<UI::MainMenuCanvasWindow>()->gameObject()->activeSelf());
     EXPECT_FALSE(hint->IsOpened());
+    for (int i = 0; i < 1500 && !battle->IsBattle(); ++i) RunFrames(1);
+    EXPECT_TRUE(battle->IsBattle()) << "the second battle began";
     EXPECT_EQ(::engine::test::GameErrors(log()), std::vector<std::string>{});
 }
 
