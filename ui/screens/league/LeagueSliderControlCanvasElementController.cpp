@@ -155,57 +155,57 @@ int LeagueSliderControlCanvasElementController::GetMaxCups(LeagueType league) co
     return data ? data->LeagueScoreMaxValue() : 0;
 }
 
-int LeagueSliderControlCanvasElementController::AvailableRewardsCount() const {
+// A record is waiting when the cups reach it and it is not taken; unseen when
+// a costing one is reached and not seen yet.
+bool LeagueSliderControlCanvasElementController::IsWaiting(const RewardData& record) const {
+    return static_cast<float>(record.Cost()) <= CurrentCups() && !record.IsRewardGetted();
+}
+
+bool LeagueSliderControlCanvasElementController::IsUnseen(const RewardData& record) const {
+    return record.Cost() != 0 && static_cast<float>(record.Cost()) <= CurrentCups() &&
+           !record.IsRewardSeen();
+}
+
+int LeagueSliderControlCanvasElementController::CountRecords(
+    bool (LeagueSliderControlCanvasElementController::*test)(const RewardData&) const) const {
     if (!leagueProgressSaveData || !leagueProgressSaveData->RewardDatas()) {
         engine::Debug::LogError("Reward datas not loaded yet!");
         return 0;
     }
-    const float current = CurrentCups();
-    return static_cast<int>(std::count_if(
-        leagueProgressSaveData->RewardDatas()->begin(), leagueProgressSaveData->RewardDatas()->end(),
-        [&](const auto& r) { return static_cast<float>(r.Cost()) <= current && !r.IsRewardGetted(); }));
+    const auto& records = *leagueProgressSaveData->RewardDatas();
+    return static_cast<int>(
+        std::count_if(records.begin(), records.end(), [&](const auto& r) { return (this->*test)(r); }));
+}
+
+std::vector<std::shared_ptr<LeagueReward>> LeagueSliderControlCanvasElementController::RewardsOf(
+    bool (LeagueSliderControlCanvasElementController::*test)(const RewardData&) const) const {
+    std::vector<std::shared_ptr<LeagueReward>> out;
+    if (!leagueProgressSaveData || !leagueProgressSaveData->RewardDatas()) return out;
+    for (const auto& record : *leagueProgressSaveData->RewardDatas()) {
+        if (!(this->*test)(record)) continue;
+        for (const auto& stage : accessibleStages)
+            if (auto reward = std::dynamic_pointer_cast<LeagueReward>(stage))
+                if (reward->StageKey() == record.RewardName()) out.push_back(reward);
+    }
+    return out;
+}
+
+int LeagueSliderControlCanvasElementController::AvailableRewardsCount() const {
+    return CountRecords(&LeagueSliderControlCanvasElementController::IsWaiting);
 }
 
 int LeagueSliderControlCanvasElementController::UnseenRewardsCount() const {
-    if (!leagueProgressSaveData || !leagueProgressSaveData->RewardDatas()) {
-        engine::Debug::LogError("Reward datas not loaded yet!");
-        return 0;
-    }
-    const float current = CurrentCups();
-    return static_cast<int>(std::count_if(
-        leagueProgressSaveData->RewardDatas()->begin(), leagueProgressSaveData->RewardDatas()->end(),
-        [&](const auto& r) {
-            return r.Cost() != 0 && static_cast<float>(r.Cost()) <= current && !r.IsRewardSeen();
-        }));
+    return CountRecords(&LeagueSliderControlCanvasElementController::IsUnseen);
 }
 
 std::vector<std::shared_ptr<LeagueReward>> LeagueSliderControlCanvasElementController::AvailableRewards()
     const {
-    std::vector<std::shared_ptr<LeagueReward>> out;
-    if (!leagueProgressSaveData || !leagueProgressSaveData->RewardDatas()) return out;
-    const float current = CurrentCups();
-    for (const auto& record : *leagueProgressSaveData->RewardDatas()) {
-        if (static_cast<float>(record.Cost()) > current || record.IsRewardGetted()) continue;
-        for (const auto& stage : accessibleStages)
-            if (auto reward = std::dynamic_pointer_cast<LeagueReward>(stage))
-                if (reward->StageKey() == record.RewardName()) out.push_back(reward);
-    }
-    return out;
+    return RewardsOf(&LeagueSliderControlCanvasElementController::IsWaiting);
 }
 
 std::vector<std::shared_ptr<LeagueReward>> LeagueSliderControlCanvasElementController::UnseenRewards()
     const {
-    std::vector<std::shared_ptr<LeagueReward>> out;
-    if (!leagueProgressSaveData || !leagueProgressSaveData->RewardDatas()) return out;
-    const float current = CurrentCups();
-    for (const auto& record : *leagueProgressSaveData->RewardDatas()) {
-        if (record.Cost() == 0 || static_cast<float>(record.Cost()) > current || record.IsRewardSeen())
-            continue;
-        for (const auto& stage : accessibleStages)
-            if (auto reward = std::dynamic_pointer_cast<LeagueReward>(stage))
-                if (reward->StageKey() == record.RewardName()) out.push_back(reward);
-    }
-    return out;
+    return RewardsOf(&LeagueSliderControlCanvasElementController::IsUnseen);
 }
 
 std::shared_ptr<engine::Sprite> LeagueSliderControlCanvasElementController::GetLastAvailableRewardImage(
@@ -277,9 +277,12 @@ bool LeagueSliderControlCanvasElementController::IsSkinContainsInBattlePass(
 
 // ---- windows --------------------------------------------------------------------------
 
+// Windows are looked up without logging: scenes composed without them (the
+// arenas' and fighters' own tests) still change cups.
 LeagueCanvasWindow* LeagueSliderControlCanvasElementController::Window() {
     if (!leagueCanvasWindow && canvasService)
-        leagueCanvasWindow = canvasService->GetWindow<LeagueCanvasWindow>();
+        leagueCanvasWindow =
+            static_cast<LeagueCanvasWindow*>(canvasService->FindWindow(typeid(LeagueCanvasWindow)));
     if (!leagueCanvasWindow)
         if (LeagueSliderControlCanvasElement* element = sliderElement_.get())
             leagueCanvasWindow = element->GetComponentInParent<LeagueCanvasWindow>();
@@ -549,7 +552,9 @@ void LeagueSliderControlCanvasElementController::PlayNewLeagueAnimationMessage(b
 void LeagueSliderControlCanvasElementController::PlayFlyIn(CurrencyType type, int amount,
                                                            RewardType start,
                                                            LeagueRewardPanelController& panel) {
-    auto* flyIn = canvasService ? canvasService->GetWindow<ExpendableElementsCanvasWindow>() : nullptr;
+    auto* flyIn = canvasService ? static_cast<ExpendableElementsCanvasWindow*>(canvasService->FindWindow(
+                                      typeid(ExpendableElementsCanvasWindow)))
+                                : nullptr;
     LeagueCanvasWindow* window = Window();
     auto* bar = window ? window->GetCanvasWindowElement<CurrencyCanvasWindowElement>() : nullptr;
     if (!flyIn || !bar) return;
@@ -591,7 +596,8 @@ void LeagueSliderControlCanvasElementController::ActivateReward(const std::share
         for (LocationTypes location : reward->locations) locationService->UnlockLocation(location);
     if (reward->roulette.rouletteType != Roulette::RouletteType::None && canvasService) {
         if (LeagueCanvasWindow* window = Window()) canvasService->HideWindow(*window, false);
-        if (auto* roulette = canvasService->GetWindow<RouletteCanvasWindow>()) {
+        if (auto* roulette = static_cast<RouletteCanvasWindow*>(
+                canvasService->FindWindow(typeid(RouletteCanvasWindow)))) {
             if (auto* spin = roulette->GetRouletteCanvasWindowElementController())
                 spin->SetRouletteType(reward->roulette.rouletteType, false);
             roulette->SetRouletteClosePath(RouletteReturnPoint::League);
@@ -626,7 +632,8 @@ void LeagueSliderControlCanvasElementController::OnCloseLeagueWindow() {
     ITransitionController* transitions = canvasService->TransitionController();
     TransitionCrossFadeCanvasWindowElementController* fade = nullptr;
     if (!transitions || !transitions->TryGetTransition(fade)) return;
-    if (auto* preview = canvasService->GetWindow<FighterPreviewCanvasWindow>()) {
+    if (auto* preview = static_cast<FighterPreviewCanvasWindow*>(
+            canvasService->FindWindow(typeid(FighterPreviewCanvasWindow)))) {
         preview->SetFighterPreviewMenuPosition(true);
         canvasService->ShowWindow(*preview, true);
     }

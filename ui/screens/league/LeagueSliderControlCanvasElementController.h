@@ -126,6 +126,14 @@ public:
     }
 
 private:
+    using RewardData = League::LeagueProgressSaveData::RewardData;
+    using RecordTest = bool (LeagueSliderControlCanvasElementController::*)(const RewardData&) const;
+    bool IsWaiting(const RewardData& record) const;
+    bool IsUnseen(const RewardData& record) const;
+    /// The records passing `test`; 0, logged, before the records are loaded.
+    int CountRecords(RecordTest test) const;
+    /// The accessible reward stages of the records passing `test`, in record order.
+    std::vector<std::shared_ptr<League::LeagueReward>> RewardsOf(RecordTest test) const;
     static std::vector<std::shared_ptr<League::Stage>> GetListOfAccessStages(
         const LeagueProgress& progress, const League::BattlePassSettings::StageList& stages);
     void LoadLeagueProgress();
