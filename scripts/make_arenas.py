@@ -1310,7 +1310,7 @@ CLASSROOM = {
     # Where it looks while searching, in turn.
     "look_points": [(0.0, -5.0), (3.5, -3.0), (5.0, 0.0), (3.5, 3.0), (0.0, 5.0), (-2.0, 0.0)],
     "body_height": 0.65,              # the robot body's middle above the floor (m)
-    "throw_standoff": 1.1,            # its body's middle from the wall when it throws (m)
+    "throw_standoff": 1.6,            # its body's middle from the wall when it throws (m)
     # Drop points seen from the origin: the robot faces their coordinates as
     # a direction, so a success point lies far out beyond its window (the
     # throw goes straight out) and a failed one off to the side (the throw
@@ -1392,11 +1392,12 @@ def classroom_robot_teacher(s, trap_ids):
         side = 1 if zc > 0 else -1
         holder = comp(s, "Brawnex.World.WindowPointsDataHolder")
         window = obj(s, "Window%d" % i, (c["wall_x"], 0, zc), [holder], parent=root)
-        stand = obj(s, "ThrowPoint", (c["wall_x"] - c["throw_standoff"], c["body_height"], zc),
-                    parent=window)
-        success = obj(s, "SuccessDropPoint", (c["success_x"], 0, zc), parent=window)
+        # Beside the window, not under it: the points are where they are written.
+        stand = obj(s, "ThrowPoint%d" % i,
+                    (c["wall_x"] - c["throw_standoff"], c["body_height"], zc), parent=root)
+        success = obj(s, "SuccessDropPoint%d" % i, (c["success_x"], 0, zc), parent=root)
         fx, fz = c["failed"]
-        failed = obj(s, "FailedDropPoint", (fx, 0, fz * side), parent=window)
+        failed = obj(s, "FailedDropPoint%d" % i, (fx, 0, fz * side), parent=root)
         holder["fields"] = {"initializePoints": [stand], "successDropPoints": [success],
                             "failedDropPoints": [failed]}
         windows.append(holder["id"])

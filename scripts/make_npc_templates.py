@@ -105,10 +105,12 @@ ROBOT_FIST = {"useVelocityLikeImpulse": True, "needCheckAnimatedPunchReleased": 
               "maxReleativeVelocity": 12, "cooldown": 0.3}
 ROBOT_JOINTS = {"weaponOptions": "Joints/WeaponJointOptions",
                 "characterOptions": "Joints/CharacterJointOptions"}
-# The cone's look: yellow while it looks, red as the observation fills.
+# The cone's look: lime while it looks, red as the observation fills; drawn
+# 2 cm above the floor ("_Center" is 0.2 m above the body's middle).
 VISION_CONE = {"shader": "Unlit/VisionConeTransparent",
-               "colors": {"_Color": [1.0, 0.88, 0.2, 0.35], "_ProgressColor": [1.0, 0.12, 0.08, 0.6]},
-               "floats": {"_BlendProgress": 0.0, "_Angle": 45.0}}
+               "colors": {"_Color": [0.75, 1.0, 0.2, 0.45], "_ProgressColor": [1.0, 0.12, 0.08, 0.6]},
+               "floats": {"_BlendProgress": 0.0, "_Angle": 45.0,
+                          "_HeightOffset": -(ROBOT_BODY[1] / 2 + 0.2) + 0.02}}
 # The body slides on its wheels: nothing grips it.
 ROBOT_PHYSIC = {"dynamicFriction": 0.0, "staticFriction": 0.0, "frictionCombine": "Minimum"}
 
@@ -135,9 +137,12 @@ def robot_teacher():
                      "zMotion": "Locked", "angularXMotion": "Locked",
                      "angularYMotion": "Locked", "angularZMotion": "Locked"}},
                  {"type": "Brawnex.Characters.DamageDealerCollision", "id": oid + 4,
-                  "enabled": False, "fields": ROBOT_FIST},
-                 {"type": "Engine.MeshFilter", "fields": {"mesh": "Sphere"}},
-                 {"type": "Engine.MeshRenderer", "fields": {"materials": ["RobotHand"]}}]},
+                  "enabled": False, "fields": ROBOT_FIST}]},
+            {"id": oid + 6, "name": side + "Fist", "parent": oid, "layer": LAYER_ACTOR,
+             "transform": {"position": vec((0, 0, 0)), "scale": vec([2 * h["radius"]] * 3)},
+             "components": [{"type": "Engine.MeshFilter", "fields": {"mesh": "Sphere"}},
+                            {"type": "Engine.MeshRenderer",
+                             "fields": {"materials": ["RobotHand"]}}]},
         ]
 
     def wheel(oid, side):

@@ -11,6 +11,9 @@
 #include "engine/fx/EffectsSystem.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -126,16 +129,20 @@ void BuildSpriteQuad(const Sprite* sprite, bool flipX, bool flipY, DrawGeometry&
                 vert(mx.x, mn.y, u1, v0));
 }
 
-// The vision cone's shader: a flat sector on the floor at "_Center", facing
-// "_ForwardVector" (its height dropped), "_Angle" degrees to each side and as
-// long as the object's x scale, tinted from "_Color" toward "_ProgressColor"
-// by "_BlendProgress" (0-1). Built in world space.
+// The vision cone's shader: a flat sector at "_Center" ("_HeightOffset" m
+// lower, down to the floor), facing "_ForwardVector" (its height dropped),
+// "_Angle" degrees to each side and as long as the object's x scale, tinted
+// from "_Color" toward "_ProgressColor" by "_BlendProgress" (0-1). Built in
+// world space. Each edge ray stops at the first wall or prop it meets 1.5 m
+// above the floor (over the desks, under the walls' tops), so the cone lies
+// on the room's floor and not beyond its walls.
 constexpr std::string_view kVisionConeShader = "Unlit/VisionConeTransparent";
 
 void BuildVisionCone(const Material& material, float radius, DrawGeometry& out) {
     static const int kCenter = Shader::PropertyToID("_Center");
     static const int kForward = Shader::PropertyToID("_ForwardVector");
     static const int kAngle = Shader::PropertyToID("_Angle");
+    static const int kHeightOffset = Shader::PropertyToID("_HeightOffset");
     constexpr int kSegments = 24;
     const Vector4 c = material.GetVector(kCenter);
     const Vector4 f = material.GetVector(kForward);
@@ -144,7 +151,7 @@ void BuildVisionCone(const Material& material, float radius, DrawGeometry& out) 
     forward = forward.normalized();
     const float half = std::clamp(material.GetFloat(kAngle), 0.0f, 180.0f);
     if (radius <= 0.0f || half <= 0.0f) return;
-    const Vector3 center(c.x, c.y, c.z);
+    const Vector3 center(c.x, c.y + material.GetFloat(kHeightOffset), c.z);
     auto vert = [](const Vector3& p, float u) {
         DrawVertex d;
         d.position = p;
@@ -153,10 +160,17 @@ void BuildVisionCone(const Material& material, float radius, DrawGeometry& out) 
         return d;
     };
     out.vertices.push_back(vert(center, 0.0f));
+    constexpr float kWallProbeHeight = 1.5f;
+    const int walls = LayerMask::GetMask("Default");
     for (int i = 0; i <= kSegments; ++i) {
         const float a = -half + 2.0f * half * static_cast<float>(i) / kSegments;
         const Vector3 dir = Quaternion::AngleAxis(a, Vector3::up()) * forward;
-        out.vertices.push_back(vert(center + dir * radius, 1.0f));
+        float reach = radius;
+        RaycastHit hit;
+        if (Physics::Raycast(center + Vector3::up() * kWallProbeHeight, dir, hit, radius, walls,
+                             QueryTriggerInteraction::Ignore))
+            reach = hit.distance();
+        out.vertices.push_back(vert(center + dir * reach, 1.0f));
     }
     for (uint32_t i = 1; i <= static_cast<uint32_t>(kSegments); ++i)
         out.indices.insert(out.indices.end(), {0u, i + 1, i});

@@ -516,4 +516,19 @@ TEST_F(ScreenshotTest, TheSpaceStationLaserShowsAcrossTheVent) {
     }
 }
 
+TEST_F(ScreenshotTest, TheClassroomRobotTeachersVisionConeLiesOnTheFloorWhileItSearches) {
+    // Seed 1: the robot teacher cleans for 4 s, then searches with its cone
+    // open; at frame 420 (7 s) the cone is fully open, lime on the brown floor.
+    constexpr int kW = 1280, kH = 720;
+    engine::ImageRgba image;
+    Shoot("--match --arena Classroom --seed 1", 420, image, kW, kH);
+    if (IsSkipped() || HasFatalFailure()) return;
+    // Nothing else in the classroom has the cone's lime hue.
+    int lime = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            lime += engine::test::HasHue(image.At(x, y), 75.0f, 15.0f, 0.4f) ? 1 : 0;
+    EXPECT_GT(lime, kW * kH / 20) << "no vision cone on the floor";
+}
+
 }  // namespace
