@@ -34,8 +34,8 @@ void RobotTeacherControl::Construct(
     SetCharacterConsciousEffectComponent(conscious.get());
     SetCharacterSpawnComponent(spawn.get());
     SetCharacterRaycastComponent(raycast.get());
-    characterComponents = {baseLogic, animation, pickUp, sound,     motion, attack,
-                           effects,   weapon,    live,   conscious, spawn,  raycast};
+    KeepComponents({baseLogic, animation, pickUp, sound, motion, attack, effects, weapon, live,
+                    conscious, spawn, raycast});
     InitializeHands();
     if (engine::GameObject* model = physicalData.PhysicsModel())
         model->SetLayer(engine::LayerMask::NameToLayer(Characters::CharacterControl::ACTOR_LAYER));
@@ -54,30 +54,13 @@ void RobotTeacherControl::InitializeHands() {
                                           &left.jointInstaller);
 }
 
-void RobotTeacherControl::Initialize() {
-    for (const auto& component : characterComponents)
-        if (component) component->Initialize();
-    isInitialized_ = true;
-}
+void RobotTeacherControl::Initialize() { InitializeComponents(); }
 
-void RobotTeacherControl::DeInitialize() {
-    if (!isInitialized_) return;
-    isInitialized_ = false;
-    for (const auto& component : characterComponents)
-        if (component) component->DeInitialize();
-}
+void RobotTeacherControl::DeInitialize() { DeInitializeComponents(); }
 
 void RobotTeacherControl::Update() { CachePose(); }
 
-void RobotTeacherControl::CachePose() {
-    engine::Rigidbody* body = physicalData.CharacterRigidbody();
-    if (!body) return;
-    const engine::Transform* t = body->transform();
-    SetPosition(t->position());
-    SetRotation(t->eulerAngles());
-    SetRightDirection(t->right());
-    SetForwardDirection(t->forward());
-}
+void RobotTeacherControl::CachePose() { CachePoseOf(physicalData.CharacterRigidbody()); }
 
 void RobotTeacherControl::OnDestroy() {
     DeInitialize();

@@ -114,10 +114,6 @@ protected:
 private:
     void InitializeHands();
     void CachePose();
-
-    /// Keeps the components alive as long as the robot, in initialisation order.
-    std::vector<std::shared_ptr<Characters::ICharacterComponent>> characterComponents;
-    bool isInitialized_ = false;
 };
 
 }  // namespace Brawnex::AI

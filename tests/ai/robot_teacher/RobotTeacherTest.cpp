@@ -27,6 +27,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ai/RecordingMachine.h"
 #include "tests/support/fighters/FakeFighter.h"
 #include "tests/support/fighters/FrameTicker.h"
 #include "world/items/FighterPickableItemController.h"
@@ -43,20 +44,6 @@ using Characters::test::FakePickUp;
 using engine::Vector3;
 
 constexpr float kPi = 3.14159265f;
-
-class RecordingMachine : public Characters::IAiStateMachineBehaviour {
-public:
-    void WaitForAsyncUpdate() override {}
-    bool IsInAsyncUpdate() const override { return false; }
-    std::vector<std::type_index> switches;
-
-protected:
-    void SwitchStateByType(std::type_index type) override { switches.push_back(type); }
-    void SwitchStateAsyncByType(std::type_index type) override { switches.push_back(type); }
-    Characters::IAiCharacterBaseLogicState* GetStateInstanceByType(std::type_index) override {
-        return nullptr;
-    }
-};
 
 struct TargetAttack : FakeAttack {
     ICharacterEntity* AttackTarget() const override { return target; }
