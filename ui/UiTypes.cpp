@@ -47,6 +47,7 @@
 #include "ui/screens/roulette/RouletteArrow.h"
 #include "ui/screens/roulette/RouletteScreenTypes.h"
 #include "ui/screens/roulette/SpinMessageDescriptionController.h"
+#include "ui/screens/store/StoreScreenTypes.h"
 #include "ui/screens/upgrades/UpgradesTypes.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
 #include "ui/screens/windows/FighterPreviewCanvasWindow.h"
@@ -211,6 +212,7 @@ void RegisterUiTypes() {
     engine::RegisterInjectableComponent<SpinMessageDescriptionController, engine::MonoBehaviour>(
         "Brawnex.UI.SpinMessageDescriptionController");
     RegisterRouletteScreenTypes();
+    RegisterStoreScreenTypes();
 }
 
 }  // namespace Brawnex::UI
