@@ -8,6 +8,7 @@
 #include "ui/screens/SortingButton.h"
 #include "ui/screens/StartBattleTimerCanvasWindowElement.h"
 #include "ui/screens/WeaponStockSortingButton.h"
+#include "ui/screens/battle/BattleScreenTypes.h"
 #include "ui/screens/contracts/ScreenWindowNames.h"
 #include "ui/screens/hud/CharacterEnemyMarker.h"
 #include "ui/screens/hud/CharacterInfoPanelControl.h"
@@ -40,6 +41,7 @@
 #include "ui/screens/main_menu/TapToStartMessagePanelControl.h"
 #include "ui/screens/main_menu/UiAspectRatioManager.h"
 #include "ui/screens/results/DefeatCompleteBattleCanvasElement.h"
+#include "ui/screens/results/ResultScreenTypes.h"
 #include "ui/screens/results/DefeatCompleteBattleCanvasElementController.h"
 #include "ui/screens/results/VictoryCompleteBattleCanvasElement.h"
 #include "ui/screens/results/VictoryCompleteBattleCanvasElementController.h"
@@ -107,6 +109,7 @@ void RegisterResultScreens() {
         "Brawnex.UI.DefeatCompleteBattleCanvasElement");
     engine::RegisterInjectableComponent<VictoryCompleteBattleCanvasElement, CanvasWindowElement>(
         "Brawnex.UI.VictoryCompleteBattleCanvasElement");
+    RegisterResultScreenTypes();
 }
 
 void RegisterBattleHud() {
@@ -213,6 +216,7 @@ void RegisterUiTypes() {
         "Brawnex.UI.SpinMessageDescriptionController");
     RegisterRouletteScreenTypes();
     RegisterStoreScreenTypes();
+    RegisterBattleScreenTypes();
 }
 
 }  // namespace Brawnex::UI
