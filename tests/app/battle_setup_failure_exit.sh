@@ -10,7 +10,9 @@ trap 'rm -rf "$dir"' EXIT
 cp -R "$data" "$dir/data"
 printf '{"objects": [' >"$dir/data/scenes/TutorialRoom.json"
 
-"$brawler" --headless --frames 100000 --data "$dir/data" >"$dir/out" 2>"$dir/err"
+# Its own empty store: the user's default one may hold a finished tutorial.
+"$brawler" --headless --frames 100000 --data "$dir/data" --save "$dir/progress.db" \
+    >"$dir/out" 2>"$dir/err"
 rc=$?
 status=0
 [ "$rc" = 1 ] || { echo "exit $rc, expected 1"; status=1; }
