@@ -48,6 +48,7 @@
 #include "ui/screens/results/VictoryTutorialCanvasWindowElementControl.h"
 #include "ui/screens/roulette/RouletteArrow.h"
 #include "ui/screens/roulette/RouletteScreenTypes.h"
+#include "ui/screens/league/LeagueScreenTypes.h"
 #include "ui/screens/roulette/SpinMessageDescriptionController.h"
 #include "ui/screens/store/StoreScreenTypes.h"
 #include "ui/screens/upgrades/UpgradesTypes.h"
@@ -216,6 +217,7 @@ void RegisterUiTypes() {
         "Brawnex.UI.SpinMessageDescriptionController");
     RegisterRouletteScreenTypes();
     RegisterStoreScreenTypes();
+    RegisterLeagueScreenTypes();
     RegisterBattleScreenTypes();
 }
 

@@ -33,6 +33,8 @@ public:
     virtual void SendEventFreeRouletteLost(Currency::CurrencyType type, int amount) = 0;
     /// A resource event of flow Sink for what a common or rare roulette cost.
     virtual void SendEventRouletteByGemsLost(Currency::CurrencyType type, int amount) = 0;
+    /// A resource event of flow Source for a coins, gems or tickets league reward.
+    virtual void SendEventLeagueRewardPurchase(Currency::CurrencyType /*type*/, int /*amount*/) {}
 };
 
 }  // namespace Brawnex::Services::Analytics
