@@ -4,9 +4,11 @@
 #include "engine/di/SceneInjectors.h"
 #include "engine/scene/RegisterComponent.h"
 #include "world/mechanisms/ActivateTutorialAiTriggerControl.h"
+#include "world/mechanisms/ActiveHandController.h"
 #include "world/mechanisms/AutomaticSlidingDoorControl.h"
 #include "world/mechanisms/ChangeRevivePointTriggerControl.h"
 #include "world/mechanisms/DoorPitControl.h"
+#include "world/mechanisms/LevelArmControl.h"
 #include "world/mechanisms/OneEnemyTriggerControl.h"
 #include "world/mechanisms/PlayerTriggerControl.h"
 #include "world/mechanisms/RotationGateControl.h"
@@ -51,6 +53,10 @@ void RegisterMechanismsTypes() {
         .EventMethod<void(bool)>("SetDoorsStatus", &DoorPitControl::SetDoorsStatus)
         .EventMethod<void()>("SetDoorsStatus", &DoorPitControl::SetDoorsStatus)
         .EventMethod("SetFireEffectsActive", &DoorPitControl::SetFireEffectsActive);
+    engine::RegisterInjectableComponent<ActiveHandController, MonoBehaviour>(
+        "Brawnex.World.ActiveHandController")
+        .EventMethod("SetColliderActive", &ActiveHandController::SetColliderActive);
+    engine::RegisterComponent<LevelArmControl, MonoBehaviour>("Brawnex.World.LevelArmControl");
 }
 
 }  // namespace Brawnex::World
