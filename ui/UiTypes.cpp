@@ -8,6 +8,7 @@
 #include "ui/screens/SortingButton.h"
 #include "ui/screens/StartBattleTimerCanvasWindowElement.h"
 #include "ui/screens/WeaponStockSortingButton.h"
+#include "ui/screens/battle/BattleScreenTypes.h"
 #include "ui/screens/contracts/ScreenWindowNames.h"
 #include "ui/screens/hud/CharacterEnemyMarker.h"
 #include "ui/screens/hud/CharacterInfoPanelControl.h"
@@ -211,6 +212,7 @@ void RegisterUiTypes() {
     engine::RegisterInjectableComponent<SpinMessageDescriptionController, engine::MonoBehaviour>(
         "Brawnex.UI.SpinMessageDescriptionController");
     RegisterRouletteScreenTypes();
+    RegisterBattleScreenTypes();
 }
 
 }  // namespace Brawnex::UI

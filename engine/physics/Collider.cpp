@@ -15,8 +15,10 @@ using detail::CurrentWorld;
 using detail::RequireWorld;
 
 Collider::~Collider() {
-    if (!record_) return;
-    if (auto* world = CurrentWorld()) world->RemoveCollider(*this);
+    auto* world = CurrentWorld();
+    if (!world) return;
+    if (record_) world->RemoveCollider(*this);
+    world->ForgetIgnores(GetInstanceID());
 }
 
 void Collider::OnComponentEnable() {

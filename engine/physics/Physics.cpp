@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log/Debug.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/WorldImpl.h"
 
@@ -83,6 +84,21 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     WorldImpl* world = RequireWorld("Physics.GetIgnoreLayerCollision");
     return world && world->layers().GetIgnoreLayerCollision(layer1, layer2);
+}
+
+void Physics::IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore) {
+    WorldImpl* world = RequireWorld("Physics.IgnoreCollision");
+    if (!world) return;
+    if (&collider1 == &collider2) {
+        Debug::LogError("Physics.IgnoreCollision: a collider cannot ignore itself");
+        return;
+    }
+    world->IgnoreCollision(collider1, collider2, ignore);
+}
+
+bool Physics::GetIgnoreCollision(const Collider& collider1, const Collider& collider2) {
+    WorldImpl* world = RequireWorld("Physics.GetIgnoreCollision");
+    return world && world->Ignored(collider1.GetInstanceID(), collider2.GetInstanceID());
 }
 
 void Physics::SyncTransforms() {

@@ -52,6 +52,15 @@ public:
     /// (and stop reporting to each other) from the next step.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    /// The two colliders pass through each other (and stop reporting to each
+    /// other) from the next step, whatever their layers; kept while either
+    /// is disabled, forgotten when either is destroyed. The pair is dropped
+    /// before the broadphase keeps it, so an ignored pair costs nothing per
+    /// step; a body made of several colliders is kept from another collider
+    /// only when all of its colliders ignore that one. Queries still see
+    /// both. Logged, and nothing changes, for a collider passed twice.
+    static void IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider& collider1, const Collider& collider2);
 
     /// Sends transforms changed by code to the bodies and colliders now
     /// (queries and steps do it themselves).

@@ -1,7 +1,9 @@
 #pragma once
 // CharacterHitBoxController: on the fighter template, one hit-box collider per
 // fighter kind. One frame after it starts it switches on the hit box of its
-// fighter's kind (and the legs collider) and every other one off.
+// fighter's kind (and the legs collider) and every other one off. The hit
+// boxes ignore the fighter's own solid colliders: a fighter never hits
+// itself, and those pairs would only cost the physics step.
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -35,6 +37,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void IgnoreOwnLimbs();
+
     engine::Tween activateTween;
 };
 

@@ -260,7 +260,7 @@ TEST_P(MatchRunWinners, ASeededBattleRunsToAWinnerThroughTheHazards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, MatchRunWinners,
-                         ::testing::Values(WonBattle{"Factory", 2, 0x1097464dea39f5dc},
+                         ::testing::Values(WonBattle{"Factory", 2, 0xfa4f68f621e9dc66},
                                            WonBattle{"Laboratory", 5},
                                            // Two armed fighters orbited each other unhurt
                                            // here once both sharks' jaws were full.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -185,10 +186,49 @@ struct PairFilter final : btOverlapFilterCallback {
         const FilterInfo b = InfoOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
         if (a.owner && a.owner == b.owner) return false;
         // Triggers need a body on one side; solid pairs need a dynamic body.
-        if (a.trigger || b.trigger) return a.hasBody || b.hasBody;
-        return a.dynamic || b.dynamic;
+        if (a.trigger || b.trigger) {
+            if (!a.hasBody && !b.hasBody) return false;
+        } else if (!a.dynamic && !b.dynamic) {
+            return false;
+        }
+        return !WorldImpl::ObjectsIgnore(static_cast<const btCollisionObject*>(p0->m_clientObject),
+                                         static_cast<const btCollisionObject*>(p1->m_clientObject));
     }
 };
+
+namespace {
+
+// The colliders a Bullet object stands for: a body's shaped solids, else the
+// collider itself.
+std::span<ColliderRecord* const> CollidersOf(const btCollisionObject* obj,
+                                             ColliderRecord*& single) {
+    const auto* tag = static_cast<const ObjectTag*>(obj->getUserPointer());
+    if (!tag) return {};
+    if (tag->kind == ObjectTag::Kind::Body) {
+        const auto* b = static_cast<const BodyRecord*>(tag);
+        return {b->children.data(), b->children.size()};
+    }
+    single = static_cast<ColliderRecord*>(const_cast<ObjectTag*>(tag));
+    return {&single, 1};
+}
+
+}  // namespace
+
+bool WorldImpl::ObjectsIgnore(const btCollisionObject* a, const btCollisionObject* b) {
+    ColliderRecord* singleA = nullptr;
+    ColliderRecord* singleB = nullptr;
+    const std::span<ColliderRecord* const> as = CollidersOf(a, singleA);
+    if (as.empty()) return false;
+    for (const ColliderRecord* c : as)
+        if (!c->ignoring) return false;
+    const std::span<ColliderRecord* const> bs = CollidersOf(b, singleB);
+    if (bs.empty()) return false;
+    for (const ColliderRecord* ca : as)
+        for (const ColliderRecord* cb : bs)
+            if (!std::binary_search(ca->ignoring->begin(), ca->ignoring->end(), cb->id))
+                return false;
+    return true;
+}
 
 ColliderRecord::ColliderRecord(Collider& c)
     : ObjectTag(Kind::StaticCollider),
@@ -293,6 +333,11 @@ void WorldImpl::RefreshProxy(btCollisionObject& obj, int layer) {
 void WorldImpl::AddCollider(Collider& c) {
     if (c.record_) return;
     auto record = std::make_unique<ColliderRecord>(c);
+    if (auto it = ignores_.find(record->id); it != ignores_.end()) {
+        // Its body's pairs were kept without it.
+        record->ignoring = &it->second;
+        ignoresDirty_ = true;
+    }
     c.record_ = record.get();
     colliders_.push_back(std::move(record));
     structureDirty_ = true;
@@ -311,6 +356,80 @@ void WorldImpl::RemoveCollider(Collider& c) {
     colliders_.erase(std::find_if(colliders_.begin(), colliders_.end(),
                                   [&](const auto& p) { return p.get() == record; }));
     structureDirty_ = true;
+}
+
+void WorldImpl::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    const int ids[2] = {a.GetInstanceID(), b.GetInstanceID()};
+    Collider* colliders[2] = {&a, &b};
+    bool changed = false;
+    for (int s = 0; s < 2; ++s) {
+        const int self = ids[s], other = ids[1 - s];
+        auto it = ignores_.find(self);
+        if (ignore) {
+            if (it == ignores_.end()) it = ignores_.emplace(self, std::vector<int>()).first;
+            std::vector<int>& list = it->second;
+            auto at = std::lower_bound(list.begin(), list.end(), other);
+            if (at == list.end() || *at != other) {
+                list.insert(at, other);
+                changed = true;
+            }
+        } else if (it != ignores_.end()) {
+            std::vector<int>& list = it->second;
+            auto at = std::lower_bound(list.begin(), list.end(), other);
+            if (at != list.end() && *at == other) {
+                list.erase(at);
+                changed = true;
+            }
+            if (list.empty()) ignores_.erase(it);
+        }
+        if (ColliderRecord* r = colliders[s]->record_) {
+            auto now = ignores_.find(self);
+            r->ignoring = now == ignores_.end() ? nullptr : &now->second;
+        }
+    }
+    // A pair the broadphase already keeps goes at the next Flush; a pair no
+    // longer ignored is found again by the next step's broadphase.
+    if (changed && ignore) {
+        ignoresDirty_ = true;
+        structureDirty_ = true;
+    }
+}
+
+void WorldImpl::DropIgnoredPairs() {
+    ignoresDirty_ = false;
+    btOverlappingPairCache* cache = broadphase_->getOverlappingPairCache();
+    btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+    // Backwards: a removal moves the last pair into the gap.
+    for (int i = pairs.size() - 1; i >= 0; --i) {
+        if (i >= pairs.size()) continue;
+        btBroadphaseProxy* p0 = pairs[i].m_pProxy0;
+        btBroadphaseProxy* p1 = pairs[i].m_pProxy1;
+        if (ObjectsIgnore(static_cast<const btCollisionObject*>(p0->m_clientObject),
+                          static_cast<const btCollisionObject*>(p1->m_clientObject)))
+            cache->removeOverlappingPair(p0, p1, dispatcher_.get());
+    }
+}
+
+bool WorldImpl::Ignored(int idA, int idB) const {
+    auto it = ignores_.find(idA);
+    return it != ignores_.end() && std::binary_search(it->second.begin(), it->second.end(), idB);
+}
+
+void WorldImpl::ForgetIgnores(int id) {
+    auto it = ignores_.find(id);
+    if (it == ignores_.end()) return;
+    for (int other : it->second) {
+        auto o = ignores_.find(other);
+        if (o == ignores_.end()) continue;
+        std::erase(o->second, id);
+        if (!o->second.empty()) continue;
+        ignores_.erase(o);
+        for (auto& c : colliders_)
+            if (c->id == other) c->ignoring = nullptr;
+    }
+    for (auto& c : colliders_)
+        if (c->id == id) c->ignoring = nullptr;
+    ignores_.erase(it);
 }
 
 void WorldImpl::ColliderGeometryChanged(Collider& c) {
@@ -427,6 +546,7 @@ void WorldImpl::Flush() {
     }
     FlushJoints();
     if (orderDirty_) SortBodies();
+    if (ignoresDirty_) DropIgnoredPairs();
     retiredShapes_.clear();
 }
 

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -94,6 +95,9 @@ struct ColliderRecord : ObjectTag {
     bool attachDirty = true;
     bool geometryDirty = true;
     ListenerCache listener;
+    /// The ids of the colliders it ignores, sorted (WorldImpl::ignores_);
+    /// null when none.
+    const std::vector<int>* ignoring = nullptr;
 };
 
 struct BodyRecord : ObjectTag {
@@ -206,6 +210,11 @@ public:
     void JointAnchorChanged(Joint& j);
     void JointLimitsChanged(Joint& j);
     void JointDrivesChanged(Joint& j);
+    /// Per-pair ignores, by collider instance id (Physics::IgnoreCollision).
+    void IgnoreCollision(Collider& a, Collider& b, bool ignore);
+    bool Ignored(int idA, int idB) const;
+    /// A destroyed collider's ignores go with it.
+    void ForgetIgnores(int id);
 
     /// Applies pending structural changes; cheap when there are none.
     void Flush();
@@ -258,6 +267,11 @@ private:
     void InsertBody(BodyRecord& b);
     void RemoveBodyFromWorld(BodyRecord& b);
     void RefreshProxy(btCollisionObject& obj, int layer);
+    /// Removes the broadphase pairs that ObjectsIgnore now drops.
+    void DropIgnoredPairs();
+    /// True when every collider of one object ignores every collider of the
+    /// other (the pair filter's per-pair test).
+    static bool ObjectsIgnore(const btCollisionObject* a, const btCollisionObject* b);
     void MarkSubtreeColliders(Rigidbody& r);
     BodyRecord* FindBodyFor(const Collider& c) const;
     btTransform ColliderLocalPose(const ColliderRecord& c, const BodyRecord& b) const;
@@ -357,6 +371,11 @@ private:
     bool structureDirty_ = true;
     bool orderDirty_ = true;
     uint64_t layerChangesSeen_ = 0;  // GameObject::layerChanges() at the last poll
+
+    // Collider id -> the sorted ids it ignores; the records point at the
+    // lists (nodes do not move), so the pair filter does no look-up.
+    std::unordered_map<int, std::vector<int>> ignores_;
+    bool ignoresDirty_ = false;  // pairs kept before an ignore applied: Flush drops them
 
     std::vector<TriggerPair> triggerPairs_;      // sorted by (idA, idB)
     std::vector<CollisionPair> collisionPairs_;  // sorted by (idA, idB)

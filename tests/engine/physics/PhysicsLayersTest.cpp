@@ -68,6 +68,59 @@ TEST_F(PhysicsLayersTest, IgnoredLayersPassThroughEachOtherFromTheNextStep) {
     EXPECT_LT(late->transform()->position().y, -1.0f);
 }
 
+// A fighter's hit boxes ignore its own limbs: the pair is dropped where it
+// is, whether set while touching, before the collider is enabled, or on a
+// trigger, and lifting the ignore brings the contact back.
+TEST_F(PhysicsLayersTest, IgnoredColliderPairsPassThroughEachOther) {
+    GameObject* floor = MakeFloor();
+    Collider* floorCollider = floor->GetComponent<Collider>();
+    Rigidbody* resting = MakeBoxBody("Resting", {0, 0.5f, 0});
+    Rigidbody* other = MakeBoxBody("Other", {3, 0.5f, 0});
+    Rigidbody* late = MakeBoxBody("Late", {-3, 0.5f, 0});
+    Collider* lateCollider = late->GetComponent<Collider>();
+    lateCollider->SetEnabled(false);
+    Physics::IgnoreCollision(*lateCollider, *floorCollider);  // kept while disabled
+    Steps(20);
+    EXPECT_NEAR(resting->transform()->position().y, 0.5f, 0.02f);
+    EXPECT_LT(late->transform()->position().y, 0.0f);  // falls with no collider
+
+    late->transform()->SetPosition({-3, 0.5f, 0});
+    late->SetVelocity(Vector3::zero());
+    lateCollider->SetEnabled(true);
+    Physics::IgnoreCollision(*resting->GetComponent<Collider>(), *floorCollider);
+    EXPECT_TRUE(Physics::GetIgnoreCollision(*floorCollider, *resting->GetComponent<Collider>()));
+    EXPECT_FALSE(Physics::GetIgnoreCollision(*floorCollider, *other->GetComponent<Collider>()));
+    Steps(40);
+    EXPECT_LT(resting->transform()->position().y, -1.0f);
+    EXPECT_LT(late->transform()->position().y, -1.0f);
+    EXPECT_NEAR(other->transform()->position().y, 0.5f, 0.02f);
+
+    Physics::IgnoreCollision(*lateCollider, *floorCollider, false);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(*lateCollider, *floorCollider));
+    late->transform()->SetPosition({-3, 0.5f, 0});
+    late->SetVelocity(Vector3::zero());
+    Steps(30);
+    EXPECT_NEAR(late->transform()->position().y, 0.5f, 0.02f);
+
+    // A trigger reports nothing of an ignored collider; others still enter.
+    GameObject* volume = MakeObject("Volume", {10, 0.5f, 0});
+    volume->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    auto* heard = volume->AddComponent<PhysicsRecorder>();
+    Rigidbody* ignored = MakeSphereBody("Ignored", {10, 0.5f, 0}, 0.2f);
+    ignored->SetIsKinematic(true);
+    Rigidbody* seen = MakeSphereBody("Seen", {10, 0.6f, 0}, 0.2f);
+    seen->SetIsKinematic(true);
+    Physics::IgnoreCollision(*volume->GetComponent<Collider>(), *ignored->GetComponent<Collider>());
+    Steps(3);
+    EXPECT_EQ(heard->calls, std::vector<std::string>{"TriggerEnter:Seen"});
+
+    // Destroying one side forgets the pair; a collider cannot ignore itself.
+    Object::DestroyImmediate(ignored->gameObject());
+    Steps(1);
+    Physics::IgnoreCollision(*floorCollider, *floorCollider);
+    EXPECT_EQ(log().Count(LogLevel::Error), 1u);
+}
+
 // A door that closes moves its blocker to a layer the AI's rays see: the
 // next query, not the next step, must see it there.
 TEST_F(PhysicsLayersTest, QueriesSeeALayerChangeAtOnce) {
