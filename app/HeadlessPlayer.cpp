@@ -3,11 +3,12 @@
 #include "app/MatchAutopilot.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "ui/framework/contracts/ICanvasService.h"
-#include "ui/screens/results/CompleteBattleCanvasWindowElement.h"
-#include "ui/screens/windows/DefeatCanvasWindow.h"
-#include "ui/screens/windows/VictoryCanvasWindow.h"
+#include "ui/screens/results/CompleteBattleCanvasElement.h"
+#include "ui/framework/windows/GameResultCanvasWindow.h"
+#include "ui/screens/results/IntermediateCompleteBattleCanvasElement.h"
 #include "ui/screens/windows/VictoryTutorialCanvasWindow.h"
 
 namespace Brawnex::App {
@@ -29,10 +30,17 @@ void HeadlessPlayer::Update() {
     engine::Button* button = nullptr;
     if (auto* tutorial = dynamic_cast<UI::VictoryTutorialCanvasWindow*>(active)) {
         if (tutorial->CanClick()) button = tutorial->tapButton.get();
-    } else if (dynamic_cast<UI::VictoryCanvasWindow*>(active) ||
-               dynamic_cast<UI::DefeatCanvasWindow*>(active)) {
-        if (auto* part = active->GetCanvasWindowElement<UI::CompleteBattleCanvasWindowElement>())
-            button = part->returnButton.get();
+    } else if (dynamic_cast<UI::GameResultCanvasWindow*>(active)) {
+        // Between stages the next stage while one follows; else the x1
+        // reward once it has appeared and takes taps.
+        auto* part = active->GetCanvasWindowElement<UI::CompleteBattleCanvasElement>();
+        auto* between = dynamic_cast<UI::IntermediateCompleteBattleCanvasElement*>(part);
+        if (between && between->IsEnoughOfRounds())
+            button = between->nextRoundButton.get();
+        else if (part)
+            button = part->getRewardButton.get();
+        if (button && (!button->interactable() || !button->gameObject()->activeInHierarchy()))
+            button = nullptr;
     }
     if (!button) return;
     pressed_ = active;

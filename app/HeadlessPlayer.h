@@ -1,8 +1,9 @@
 #pragma once
 // The player of a headless run, which has no touch input: the player's
 // fighter fights under the match autopilot (MatchAutopilot.h), and a result
-// window's continue (the tutorial victory window's tap area, the return
-// button of the victory and defeat windows) is pressed once the window has
+// window's continue (the tutorial victory window's tap area, the x1 reward
+// button of the victory, defeat and between-stages windows, or the
+// next-stage control while a stage follows) is pressed once the window has
 // shown and takes it, as a player would tap it. Made after the game scene
 // has loaded and before its first frame; windowed runs have a player and make
 // none. Main thread.

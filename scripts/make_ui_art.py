@@ -1364,6 +1364,55 @@ def build():
     add("Upgrades", "Heart", heart_icon())
     add("Upgrades", "Fist", fist_icon())
 
+    add_result_art()
+
+
+# ---- the result screens ------------------------------------------------------------
+
+# The standings rows' looks: (name, light, dark, outer) fills.
+RESULT_ROW_LOOKS = (("Winner", (lighter(GOLD, 0.25), GOLD_DARK), (GOLD_DARK, darker(GOLD_DARK)),
+                     (YELLOW, GOLD_DARK)),
+                    ("Lose", (lighter(RED, 0.2), RED_DARK), (RED_DARK, darker(RED_DARK)),
+                     (RED, RED_DARK)),
+                    ("Neutral", (lighter(NAVY, 0.25), NAVY), (NAVY, NAVY_DARK),
+                     (lighter(NAVY, 0.4), NAVY_DARK)))
+
+
+def crown_icon(size=96):
+    a = Art(size, size)
+    w = size
+    points = [(w * 0.12, w * 0.78), (w * 0.12, w * 0.32), (w * 0.32, w * 0.52), (w * 0.5, w * 0.18),
+              (w * 0.68, w * 0.52), (w * 0.88, w * 0.32), (w * 0.88, w * 0.78)]
+    a.shape(polygon(a, points), (YELLOW, GOLD_DARK), 3.0)
+    r = w * 0.07
+    for cx, cy in ((0.12, 0.32), (0.5, 0.18), (0.88, 0.32)):
+        a.shape(ellipse(a, (w * cx - r, w * cy - r, w * cx + r, w * cy + r)), (WHITE, YELLOW), 2.0,
+                shine=False)
+    return a.result()
+
+
+def flare_icon(size=96):
+    a = Art(size, size)
+    c = size / 2
+    a.paint(polygon(a, star_points(c, c, size * 0.48, size * 0.08, 4)), WHITE, 230)
+    return a.result()
+
+
+def confetti_piece(fill, w=24, h=14):
+    a = Art(w, h)
+    a.paint(rounded(a, (0, 0, w, h), 3), fill)
+    return a.result()
+
+
+def add_result_art():
+    for name, light, dark, outer in RESULT_ROW_LOOKS:
+        add("Results", "Row" + name + "Light", substrate(light), [32, 32, 32, 32])
+        add("Results", "Row" + name + "Dark", substrate(dark), [32, 32, 32, 32])
+        add("Results", "Row" + name + "Outer", substrate(outer), [32, 32, 32, 32])
+    add("Results", "Crown", crown_icon())
+    add("Results", "Flare", flare_icon())
+    add("Results", "Confetti", confetti_piece(WHITE))
+
 
 # Inline text sprites: sheets that list sprites of another sheet's texture; the
 # texts pick them by index.

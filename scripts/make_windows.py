@@ -944,27 +944,221 @@ def league_window():
     return p
 
 
-def result(type_name, title, element):
+# ---- the result windows (victory, defeat, between stages) ---------------------------
+
+RESULT_ROW_H = 104  # reference pixels
+RESULT_ROWS_GAP = 10
+
+
+def result_row(p, parent, variant):
+    """The standings row template (inactive): look backgrounds, place with
+    the crown, portrait, nickname, and the variant's score column (kills and
+    the place's cups at a battle's end; total and this stage's score between
+    stages)."""
+    row = p.obj("RowTemplate", parent, {"anchorMin": vec(0, 1), "anchorMax": vec(1, 1),
+                                        "pivot": vec(0.5, 1), "anchoredPosition": vec(0, 0),
+                                        "sizeDelta": vec(0, RESULT_ROW_H)}, active=False)
+    group = row.add("Engine.CanvasGroup", {"alpha": 0})
+    anim = row.add("Engine.Animator", {"controller": "UI/ResultRow"})
+    outer = image(p, row, "RatingOuter", "Results/RowNeutralOuter", stretch(), sliced=True)
+    place_bg = image(p, row, "PlaceSubstrate", "Results/RowNeutralDark",
+                     at(0, 0.5, 8, 0, 110, RESULT_ROW_H - 16, px=0), sliced=True)
+    place = text(p, place_bg, "Place", "-", stretch(6, 6, 6, 6), 52, wrap=False)
+    crown = icon(p, place_bg, "Crown", "Results/Crown", at(0.5, 1, 0, 26, 76, 76))
+    crown.active = False
+    info = image(p, row, "InfoSubstrate", "Results/RowNeutralLight", stretch(128, 8, 330, 8),
+                 sliced=True)
+    frame = image(p, info, "PortraitSubstrate", "UI/Slot", at(0, 0.5, 8, 0, 80, 80, px=0),
+                  sliced=True)
+    portrait = icon(p, frame, "Portrait", "Portraits/Rookie", stretch(4, 4, 4, 4))
+    nickname = text(p, info, "Nickname", "", stretch(100, 6, 12, 6), 40, align="MiddleLeft",
+                    auto=True, wrap=False)
+    score_bg = image(p, row, "ScoreSubstrate", "Results/RowNeutralLight",
+                     at(1, 0.5, -8, 0, 314, RESULT_ROW_H - 16, px=1), sliced=True)
+    fields = {"panelColorDatas": {"list": [
+                  {"Key": look, "Value": {"lightSubstrate": "Results/Row%sLight" % look,
+                                          "darkSubstrate": "Results/Row%sDark" % look,
+                                          "ratingOuterSubstrate": "Results/Row%sOuter" % look}}
+                  for look in ("Winner", "Neutral", "Lose")]},
+              "playerInfoSubstrate": ref(info.image), "playerScoreSubstrate": ref(score_bg.image),
+              "ratingOuterSubstrate": ref(outer.image), "placeSubstrate": ref(place_bg.image),
+              "crownIcon": ref(crown.image), "placeText": ref(place.text),
+              "portraitSubstrate": ref(frame.image), "portraitImage": ref(portrait.image),
+              "playerNickname": ref(nickname.text), "panelSelf": ref(row.components[0]),
+              "canvasGroup": ref(group), "animator": ref(anim), "showAnimationName": "Show"}
+    if variant == "BattleEnd":
+        icon(p, score_bg, "KillsIcon", "Upgrades/Fist", at(0, 0.5, 12, 0, 56, 56, px=0))
+        kills = text(p, score_bg, "Kills", "0", at(0, 0.5, 72, 0, 80, 70, px=0), 40,
+                     align="MiddleLeft", wrap=False)
+        icon(p, score_bg, "CupIcon", "Currency/Cup", at(0, 0.5, 160, 0, 60, 60, px=0))
+        score = text(p, score_bg, "Score", "0", at(0, 0.5, 224, 0, 84, 70, px=0), 40,
+                     align="MiddleLeft", wrap=False)
+        fields.update({"killsCounter": ref(kills.text), "scoreCounter": ref(score.text),
+                       "scoreTextPlusMaterial": "UI/DamageNumber",
+                       "scoreTextMinMaterial": "UI/PlayerDamageNumber"})
+    else:
+        icon(p, score_bg, "ScoreIcon", "UI/Star", at(0, 0.5, 12, 0, 56, 56, px=0))
+        score = text(p, score_bg, "Score", "0", at(0, 0.5, 76, 0, 110, 70, px=0), 44,
+                     align="MiddleLeft", wrap=False)
+        received = text(p, score_bg, "ScoreReceived", "+0", at(1, 0.5, -14, 0, 110, 70, px=1),
+                        40, GREEN_TEXT, align="MiddleRight", wrap=False)
+        fields.update({"scoreCounter": ref(score.text), "scoreReceivedCounter": ref(received.text),
+                       "scoreReceivedTemplate": "+{0}",
+                       "scoreReceivedColors": [GOLD, rgba(226, 232, 240), rgba(232, 150, 92),
+                                               MUTED]})
+    row.parts["row"] = row.add("Brawnex.UI.PlayerResultsSubstrate" + variant, fields)
+    return row
+
+
+def standings(p, parent, variant, rect, stage_term=None):
+    """The standings panel: the rows in place order under Rows (laid out top
+    to bottom by sibling order), the row template beside them, and the
+    player's totals line below. Handles: .panel (the component)."""
+    box = panel(p, parent, "Standings", rect, "UI/PanelDark", raycast=False)
+    rows = p.obj("Rows", box, stretch(20, 110, 20, 20 if not stage_term else 80))
+    rows.add("Engine.UI.VerticalLayoutGroup", {"spacing": RESULT_ROWS_GAP,
+                                               "childAlignment": "UpperCenter",
+                                               "childControlWidth": True,
+                                               "childControlHeight": False,
+                                               "childForceExpandWidth": True,
+                                               "childForceExpandHeight": False})
+    template = result_row(p, box, variant)
+    totals = p.obj("Totals", box, band(0, 0, 20, 20, 16, 0))
+    totals.components[0].fields["sizeDelta"] = vec(-40, 84)
+    totals.components[0].fields["anchorMax"] = vec(1, 0)
+    totals.components[0].fields["pivot"] = vec(0.5, 0)
+    icon(p, totals, "CoinIcon", "Currency/Coin", at(0, 0.5, 10, 0, 70, 70, px=0))
+    coins = text(p, totals, "CoinsTotal", "0", at(0, 0.5, 90, 0, 260, 70, px=0), 48,
+                 GOLD, align="MiddleLeft", wrap=False)
+    detail = text(p, totals, "CoinsDetail", "", at(0.5, 0.5, 40, 0, 300, 60), 30, MUTED,
+                  wrap=False)
+    place = text(p, totals, "Place", "", at(1, 0.5, -10, 0, 260, 70, px=1), 40,
+                 align="MiddleRight", wrap=False)
+    kills = text(p, totals, "Kills", "", at(1, 0.5, -280, 0, 160, 70, px=1), 36, MUTED,
+                 align="MiddleRight", wrap=False)
+    fields = {"fighterInfoPanelTemplate": ref(template.row),
+              "infoPanelParent": ref(rows.components[0]),
+              "coinsTotalRewardText": ref(coins.text), "coinsTotalRewardTextTemplate": "+{0}",
+              "coinsPlaceRewardText": ref(detail.text),
+              "coinsPlaceRewardTextTemplate": "place +{0}",
+              "placeText": ref(place.text), "placeTextTemplate": "Place {0}",
+              "killsText": ref(kills.text), "killsTextTemplate": "Kills {0}",
+              "infoPanelsShowDelay": 0.2}
+    if stage_term:
+        stage = text(p, box, "Stage", "Stage", top_band(70, 10), 44, GOLD, term=stage_term)
+        fields.update({"stageText": ref(stage.text), "stageTextLocalizationKey": stage_term})
+    box.parts["panel"] = box.add("Brawnex.UI.BattleResultInfoPanel", fields)
+    return box
+
+
+def confetti(p, parent):
+    """Two bursts of confetti falling from the top edge, in the window's
+    canvas order (above the backdrop, below the buttons)."""
+    parts = []
+    for i, (x, colours) in enumerate(((-0.25, (GOLD, rgba(255, 104, 92))),
+                                      (0.25, (rgba(86, 176, 255), rgba(104, 214, 96))))):
+        o = p.obj("Confetti%d" % (i + 1), parent, at(0.5 + x, 1, 0, 40, 10, 10))
+        o.transform_fields = {"euler": {"x": 90, "y": 0, "z": 0}}
+        parts.append(o.add("Engine.ParticleSystem", {
+            "main": {"duration": 2.5, "loop": False,
+                     "startLifetime": {"mode": "TwoConstants", "constantMin": 2.2,
+                                       "constantMax": 3.2},
+                     "startSpeed": {"mode": "TwoConstants", "constantMin": 380,
+                                    "constantMax": 720},
+                     "startSize": {"mode": "TwoConstants", "constantMin": 14, "constantMax": 26},
+                     "startColor": {"mode": "TwoColors", "colorMin": colours[0],
+                                    "colorMax": colours[1]},
+                     "useUnscaledTime": True, "playOnAwake": False, "maxParticles": 300},
+            "emission": {"rateOverTime": {"mode": "Constant", "constantMax": 60},
+                         "bursts": [{"time": 0, "count": {"mode": "Constant",
+                                                          "constantMax": 50}}]},
+            "shape": {"shapeType": "Cone", "angle": 28, "radius": 260}}))
+    return parts
+
+
+def flares(p, parent, centre_y):
+    """Four blinking flares around the emblem."""
+    o = p.obj("Flares", parent, stretch())
+    entries = []
+    for i, (x, y, size, lit, period) in enumerate(((-230, 150, 110, True, 0.9),
+                                                   (240, 110, 90, False, 1.1),
+                                                   (-200, -150, 80, False, 0.8),
+                                                   (210, -170, 120, True, 1.3))):
+        f = icon(p, o, "Flare%d" % (i + 1), "Results/Flare", at(0.5, centre_y, x, y, size, size))
+        entries.append({"isLightOnStart": lit, "flareImage": ref(f.image),
+                        "changeLightTimeDuration": period})
+    o.add("Brawnex.UI.FlaresController", {"flares": entries})
+    return o
+
+
+def result(type_name, title, element, variant="BattleEnd"):
+    """A result window: title, emblem and flares, the coins bar, the
+    standings, the multiplied reward (for a ticket, or an ad without one)
+    and the x1 reward that appears 4 s into the show; the victory adds
+    confetti, the window between stages the next-stage button and the final
+    place panel."""
     def build():
         p = Prefab()
-        # The element lives on the root, before the window component.
+        # The parts live on the root, before the window component.
         root = p.obj(type_name)
         root.add("Engine.Canvas", {"overrideSorting": True})
         root.add("Engine.UI.GraphicRaycaster")
         root.add("Engine.CanvasGroup")
-        anim = root.add("Engine.Animator", {"controller": "UI/CanvasWindow"})
+        between = variant == "Intermediate"
+        anim = root.add("Engine.Animator", {"controller": "UI/IntermediateWindow" if between
+                                            else "UI/CanvasWindow"})
         part = root.add("Brawnex.UI." + element, {})
-        root.add("Brawnex.UI." + type_name,
-                 {"canvasWindowElements": [ref(part)], "animator": ref(anim),
-                  "showAnimationName": "Show", "hideAnimationName": "Hide",
-                  "idleAnimationName": "Idle", "windowOpenTimeDelay": 1.0})
+        parts = [part]
+        confetti_part = root.add("Brawnex.UI.ConfettiCanvasElement", {}) \
+            if title != "Defeat" else None
+        fields = {"animator": ref(anim), "showAnimationName": "Show",
+                  "hideAnimationName": "Hide", "idleAnimationName": "Idle",
+                  "windowOpenTimeDelay": 1.0}
+        if between:
+            fields["showPlacePanelAnimationName"] = "ShowPlacePanel"
+        window_comp = root.add("Brawnex.UI." + type_name, fields)
         image(p, root, "Background", None, stretch(), BACKDROP, raycast=True)
-        icon(p, root, "Shine", "UI/Shine", at(0.5, 0.62, 0, 0, 1000, 1000))
-        text(p, root, "Title", title, band(0.7, 0.85, 108, 108), 96, GOLD)
-        icon(p, root, "Emblem", "Currency/Cup" if title == "Victory" else "UI/StarEmpty",
-             at(0.5, 0.55, 0, 0, 360, 360))
-        ret = button(p, root, "ReturnButton", "Continue", band(0.12, 0.2, 270, 270), "Green", size=56)
-        part.fields["returnButton"] = ref(ret.button)
+        if confetti_part:
+            confetti_part.fields["confettiParticles"] = [ref(c) for c in confetti(p, root)]
+            parts.append(confetti_part)
+        icon(p, root, "Shine", "UI/Shine", at(0.5, 0.86, 0, 0, 620, 620))
+        flares(p, root, 0.86)
+        icon(p, root, "Emblem", "Currency/Cup" if title != "Defeat" else "UI/StarEmpty",
+             at(0.5, 0.86, 0, -10, 230, 230))
+        text(p, root, "Title", title, band(0.74, 0.8, 108, 108), 92, GOLD)
+        bar = currency_bar(p, root, ("Coins",), 110, 30)
+        parts.append(bar.part)
+        board = standings(p, root, variant, band(0.335 if between else 0.27, 0.735, 40, 40),
+                          "Results/Stage" if between else None)
+        multiplied = button(p, root, "MultipliedRewardButton", "3x", band(0.165, 0.245, 200, 200),
+                            "Yellow", icon_sprite="Currency/Ad", size=60)
+        visual = multiplied.add("Brawnex.UI.RewardMultipleButtonVisual", {
+            "buttonImage": ref(multiplied.image), "adsButtonSprite": "UI/ButtonYellow",
+            "ticketButtonSprite": "UI/ButtonPurple", "iconImage": ref(multiplied.icon.image),
+            "adsIconSprite": "Currency/Ad", "ticketIconSprite": "Currency/Ticket",
+            "texts": [ref(multiplied.label.text)]})
+        reward = button(p, root, "GetRewardButton", "Continue", band(0.085, 0.15, 270, 270),
+                        "Green", size=52, term="Results/Continue")
+        part.fields.update({"getRewardButton": ref(reward.button),
+                            "getMultipleRewardButton": ref(multiplied.button),
+                            "battleResultInfoPanel": ref(board.panel),
+                            "getMultipleRewardText": ref(multiplied.label.text),
+                            "rewardMultiplier": 3, "buttonActivationDelay": 4})
+        if between:
+            nxt = button(p, root, "NextRoundButton", "Next stage", band(0.255, 0.325, 200, 200),
+                         "Blue", size=52, term="Results/NextStage")
+            place_panel = panel(p, root, "PlacePanel", band(0.34, 0.7, 120, 120), "UI/PopupFrame",
+                                raycast=False)
+            place_group = place_panel.add("Engine.CanvasGroup", {"alpha": 0})
+            text(p, place_panel, "Caption", "Final place", band(0.62, 0.86, 20, 20), 56, INK,
+                 term="Results/FinalPlace")
+            final = text(p, place_panel, "FinalPlace", "", band(0.16, 0.6, 20, 20), 150, INK,
+                         wrap=False)
+            board.panel.fields["placeText"] = ref(final.text)
+            board.panel.fields["placeTextTemplate"] = "{0}"
+            part.fields.update({"intermediateCanvasWindow": ref(window_comp),
+                                "nextRoundButton": ref(nxt.button)})
+        window_comp.fields["canvasWindowElements"] = [ref(c) for c in parts]
         return p
     return build
 
@@ -1435,7 +1629,9 @@ WINDOWS = [
                                    "VictoryCompleteBattleCanvasElement")),
     ("DefeatCanvasWindow", result("DefeatCanvasWindow", "Defeat",
                                   "DefeatCompleteBattleCanvasElement")),
-    ("IntermediateCanvasWindow", plain("IntermediateCanvasWindow")),
+    ("IntermediateCanvasWindow", result("IntermediateCanvasWindow", "Stage over",
+                                        "IntermediateCompleteBattleCanvasElement",
+                                        "Intermediate")),
     ("GamePlaceResultCanvasWindow", plain("GamePlaceResultCanvasWindow")),
     ("VictoryTutorialCanvasWindow", victory_tutorial),
     ("TutorialCanvasWindow", tutorial),

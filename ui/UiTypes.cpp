@@ -41,6 +41,7 @@
 #include "ui/screens/main_menu/TapToStartMessagePanelControl.h"
 #include "ui/screens/main_menu/UiAspectRatioManager.h"
 #include "ui/screens/results/DefeatCompleteBattleCanvasElement.h"
+#include "ui/screens/results/ResultScreenTypes.h"
 #include "ui/screens/results/DefeatCompleteBattleCanvasElementController.h"
 #include "ui/screens/results/VictoryCompleteBattleCanvasElement.h"
 #include "ui/screens/results/VictoryCompleteBattleCanvasElementController.h"
@@ -107,6 +108,7 @@ void RegisterResultScreens() {
         "Brawnex.UI.DefeatCompleteBattleCanvasElement");
     engine::RegisterInjectableComponent<VictoryCompleteBattleCanvasElement, CanvasWindowElement>(
         "Brawnex.UI.VictoryCompleteBattleCanvasElement");
+    RegisterResultScreenTypes();
 }
 
 void RegisterBattleHud() {

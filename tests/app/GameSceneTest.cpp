@@ -44,12 +44,13 @@
 #include "tests/support/TestData.h"
 #include "ui/framework/contracts/ICanvasService.h"
 #include "ui/framework/windows/GameCanvasWindow.h"
-#include "ui/screens/results/CompleteBattleCanvasWindowElement.h"
+#include "ui/screens/results/CompleteBattleCanvasElement.h"
 #include "ui/screens/results/DefeatCompleteBattleCanvasElementController.h"
 #include "ui/screens/results/VictoryCompleteBattleCanvasElementController.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
 #include "ui/screens/windows/MainMenuCanvasWindow.h"
 #include "ui/screens/windows/TutorialCanvasWindow.h"
+#include "ui/screens/results/BattleResultInfoPanel.h"
 #include "ui/screens/windows/VictoryCanvasWindow.h"
 #include "ui/screens/windows/VictoryTutorialCanvasWindow.h"
 #include "world/traps/KillTrap.h"
@@ -235,7 +236,7 @@ TEST_F(GameSceneTest, AFinishedBattleOpensItsResultWindowWhoseButtonReturnsToThe
         Seconds(0.2f);
         auto* window = Canvas().GetWindow(c.window);
         ASSERT_EQ(Canvas().ActiveWindow(), window);
-        auto* part = window->GetCanvasWindowElement<UI::CompleteBattleCanvasWindowElement>();
+        auto* part = window->GetCanvasWindowElement<UI::CompleteBattleCanvasElement>();
         ASSERT_NE(part, nullptr);
         // A multiplied reward takes a ticket; without one, a rewarded ad (the
         // desktop client's placeholder) pays it once it has played.
@@ -261,7 +262,7 @@ TEST_F(GameSceneTest, AFinishedBattleOpensItsResultWindowWhoseButtonReturnsToThe
             case Leave::Return:
                 currency->SetCurrencyValue({{Currency::CurrencyType::Tickets, 2.0f}});
                 // The plain return plays an interstitial first and goes on when it closes.
-                part->returnButton->onClick.Invoke();
+                part->getRewardButton->onClick.Invoke();
                 EXPECT_EQ(tickets(), 2.0f);
                 Seconds(Services::Ads::DesktopAdMediationSdk::kPlaceholderSeconds - 0.5f);
                 EXPECT_EQ(Canvas().ActiveWindow(), window) << "the window stays while the ad plays";
@@ -307,7 +308,10 @@ TEST_F(GameSceneTest, AHeadlessPlayerContinuesAResultWindowOnceItHasShown) {
               nullptr)
         << "the player's fighter thinks with the autopilot's brain";
     battle.EndBattle(BattleResult::Defeat, BattleEndReason::None);
-    run(1.0f + kOverlaySeconds + 1.0f);
+    // The window opens 1 s after the end; its x1 button appears 4 s into the show.
+    run(1.0f + 3.5f);
+    EXPECT_EQ(player.Continues(), 0) << "the x1 button is not there yet";
+    run(1.0f + kOverlaySeconds);
     EXPECT_EQ(player.Continues(), 1);
     EXPECT_TRUE(MenuShown());
     EXPECT_EQ(Game().Resolve<IStatisticsService<StatisticsData>>()->StatisticsData().totalLoses, 1)
@@ -440,6 +444,58 @@ TEST_F(GameSceneTest, ABrokenSettingsFileIsLoggedAndTheGameStillReachesTheMenu) 
     EXPECT_TRUE(named);
     engine::DataPath::SetRoot(savedRoot_);
     fs::remove_all(data);
+}
+
+// The victory window's standings: one row per fighter from the battle's
+// ready, hidden and unplaced; after the battle the player's row stands first
+// with the crown and the winner's look, each row in its place's order,
+// revealed 0.2 s apart once the window has shown.
+TEST_F(GameSceneTest, TheVictoryStandingsRankEveryFighterAndCrownTheWinner) {
+    FightTutorialDone();
+    ASSERT_TRUE(LoadGameScene());
+    RunFrames(kPastTheMenuDelay);
+    IBattleService& battle = *Game().Resolve<IBattleService>();
+    auto* creator = battle.GetBattleController<BattleContextCreatorController>();
+    battle.BeginBattle(
+        creator->GenerateBattleContext(0, LocationTypes::None, GameMode::DeathMatch));
+    Canvas().ShowWindow<UI::GameCanvasWindow>(true);
+    RunFrames(10);
+    ASSERT_TRUE(battle.IsBattle());
+    auto* window = Canvas().GetWindow<UI::VictoryCanvasWindow>();
+    UI::BattleResultInfoPanel* panel =
+        window->GetCanvasWindowElement<UI::CompleteBattleCanvasElement>()->BattleResultInfoPanel();
+    ASSERT_NE(panel, nullptr);
+    const int fighters = 1 + static_cast<int>(battle.OtherFighters().size());
+    ASSERT_GE(fighters, 3);
+    ASSERT_EQ(panel->InfoPanelsCount(), fighters);
+    UI::PlayerResultsSubstrate* player = panel->InfoPanel(battle.PlayerFighter());
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->placeText->text(), "-");
+    EXPECT_FALSE(player->crownIcon->gameObject()->activeSelf());
+    EXPECT_EQ(player->canvasGroup->alpha(), 0.0f);
+
+    std::vector<engine::Ref<Characters::ICharacterEntity>> enemies = battle.OtherFighters();
+    for (auto& enemy : enemies)
+        enemy->CharacterLiveComponent()->TriggerDeath(Characters::DeathType::Type::None,
+                                                      DeathSounds::None);
+    Seconds(2.2f);  // the end 1 s after the last death, the window 1 s later
+    ASSERT_EQ(Canvas().ActiveWindow(), window);
+    Seconds(0.3f + 0.2f * fighters);
+    EXPECT_EQ(player->placeText->text(), "1");
+    EXPECT_TRUE(player->crownIcon->gameObject()->activeSelf());
+    EXPECT_EQ(player->playerInfoSubstrate->sprite()->name, "RowWinnerLight");
+    EXPECT_EQ(player->PanelSelf()->GetSiblingIndex(), 0);
+    EXPECT_FLOAT_EQ(player->canvasGroup->alpha(), 1.0f);
+    for (auto& enemy : enemies) {
+        UI::PlayerResultsSubstrate* row = panel->InfoPanel(enemy.get());
+        ASSERT_NE(row, nullptr);
+        const int place = row->Place();
+        EXPECT_GT(place, 1);
+        EXPECT_EQ(row->PanelSelf()->GetSiblingIndex(), place - 1);
+        EXPECT_FALSE(row->crownIcon->gameObject()->activeSelf());
+        EXPECT_EQ(row->playerInfoSubstrate->sprite()->name, "RowNeutralLight");
+        EXPECT_FLOAT_EQ(row->canvasGroup->alpha(), 1.0f);
+    }
 }
 
 }  // namespace

@@ -4,8 +4,25 @@
 // to its prepare, ready and end events).
 
 #include "services/battle/IBattleService.h"
+#include "services/battle/ICharacterBattleResultController.h"
 
 namespace Brawnex::Characters::test {
+
+/// Results of no battle: every figure 0.
+class NullBattleResults final : public ICharacterBattleResultController {
+public:
+    int PlayerPlace() const override { return 0; }
+    int PlayerKills() const override { return 0; }
+    int TotalCoinsReward() const override { return 0; }
+    int TotalCupsReward() const override { return 0; }
+    int TotalGemsReward() const override { return 0; }
+    int CoinsByKill() const override { return 0; }
+    int CoinsByPlace() const override { return 0; }
+    int GemsByPlace() const override { return 0; }
+    void InitializeStartMatch(IBattleContext&) override {}
+    void InitializeResults(ICharacterStatisticComponent*) override {}
+    void ReturnToMainMenuTransition(int) override {}
+};
 
 class NullBattleService : public IBattleService {
 public:
@@ -58,7 +75,8 @@ private:
     engine::Event<> none;
     engine::Event<const std::string&> failed;
     std::vector<engine::Ref<ICharacterEntity>> others;
-    ICharacterBattleResultController* results = nullptr;
+    mutable NullBattleResults nullResults_;
+    ICharacterBattleResultController* results = &nullResults_;
 };
 
 }  // namespace Brawnex::Characters::test

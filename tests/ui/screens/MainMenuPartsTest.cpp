@@ -127,6 +127,51 @@ TEST_F(MainMenuPartsTest, FlownInIconsAddTheirSharesThenTheCounterResyncs) {
                                "Attempt to show element with Gems, but it does not exists!"));
 }
 
+// The worked schedule: 7 coins over flyDuration 0.9 s and flyDelay 0.2 s
+// make five icons; icon i fades in from d·i (d = 0.3 s) and leaves for the
+// target at 0.75 s + 0.1 s·i; the landing point is read once, at Play.
+TEST_F(MainMenuPartsTest, TheFlyInPopsAndSendsEachIconOnItsOwnSchedule) {
+    auto* flyIn = canvas->GetWindow<ExpendableElementsCanvasWindow>();
+    flyIn->flyDuration = 0.9f;
+    flyIn->flyDelay = 0.2f;
+    flyIn->dispersionFactor = 100.0f;
+    engine::GameObject* go = engine::GameObject::Create("Target");
+    go->transform()->SetPosition({0, 1000, 0});
+    auto* target = go->AddComponent<RecordingTarget>();
+    engine::Transform* parent = flyIn->targetCanvas->transform();
+    const int before = parent->childCount();
+    flyIn->Play(CurrencyType::Coins, 7, {0, 0, 0}, target, {});
+    go->transform()->SetPosition({5000, 5000, 0});  // moved after Play: not followed
+    ASSERT_EQ(parent->childCount(), before + 5);
+    std::vector<engine::Transform*> icons;
+    for (int i = before; i < before + 5; ++i) icons.push_back(parent->GetChild(i));
+    auto alpha = [&](int i) { return icons[i]->GetComponent<engine::CanvasGroup>()->alpha(); };
+    auto y = [&](int i) { return icons[i]->position().y; };
+    float now = 0;
+    auto until = [&](float at) {
+        for (; now + kFrame / 2 < at; now += kFrame) RunFrames(1);
+    };
+    until(0.04f);
+    EXPECT_GT(alpha(0), 0.0f);
+    EXPECT_EQ(alpha(4), 0.0f);
+    until(0.70f);
+    EXPECT_FLOAT_EQ(y(0), 0.0f) << "icon 0 waits at its spot (no spread) until 0.75 s";
+    until(0.80f);
+    EXPECT_GT(y(0), 0.0f) << "and then flies";
+    until(1.10f);
+    EXPECT_EQ(alpha(4), 0.0f) << "icon 4 pops out at 1.2 s";
+    EXPECT_FLOAT_EQ(y(4), 0.0f);
+    until(1.24f);
+    EXPECT_GT(alpha(4), 0.0f);
+    until(1.70f);  // icon 0 landed at 1.65 s, where the target stood at Play
+    EXPECT_NEAR(y(0), 1000.0f, 0.5f);
+    EXPECT_NEAR(icons[0]->position().x, 0.0f, 0.5f);
+    Seconds(2);
+    EXPECT_EQ(target->events,
+              (std::vector<std::string>{"begin 7", "1", "1", "1", "1", "3", "end 7"}));
+    EXPECT_EQ(parent->childCount(), before) << "the icons destroyed themselves";
+}
+
 TEST_F(MainMenuPartsTest, TheCupsCounterIsCappedAndTheStoreButtonGoesToTheStore) {
     auto* league = canvas->GetWindow<LeagueCanvasWindow>();
     auto* cupsBar = league->GetCanvasWindowElement<CurrencyCanvasWindowElement>();
