@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsServiceInstaller.h"
 #include "analytics/controllers/BattleAnalyticsController.h"
+#include "analytics/controllers/GameplayAnalyticsController.h"
 #include "services/battle/IBattleService.h"
 #include "services/battle/StatisticsService.h"
 #include "analytics/controllers/TenjinAnalyticsController.h"
@@ -47,6 +48,8 @@ void RegisterAnalyticsTypes() {
 
     engine::RegisterInjectableComponent<BattleAnalyticsController, AnalyticsController>(
         "Brawnex.Services.Analytics.BattleAnalyticsController");
+    engine::RegisterInjectableComponent<GameplayAnalyticsController, AnalyticsController>(
+        "Brawnex.Services.Analytics.GameplayAnalyticsController");
     engine::RegisterInjectableComponent<TenjinAnalyticsController, AnalyticsController>(
         "Brawnex.Services.Analytics.TenjinAnalyticsController");
     engine::RegisterInjectableComponent<AdsAnalyticsController, AnalyticsController>(
@@ -61,6 +64,8 @@ void RegisterAnalyticsTypes() {
     engine::RegisterInjectableComponent<GameAnalyticsIapAnalyticsController, AnalyticsController>(
         "Brawnex.Services.Analytics.GameAnalyticsIapAnalyticsController");
 
+    engine::RegisterRecord<GameplayAnalyticsController::SaveData>(
+        "Brawnex.Services.Analytics.GameplayAnalyticsController+SaveData");
     engine::RegisterRecord<AdsAnalyticsController::AdsAnalyticsSaveData>(
         "Brawnex.Services.Analytics.AdsAnalyticsController+AdsAnalyticsSaveData");
     engine::RegisterRecord<AdsWatchCountAppMetricaAnalyticsController::AdsAnalyticsSaveData>(

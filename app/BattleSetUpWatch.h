@@ -1,7 +1,8 @@
 #pragma once
 // Tells when a battle's set-up failed in the game scene (its arena could not
 // be loaded, so the battle was abandoned and the player sent back to the
-// menu), with the reason: a headless run then stops with an error. Made after
+// menu), with the reason: a headless run then stops with an error. It also
+// prints a line when a battle begins (its arena, fighters and frame). Made after
 // the game scene has loaded; without its battle service nothing fails.
 
 #include <memory>
@@ -30,6 +31,7 @@ public:
 private:
     std::weak_ptr<IBattleService> battle_;
     engine::EventHandle handle_{};
+    engine::EventHandle prepareHandle_{};
     std::string reason_;
 };
 

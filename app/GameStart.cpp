@@ -25,7 +25,8 @@ bool LoadGameScene() {
         engine::Debug::LogError("The build list names no scene; the game has nothing to start");
         return false;
     }
-    return engine::SceneManager::LoadScene(0).IsValid();
+    // The build list begins with the loading scene; the game starts on the game scene.
+    return engine::SceneManager::LoadScene(kGameScene).IsValid();
 }
 
 }  // namespace Brawnex::App

@@ -1565,6 +1565,573 @@ def hockey_court(s, trap_ids):
 
 ARENA_MECHANISMS["HockeyCourt"] = [hockey_court]
 
+
+# ---- Trucks: a fight on two trucks driving down a road --------------------------------
+#
+# The trucks stay in place and the world slides past (TrucksMapMovingSystemController):
+# the road is a strip of overlapping tiles and the roadside scenery pools of
+# buildings, trees and poles on both sides, all sliding south at one speed
+# and reused at the north end. The red truck (west) and the yellow one (east)
+# drive side by side, their beds' tops at y = 0, a bridge plank across the
+# gap between them; each glides 0.3 m inward to its lane at the start, its
+# bed's movement trap dragging the fighters on it. A fighter thrown off a
+# bed's open side or tail, or into the gap (which nobody aims at), lands on
+# the road and is run over. The beds are static colliders the truck's kinematic mover carries
+# (TruckController), so the navigation mesh, baked where the trucks stand
+# in the scene, holds them; the glide stays within the mesh's 0.4 m margin.
+TRUCKS = {
+    "lanes": [-2.75, 2.75, 8.25],     # lane points (x): red on 0, yellow on 1; the
+                                      # unscheduled lane change needs the third
+    "start_offset": 0.3,              # m each truck starts outward of its lane
+    "bed": (4.5, 12.0),               # bed width (x), length (z) (m)
+    "bed_depth": FLOOR_THICKNESS,     # the bed's box reaches this far down (m)
+    "cab": (2.5, 1.9),                # cab length (z) and height above the bed (m)
+    "bridge": (2.4, 2.5, 0.3),        # plank length (x), width (z), thickness (m)
+    "glide": 1.5,                     # s a lane move takes
+    "drag": 2.0,                      # the bed's drag per metre of glide left (1/s)
+    "wheel_speed": 540.0,             # degrees a second
+    "road_y": -1.5,                   # the road's top (m)
+    "run": (95.0, -55.0, 7.5),        # the road's start and end (z) and seconds between
+    "tile": (22.0, 24.0),             # road tile width (x), length (z); spacing 20 m
+    "tiles": 12,
+    "scenery_x": 15.0,                # the scenery's rows, each side (m)
+    "scenery_times": (0.5, 1.3),      # s between two pieces of scenery
+}
+RENDER_MATERIALS.update({
+    "TruckRed": [0.78, 0.16, 0.12, 1],
+    "TruckYellow": [0.95, 0.75, 0.12, 1],
+    "TruckCab": [0.82, 0.84, 0.88, 1],
+    "TruckWindow": [0.25, 0.35, 0.45, 1],
+    "Tyre": [0.12, 0.12, 0.13, 1],
+    "Asphalt": [0.26, 0.27, 0.29, 1],
+    "RoadMarking": [0.92, 0.92, 0.88, 1],
+    "Verge": [0.36, 0.55, 0.26, 1],
+    "Foliage": [0.2, 0.45, 0.18, 1],
+    "TreeTrunk": [0.42, 0.3, 0.18, 1],
+    "BuildingA": [0.7, 0.62, 0.52, 1],
+    "BuildingB": [0.55, 0.6, 0.68, 1],
+})
+PHYSIC_MATERIALS["Physics/TruckBed"] = {"dynamicFriction": 0.75, "staticFriction": 0.85}
+
+
+def _visual(s, name, at, size, material, parent, euler=None, mesh="Cube"):
+    """A drawn part with no collider."""
+    return obj(s, name, at, [{"type": "Engine.MeshFilter", "fields": {"mesh": mesh}},
+                             {"type": "Engine.MeshRenderer", "fields": {"materials": [material]}}],
+               parent=parent, scale=size, euler=euler)
+
+
+def _static_part(s, name, at, size, material, parent, layer=LAYER_DEFAULT,
+                 physic="Physics/ArenaWall"):
+    """A static solid box (no rigidbody above it) at a local position."""
+    return obj(s, name, at, [{"type": "Engine.BoxCollider", "fields": {"sharedMaterial": physic}},
+                             {"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}},
+                             {"type": "Engine.MeshRenderer", "fields": {"materials": [material]}},
+                             {"type": "Brawnex.CustomPhysicalMaterial", "fields": {"Friction": 1.0}}],
+               parent=parent, scale=size, layer=layer)
+
+
+def _trucks_x(lane, sign):
+    """A truck's start x: its lane, `start_offset` outward."""
+    return lane + sign * TRUCKS["start_offset"]
+
+
+def _truck(s, name, lane, sign, material, with_bridge):
+    t = TRUCKS
+    x = _trucks_x(lane, sign)
+    bw, bl = t["bed"]
+    mover = obj(s, name + "Mover", (x, 0, 0), [{"type": "Engine.Rigidbody",
+                                                  "fields": {"isKinematic": True,
+                                                             "useGravity": False}}])
+    sound = comp(s, "Engine.AudioSource", {"playOnAwake": False, "loop": True, "spatialBlend": 1})
+    root = obj(s, name, (x, 0, 0), [sound])
+    d = t["bed_depth"]
+    _static_part(s, name + "Bed", (0, -d / 2, 0), (bw, d, bl), material, root, LAYER_GROUND,
+                 "Physics/TruckBed")
+    cl, ch = t["cab"]
+    _static_part(s, name + "Cab", (0, (ch - d) / 2, bl / 2 + cl / 2), (bw, ch + d, cl), "TruckCab",
+                 root)
+    _visual(s, name + "Windscreen", (0, ch - 0.6, bl / 2 + cl + 0.01), (bw - 0.6, 0.7, 0.04),
+            "TruckWindow", root)
+    if with_bridge:
+        px, pz, pt = t["bridge"]
+        # Across the gap, centred on the road's middle once the truck is on
+        # its lane, its top flush with the beds.
+        _static_part(s, "BridgePlank", (-lane, -pt / 2, 0),
+                     (px, pt, pz), "ArenaProp", root, LAYER_GROUND, "Physics/TruckBed")
+    axles = []
+    ry = t["road_y"]
+    for i, z in enumerate((bl / 2 + cl * 0.6, -bl / 2 + 1.4, -bl / 2 + 3.0)):
+        axle = obj(s, name + "Axle%d" % i, (0, ry + 0.5, z), parent=root)
+        for side in (-1, 1):
+            wheel = _visual(s, name + "Wheel%d%s" % (i, "LR"[side > 0]),
+                            (side * (bw / 2 + 0.12), 0, 0), (1.0, 0.25, 1.0), "Tyre", axle,
+                            euler=(0, 0, 90), mesh="Cylinder")
+            _visual(s, name + "Hub%d%s" % (i, "LR"[side > 0]), (0, 1.02, 0), (0.8, 0.04, 0.15),
+                    "RoadMarking", wheel)
+        axles.append(axle)
+    bed_trap = comp(s, "Brawnex.Traps.MovementTrap", {"directionMight": vec((0, 0, 0))})
+    trigger(s, name + "BedDrag", (0, 0.8, 0), (bw, 1.6, bl), bed_trap, root)
+    truck = comp(s, "Brawnex.World.TruckController", {
+        "truck": root, "truckRigidbody": mover, "changeLineSpeedDuration": t["glide"],
+        "movementTrap": bed_trap["id"], "frontWheels": axles[0], "backWheels": axles[1:],
+        "wheelRotationDirection": vec((1, 0, 0)), "wheelRotationSpeed": 0.0,
+        "changeBridgePositionDuration": t["drag"], "audioSource": sound["id"]})
+    s.objects[[o["id"] for o in s.objects].index(root)]["components"].append(truck)
+    return truck["id"]
+
+
+def _trucks_scenery_piece(s, name, kind, parent):
+    """A piece of roadside scenery at the origin of its pool, switched off."""
+    root = obj(s, name, (0, 0, 0), parent=parent, active=False)
+    ry = TRUCKS["road_y"]
+    if kind == "tree":
+        _visual(s, name + "Trunk", (0, ry + 1.5, 0), (0.5, 3.0, 0.5), "TreeTrunk", root)
+        _visual(s, name + "Crown", (0, ry + 4.0, 0), (2.8, 2.6, 2.8), "Foliage", root)
+    elif kind == "pole":
+        _visual(s, name + "Mast", (0, ry + 3.0, 0), (0.25, 6.0, 0.25), "TruckCab", root)
+        _visual(s, name + "Lamp", (0, ry + 6.0, 0), (1.6, 0.2, 0.4), "TruckCab", root)
+    else:
+        material = "BuildingA" if kind == "houseA" else "BuildingB"
+        h = 6.0 if kind == "houseA" else 9.0
+        _visual(s, name + "Block", (0, ry + h / 2, 0), (6.0, h, 7.0), material, root)
+        _visual(s, name + "Roof", (0, ry + h + 0.3, 0), (6.4, 0.6, 7.4), "TruckCab", root)
+    return root
+
+
+def trucks_road(s, trap_ids):
+    t = TRUCKS
+    (z_start, z_end, run) = t["run"]
+    ry = t["road_y"]
+    root = obj(s, "Road", (0, 0, 0))
+    red = _truck(s, "TruckRed", t["lanes"][0], -1, "TruckRed", True)
+    yellow = _truck(s, "TruckYellow", t["lanes"][1], 1, "TruckYellow", False)
+    lanes = [obj(s, "Lane%d" % i, (x, 0, 0), parent=root) for i, x in enumerate(t["lanes"])]
+
+    def points(prefix, x, y):
+        return (obj(s, prefix + "Start", (x, y, z_start), parent=root),
+                obj(s, prefix + "End", (x, y, z_end), parent=root))
+
+    # The ground: tiles 20 m apart along the whole road at start (the last
+    # of the array nearest the start point), the rest waiting.
+    tw, tl = t["tile"]
+    g_start, g_end = points("Ground", 0, ry - 0.1)
+    tiles_root = obj(s, "GroundTiles", (0, 0, 0), parent=root)
+    placed = [z for z in range(int(z_end) + 5, int(z_start) - 4, 20)]
+    tiles = []
+    for i in range(t["tiles"]):
+        active = i < len(placed) - 1 or i == t["tiles"] - 1
+        z = placed[i] if i < len(placed) - 1 else placed[-1]
+        tile = obj(s, "Tile%d" % i, (0, ry - 0.1, z if active else z_end), parent=tiles_root,
+                   active=active)
+        _visual(s, "Tile%dAsphalt" % i, (0, 0, 0), (tw, 0.2, tl), "Asphalt", tile)
+        for side in (-1, 1):
+            _visual(s, "Tile%dVerge%s" % (i, "WE"[side > 0]), (side * (tw / 2 + 20.0), -0.02, 0),
+                    (40.0, 0.2, tl), "Verge", tile)
+        for k, dz in enumerate((-8.0, 0.0, 8.0)):
+            _visual(s, "Tile%dDash%d" % (i, k), (0, 0.105, dz), (0.25, 0.01, 3.0), "RoadMarking",
+                    tile)
+        tiles.append(tile)
+
+    pools = {}
+    for side, sign in (("left", -1), ("right", 1)):
+        x = sign * t["scenery_x"]
+        start, end = points(side.capitalize() + "Scenery", x, 0)
+        pool_root = obj(s, side.capitalize() + "Scenery", (0, 0, 0), parent=root)
+        kinds = ["houseA", "tree", "pole", "houseB", "tree", "tree", "pole", "houseA"]
+        if sign > 0:
+            kinds = kinds[3:] + kinds[:3]
+        pool = [_trucks_scenery_piece(s, "%sScenery%d" % (side.capitalize(), i), kind, pool_root)
+                for i, kind in enumerate(kinds)]
+        # A few already along the road, so it is not bare at the start.
+        for k, z in enumerate((-30.0, 5.0, 40.0, 70.0)):
+            o = s.objects[[q["id"] for q in s.objects].index(pool[2 * k])]
+            o["transform"]["position"] = vec((x, 0, z + (6.0 if sign > 0 else 0.0)))
+            o.pop("active", None)
+        pools[side] = (start, end, pool)
+
+    engine_sound = comp(s, "Engine.AudioSource", {"playOnAwake": False, "loop": False,
+                                                  "spatialBlend": 0})
+    lmin, lmax = t["scenery_times"]
+    control = comp(s, "Brawnex.World.TrucksMapMovingSystemController", {
+        "truckRed": red, "truckYellow": yellow, "trucksMovePoints": lanes,
+        "wheelsRotationSpeed": t["wheel_speed"],
+        "minTrucksChangePositionTime": 0.0, "maxTrucksChangePositionTime": 0.0,
+        "chanceOneTimePositionChange": 30.0,
+        "rightEnvironmentsStartPosition": pools["right"][0],
+        "rightEnvironmentsEndPosition": pools["right"][1],
+        "rightEnvironments": pools["right"][2],
+        "leftEnvironmentsStartPosition": pools["left"][0],
+        "leftEnvironmentsEndPosition": pools["left"][1],
+        "leftEnvironments": pools["left"][2],
+        "environmentsMinSpawnTime": lmin, "environmentsMaxSpawnTime": lmax,
+        "groundStartPosition": g_start, "groundEndPosition": g_end, "ground": tiles,
+        "audioSource": engine_sound["id"], "elementsMoveDuration": run})
+    obj(s, "TrucksMapMovingSystem", (0, 0, 0), [engine_sound, control], parent=root)
+    return None
+
+
+def trucks_activity(s, trap_ids):
+    return activity_installer(s, "Trucks", {"IgnoreZones": []})
+
+
+def trucks_gap(s, trap_ids):
+    """The gap between the beds (where the trucks end up), from the road up
+    to 0.3 m under the beds' tops, either side of the bridge: it kills
+    whoever falls in, but nobody aims at it (a carrier walking to a throw
+    into a gap 1 m wide fell in with its victim), so it stays out of the
+    traps manager."""
+    (l0, l1) = TRUCKS["lanes"][:2]
+    bw, bl = TRUCKS["bed"]
+    x0, x1 = l0 + bw / 2, l1 - bw / 2
+    ry = TRUCKS["road_y"]
+    plank = TRUCKS["bridge"][1] / 2
+    root = obj(s, "Gap", (0, 0, 0))
+    for name, (z0, z1) in (("GapNorth", (plank, bl / 2)), ("GapSouth", (-bl / 2, -plank))):
+        trap = comp(s, DROP["trap"], {"deathType": DROP["deathType"],
+                                      "killSound": DROP["killSound"],
+                                      "shouldSearchIgnoreThisTrap": True})
+        trigger(s, name, ((x0 + x1) / 2, (ry + EDGE_ZONE_TOP) / 2, (z0 + z1) / 2),
+                (x1 - x0, EDGE_ZONE_TOP - ry, z1 - z0), trap, root)
+    return None
+
+
+def _trucks_tail_zone(xr, zr):
+    """The road behind both tails, aimed at over the red tail (the gap lies
+    between the tails, and one initiation point serves a zone)."""
+    l0 = TRUCKS["lanes"][0]
+    bw = TRUCKS["bed"][0]
+    zone = edge_drop("KillZone_RoadSouth", "South", xr, zr, depth=2.0, reach=6.0)
+    (_, _), (_, _), d, reach = zone["rims"][0]
+    z0 = zr[0]
+    zone["rims"] = [((xr[0], z0), (l0 + bw / 2, z0), d, reach)]
+    zone["initiation"] = (l0, z0 + EDGE_STANDOFF)
+    return zone
+
+
+def _trucks_kills():
+    (l0, l1) = TRUCKS["lanes"][:2]
+    bw, bl = TRUCKS["bed"]
+    xr, zr = (l0 - bw / 2, l1 + bw / 2), (-bl / 2, bl / 2)
+    return [edge_drop("KillZone_RoadWest", "West", xr, zr, depth=2.0, reach=6.0),
+            edge_drop("KillZone_RoadEast", "East", xr, zr, depth=2.0, reach=6.0),
+            _trucks_tail_zone(xr, zr),
+            catch_all()]
+
+
+ARENAS["Trucks"] = {
+    "solids": [],
+    "pits": [],
+    "kills": _trucks_kills(),
+    "spawns": [(_trucks_x(TRUCKS["lanes"][0], -1), z) for z in (-3.5, 0.5, 4.0)]
+    + [(_trucks_x(TRUCKS["lanes"][1], 1), z) for z in (-3.5, 0.5, 4.0)],
+    "face": (0, 0.5),
+    "weapons": [(-3.05, -1.5), (3.05, 2.3), (-3.05, 2.3), (3.05, -1.5)],
+}
+ARENA_MECHANISMS["Trucks"] = [trucks_road, trucks_gap, trucks_activity]
+
+
+# ---- Metropolitan: a metro station platform ------------------------------------------------
+#
+# A platform between a west wall, an east wall and a low south parapet over
+# the stairs; its north edge drops onto the tracks, where the live rail kills
+# and the train (TrainController) sweeps through from west to east every
+# ten seconds or so, killing whoever it finds there. In the west wall an
+# elevator's doors (ElevatorDoors) open while anything stands on the floor
+# button before them: a carrier waiting there to throw opens the shaft. Spikes
+# (SpikeTrapMechanismControl) come out of a floor patch in the south-east
+# for a while every few seconds, a saw (LineSawMechanismControl) runs along
+# the east wall's rail, and two teleport pads (TeleportMechanismController)
+# swap places, each resting after a use.
+_metro_x, _metro_z = (-10, 10), (-8, 5)
+METRO = {
+    "track": ((-14.0, 14.0), (5.0, 9.5)),  # the trench (x, z)
+    "track_floor": -1.3,                  # its floor's top (m)
+    "train": {"length": 22.0, "width": 2.8, "height": 3.2, "z": 7.25,
+              "from": -40.0, "to": 40.0, "run": 2.5, "between": 9.0, "delay": 3.0,
+              "signal": 0.3},
+    "elevator": {"doorway": (-1.5, 1.5), "height": 2.6, "shaft": 2.5, "inside": -10.35,
+                 "outside": -10.08, "open_inside": 0.6, "open_outside": 0.6,
+                 "outside_delay": 0.15, "button": (-8.5, 0.0), "button_size": 1.2},
+    "spikes": {"patch": ((2.5, 5.5), (-7.0, -4.8)), "rest": -0.55, "out_time": 1.5,
+               "rest_time": 3.0, "rise": 0.15, "sink": 0.4},
+    "saw": {"x": 9.45, "from": -6.0, "to": 3.0, "strip": (8.6, 10.0), "run": 2.2,
+            "wait": 0.6, "radius": 0.7},
+    "teleports": [("TeleportWest", (-6.5, -6.0), (5.0, 0.5)),
+                  ("TeleportEast", (6.5, 0.5), (-5.0, -6.0))],
+    "teleport_rest": 4.0,
+    "parapet": 1.0,
+}
+RENDER_MATERIALS.update({
+    "PlatformTile": [0.66, 0.64, 0.6, 1],
+    "StationTile": [0.84, 0.82, 0.74, 1],
+    "TrackBed": [0.3, 0.27, 0.25, 1],
+    "Rail": [0.55, 0.56, 0.6, 1],
+    "TrainBody": [0.2, 0.42, 0.7, 1],
+    "TrainStripe": [0.95, 0.95, 0.95, 1],
+    "ElevatorDoor": [0.72, 0.74, 0.78, 1],
+    "SawBlade": [0.8, 0.8, 0.84, 1],
+})
+PHYSIC_MATERIALS["Physics/PlatformFloor"] = {"dynamicFriction": 0.65, "staticFriction": 0.75}
+# Struck by the train or the live rail.
+TRAIN_HIT = {"trap": "Brawnex.Traps.KillTrap", "deathType": "BloodExplosion", "killSound": "Crush"}
+
+
+def _metro_solids():
+    m, e = METRO, METRO["elevator"]
+    (tx0, tx1), (tz0, tz1) = m["track"]
+    d0, d1 = e["doorway"]
+    h = e["height"]
+    # Under the walls and the parapet too, but not in the elevator's doorway.
+    floor = [box("Platform", (0.25, -FLOOR_THICKNESS / 2, -1.75), (20.5, FLOOR_THICKNESS, 13.5),
+                 "PlatformTile", "Physics/PlatformFloor", LAYER_GROUND)]
+    for name, (z0, z1) in (("PlatformUnderWallSouth", (-8.5, d0)),
+                           ("PlatformUnderWallNorth", (d1, 5.0))):
+        # Overlapping the platform, so no seam runs through the floor.
+        floor.append(box(name, (-10.0, -FLOOR_THICKNESS / 2, (z0 + z1) / 2),
+                         (1.0, FLOOR_THICKNESS, z1 - z0), "PlatformTile", "Physics/PlatformFloor",
+                         LAYER_GROUND))
+    # The trench's floor lies on the trap layer: nobody walks out of it.
+    floor.append(box("TrackBed", (0, m["track_floor"] - 0.5, (tz0 + tz1) / 2),
+                     (tx1 - tx0, 1.0, tz1 - tz0), "TrackBed", "Physics/PlatformFloor", LAYER_TRAP))
+    walls = [
+        wall("WallWestSouth", (-10.25, 1.5, (-8.5 + d0) / 2), (0.5, 3, d0 + 8.5)),
+        wall("WallWestNorth", (-10.25, 1.5, (d1 + 5.0) / 2), (0.5, 3, 5.0 - d1)),
+        box("ElevatorLintel", (-11.0, h + 0.2, 0), (2.0, 0.4 + 0.0, d1 - d0), "StationTile"),
+        wall("WallEast", (10.25, 1.5, -1.5), (0.5, 3, 13)),
+        wall("ParapetSouth", (0, m["parapet"] / 2, -8.25), (20.5, m["parapet"], 0.5), thick=False),
+        box("TunnelWall", (0, 1.0, tz1 + 0.5), (tx1 - tx0, 4.6, 1.0), "StationTile"),
+        box("PillarWest", (-5.5, 1.5, 2.5), (0.8, 3.0, 0.8), "StationTile"),
+        box("PillarEast", (5.5, 1.5, 2.5), (0.8, 3.0, 0.8), "StationTile"),
+        box("Bench", (-3.0, 0.25, -6.8), (2.4, 0.5, 0.7), "ArenaProp"),
+    ]
+    for w in walls:
+        if w["material"] == "ArenaWall":
+            w["material"] = "StationTile"
+    # The shaft behind the doorway: its back and sides, with nothing under it.
+    sx = -10.0 - m["elevator"]["shaft"]
+    shaft = [box("ShaftBack", (sx - 0.25, -3.0, 0), (0.5, 12.0, d1 - d0 + 4.0), "StationTile")]
+    return floor + walls + shaft
+
+
+def _metro_into_floor(zone):
+    """A zone on the floor reaches half a metre into it: a limb hanging there is in."""
+    sx, sy, sz = zone["size"]
+    zone["size"] = (sx, sy + 0.5, sz)
+    zone["box_center"] = (0.0, -0.25, 0.0)
+
+
+def _metro_spike_zone():
+    (x0, x1), (z0, z1) = METRO["spikes"]["patch"]
+    zone = kill_zone("KillZone_Spikes", ((x0 + x1) / 2, 0.8, (z0 + z1) / 2),
+                     (x1 - x0, 1.6, z1 - z0), SPIKES)
+    _metro_into_floor(zone)
+    zone["initiation"] = ((x0 + x1) / 2, (z0 + z1) / 2)
+    zone["rims"] = [pit_rim(((x0, x1), (z0, z1)), side) for side in ("North", "West", "East")]
+    zone["aim_reach"] = PIT_AIM_REACH
+    return zone
+
+
+def _metro_saw_zone():
+    sw = METRO["saw"]
+    x0, x1 = sw["strip"]
+    z0, z1 = sw["from"] - sw["radius"], sw["to"] + sw["radius"]
+    zone = kill_zone("KillZone_Saw", ((x0 + x1) / 2, 0.8, (z0 + z1) / 2),
+                     (x1 - x0, 1.6, z1 - z0), BLADES)
+    _metro_into_floor(zone)
+    zone["initiation"] = (x0 - EDGE_STANDOFF, (z0 + z1) / 2)
+    zone["rims"] = [((x0, z0), (x0, z1), (1, 0), x1 - x0)]
+    return zone
+
+
+def _metro_kills():
+    m = METRO
+    e = m["elevator"]
+    tracks = edge_drop("KillZone_Tracks", "North", _metro_x, _metro_z, depth=0.8,
+                       reach=m["track"][1][1] - _metro_z[1] - 0.5)
+    tracks["hazard"] = TRAIN_HIT
+    shaft = edge_drop("KillZone_ElevatorShaft", "West", _metro_x, e["doorway"], depth=12.0,
+                      reach=e["shaft"] - 0.5)
+    stairs = edge_drop("KillZone_StairsSouth", "South", _metro_x, _metro_z, depth=6.0,
+                       reach=4.0, parapet=m["parapet"])
+    return [tracks, shaft, stairs, _metro_spike_zone(), _metro_saw_zone(), catch_all()]
+
+
+ARENAS["Metropolitan"] = {
+    "solids": _metro_solids(),
+    "pits": [],
+    "kills": _metro_kills(),
+    "spawns": ring(6, 4.2, center=(0, -1.5), start=90),
+    "face": (0, -1.5),
+    "weapons": [(-7.0, -3.0), (6.0, -2.0), (0.0, -6.5), (-1.5, 3.0)],
+}
+
+
+def metro_train(s, trap_ids):
+    m, tr = METRO, METRO["train"]
+    root = obj(s, "Train", (0, 0, 0))
+    (tx0, tx1), _ = m["track"]
+    for i, x in enumerate((-9.0, 0.0, 9.0)):
+        _visual(s, "Rail%d" % i, (x, m["track_floor"] + 0.08, tr["z"] - 0.75), (9.2, 0.16, 0.12),
+                "Rail", root)
+        _visual(s, "RailB%d" % i, (x, m["track_floor"] + 0.08, tr["z"] + 0.75), (9.2, 0.16, 0.12),
+                "Rail", root)
+    y = m["track_floor"] + 0.2 + tr["height"] / 2
+    start = obj(s, "TrainStart", (tr["from"], y, tr["z"]), parent=root)
+    end = obj(s, "TrainEnd", (tr["to"], y, tr["z"]), parent=root)
+    hit = comp(s, "Brawnex.Traps.KillTrap", {"deathType": TRAIN_HIT["deathType"],
+                                              "killSound": TRAIN_HIT["killSound"],
+                                              "shouldSearchIgnoreThisTrap": True})
+    body = comp(s, "Engine.Rigidbody", {"isKinematic": True, "useGravity": False})
+    train_id = obj(s, "TrainCars", (tr["from"], y, tr["z"]),
+                   [{"type": "Engine.BoxCollider",
+                     "fields": {"size": vec((tr["length"], tr["height"], tr["width"]))}}, body],
+                   parent=root)
+    for i, dx in enumerate((-7.4, 0.0, 7.4)):
+        car = _visual(s, "Car%d" % i, (dx, 0, 0), (7.2, tr["height"], tr["width"]), "TrainBody",
+                      train_id)
+        _visual(s, "Car%dStripe" % i, (0, 0.1, -0.51), (1.0, 0.12, 0.02), "TrainStripe", car)
+        _visual(s, "Car%dWindows" % i, (0, 0.25, -0.505), (0.8, 0.2, 0.02), "TruckWindow", car)
+    s.add({"id": s.new_id(), "name": "TrainHit", "parent": train_id, "layer": LAYER_TRAP,
+           "transform": {"position": vec((0, 0, 0))},
+           "components": [{"type": "Engine.BoxCollider",
+                           "fields": {"isTrigger": True,
+                                      "size": vec((tr["length"] + 0.4, tr["height"],
+                                                   tr["width"] + 0.6))}}, hit]})
+    move = comp(s, "Engine.AudioSource", {"playOnAwake": False, "loop": True, "spatialBlend": 0})
+    signal = comp(s, "Engine.AudioSource", {"playOnAwake": False, "loop": False,
+                                            "spatialBlend": 0})
+    speed = (tr["to"] - tr["from"]) / tr["run"]
+    train = comp(s, "Brawnex.World.TrainController", {
+        "train": train_id, "trainRigidbody": body["id"],
+        "startPosition": start, "endPosition": end,
+        "movementVector": vec((speed / tr["run"], 0, 0)), "moveDuration": tr["run"],
+        "timeBetweenTrains": tr["between"], "startDelayTime": tr["delay"],
+        "trainSignalDelay": tr["signal"], "moveSoundSource": move["id"],
+        "signalSoundSource": signal["id"]})
+    obj(s, "TrainControl", (0, 0, m["track"][1][1]), [move, signal, train], parent=root)
+    return None
+
+
+def metro_elevator(s, trap_ids):
+    e = METRO["elevator"]
+    d0, d1 = e["doorway"]
+    h = e["height"]
+    root = obj(s, "Elevator", (0, 0, 0))
+    half = (d1 - d0) / 2
+    leaves = {}
+    for pair, x, thick in (("Inside", e["inside"], 0.12), ("Outside", e["outside"], 0.1)):
+        for side, sign in (("Left", -1), ("Right", 1)):
+            z = (d0 + d1) / 2 + sign * half / 2
+            leaves[side + pair] = solid(s, "Door%s%s" % (side, pair), (x, h / 2, z),
+                                        (thick, h, half), "ElevatorDoor", parent=root, moving=True)
+    (bx, bz), size = e["button"], e["button_size"]
+    plate = comp(s, "Engine.BoxCollider", {"isTrigger": True, "size": vec((size, 0.6, size)),
+                                           "center": vec((0, 0.3, 0))})
+    button = comp(s, "Brawnex.World.FloorButton", {
+        "pressedOffset": vec((0, -0.04, 0)), "pressedAnimationDuration": 0.15})
+    button_id = obj(s, "FloorButton", (bx, 0.0, bz), [plate, button], parent=root,
+                    layer=LAYER_TRAP)
+    _visual(s, "FloorButtonPlate", (0, 0.02, 0), (size - 0.1, 0.05, size - 0.1), "ArenaHazard",
+            button_id)
+    doors = comp(s, "Brawnex.World.ElevatorDoors", {
+        "leftDoorOutside": leaves["LeftOutside"], "rightDoorOutside": leaves["RightOutside"],
+        "leftDoorInside": leaves["LeftInside"], "rightDoorInside": leaves["RightInside"],
+        "floorButton": button["id"],
+        "doorsOpenOffsetOutside": vec((0, 0, half)), "doorsOpenOffsetInside": vec((0, 0, half)),
+        "doorsOutsideOpenDuration": e["open_outside"], "doorsOutsideOpenDelay": e["outside_delay"],
+        "doorsInsideOpenDuration": e["open_inside"]})
+    obj(s, "ElevatorDoors", (-10.2, 0, 0), [doors], parent=root)
+    return None
+
+
+def metro_spikes(s, trap_ids):
+    sp = METRO["spikes"]
+    (x0, x1), (z0, z1) = sp["patch"]
+    root = obj(s, "Spikes", (0, 0, 0))
+    _visual(s, "SpikePatch", ((x0 + x1) / 2, 0.005, (z0 + z1) / 2), (x1 - x0, 0.01, z1 - z0),
+            "TrackBed", root)
+    out = obj(s, "SpikesOut", (0, 0, 0), parent=root)
+    rest = obj(s, "SpikesRest", (0, sp["rest"], 0), parent=root)
+    blades = obj(s, "SpikeBlades", (0, 0, 0), parent=root)
+    n = 0
+    x = x0 + 0.3
+    while x < x1:
+        z = z0 + 0.3
+        while z < z1:
+            _visual(s, "Spike%d" % n, (x, 0.25, z), (0.12, 0.5, 0.12), "SawBlade", blades)
+            n += 1
+            z += 0.6
+        x += 0.6
+    control = comp(s, "Brawnex.World.SpikeTrapMechanismControl", {
+        "killTrap": trap_ids["KillZone_Spikes"], "trapTransform": blades,
+        "positionATransform": out, "positionBTransform": rest, "isStartOnPositionA": True,
+        "positionAIdleTime": sp["out_time"], "positionBIdleTime": sp["rest_time"],
+        "moveToPositionADuration": sp["rise"], "moveToPositionBDuration": sp["sink"]})
+    obj(s, "SpikeControl", ((x0 + x1) / 2, 0, (z0 + z1) / 2), [control], parent=root)
+    return None
+
+
+def _metro_sparks(color):
+    return {"main": {"duration": 1.0, "loop": True,
+                     "startLifetime": {"mode": "Constant", "constantMax": 0.35},
+                     "startSpeed": {"mode": "Constant", "constantMax": 4.0},
+                     "startSize": {"mode": "Constant", "constantMax": 0.06},
+                     "startColor": {"mode": "Color", "colorMax": color},
+                     "playOnAwake": False, "maxParticles": 80},
+            "emission": {"rateOverTime": {"mode": "Constant", "constantMax": 60}, "bursts": []},
+            "shape": {"shapeType": "Cone", "angle": 30, "radius": 0.1}}
+
+
+def metro_saw(s, trap_ids):
+    sw = METRO["saw"]
+    root = obj(s, "Saw", (0, 0, 0))
+    _visual(s, "SawRail", (sw["x"], 0.02, (sw["from"] + sw["to"]) / 2),
+            (0.25, 0.04, sw["to"] - sw["from"] + 2 * sw["radius"]), "Rail", root)
+    a = obj(s, "SawEndA", (sw["x"], sw["radius"] - 0.2, sw["from"]), parent=root)
+    b = obj(s, "SawEndB", (sw["x"], sw["radius"] - 0.2, sw["to"]), parent=root)
+    blade = obj(s, "SawBlade", (sw["x"], sw["radius"] - 0.2, sw["from"]), parent=root)
+    _visual(s, "SawDisc", (0, 0, 0), (2 * sw["radius"], 0.04, 2 * sw["radius"]), "SawBlade",
+            blade, euler=(0, 0, 90), mesh="Cylinder")
+    to_a = comp(s, "Engine.ParticleSystem", _metro_sparks({"r": 1.0, "g": 0.8, "b": 0.3, "a": 1}))
+    obj(s, "SparksToA", (0, -sw["radius"] + 0.25, 0.4), [to_a], parent=blade)
+    to_b = comp(s, "Engine.ParticleSystem", _metro_sparks({"r": 1.0, "g": 0.7, "b": 0.2, "a": 1}))
+    obj(s, "SparksToB", (0, -sw["radius"] + 0.25, -0.4), [to_b], parent=blade, euler=(0, 180, 0))
+    control = comp(s, "Brawnex.World.LineSawMechanismControl", {
+        "killTrap": trap_ids["KillZone_Saw"], "trapTransform": blade,
+        "positionATransform": a, "positionBTransform": b, "isStartOnPositionA": True,
+        "positionAIdleTime": sw["wait"], "positionBIdleTime": sw["wait"],
+        "moveToPositionADuration": sw["run"], "moveToPositionBDuration": sw["run"],
+        "sparksToA": to_a["id"], "sparksToB": to_b["id"]})
+    obj(s, "SawControl", (sw["x"], 0, 0), [control], parent=root)
+    return None
+
+
+def metro_teleports(s, trap_ids):
+    root = obj(s, "Teleports", (0, 0, 0))
+    for name, (x, z), (tx, tz) in METRO["teleports"]:
+        to = obj(s, name + "Exit", (tx, 1.0, tz), parent=root)
+        pad = comp(s, "Brawnex.Traps.TeleportTrap", {"teleportPoint": to})
+        trigger(s, name, (x, 0.8, z), (1.2, 1.6, 1.2), pad, root)
+        _decal(s, name + "Mark", (x, 0.01, z), (1.2, 0.02, 1.2), "ArenaGas", root)
+        vortex = comp(s, "Engine.ParticleSystem",
+                      _metro_sparks({"r": 0.5, "g": 0.9, "b": 1.0, "a": 0.8}))
+        obj(s, name + "Vortex", (x, 0.1, z), [vortex], parent=root, euler=(-90, 0, 0))
+        control = comp(s, "Brawnex.World.TeleportMechanismController", {
+            "teleportTrap": pad["id"], "vortexParticleEffect": vortex["id"],
+            "teleportDisableTime": METRO["teleport_rest"]})
+        obj(s, name + "Control", (x, 0, z), [control], parent=root)
+    return None
+
+
+def metro_activity(s, trap_ids):
+    return activity_installer(s, "Metro", {"IgnoreZones": []})
+
+
+ARENA_MECHANISMS["Metropolitan"] = [metro_train, metro_elevator, metro_spikes, metro_saw,
+                                    metro_teleports, metro_activity]
+
+
 # ---- Writing -----------------------------------------------------------------
 
 

@@ -35,6 +35,8 @@ test suite runs it so). The sheets and the names:
   Portraits  per skin of the wardrobe: <Skin>, <Skin>Locked (not bought),
              <Skin>Dead (the fallen fighter's avatar)
   Weapons    per weapon of the item settings: <Weapon>, <Weapon>Locked
+  Arenas     per arena of the rotation, by arena name (Factory .. Classroom):
+             its picture on the match search's reel
   Controls   the battle's stick (StickBase, StickKnob), the action button
              (ActionButton, DropButtonActive, DropButtonInactive,
              DropButtonBlocked), the enemy and weapon markers, the head panel's
@@ -778,6 +780,71 @@ def reward_frame(fill):
     return a.result()
 
 
+# ---- the match search's arena pictures ------------------------------------------------
+
+# Per arena of the rotation: the sky (top, bottom), the ground and the emblem.
+ARENA_LOOKS = (
+    ("Factory", (GREY, GREY_DARK), (BROWN, BROWN_DARK), "gear"),
+    ("Laboratory", (CYAN, CYAN_DARK), (WHITE, GREY), "flask"),
+    ("Rooftop", (ORANGE, PINK_DARK), (NAVY, NAVY_DARK), "towers"),
+    ("Trucks", (YELLOW, ORANGE_DARK), (GREY_DARK, NAVY_DARK), "truck"),
+    ("Metropolitan", (PURPLE, NAVY), (GREY, GREY_DARK), "towers"),
+    ("HockeyCourt", (WHITE, CYAN), (CYAN, CYAN_DARK), "puck"),
+    ("Desk", (CREAM, BROWN), (BROWN, BROWN_DARK), "star"),
+    ("Corrida", (YELLOW, ORANGE), (RED, RED_DARK), "horns"),
+    ("Swamp", (GREEN, GREEN_DARK), (BROWN_DARK, INK), "waves"),
+    ("GladiatorArena", (GOLD, ORANGE_DARK), (BROWN, BROWN_DARK), "sword"),
+    ("SpaceStation", (NAVY, INK), (PURPLE_DARK, NAVY_DARK), "star"),
+    ("Island", (CYAN, BLUE), (BLUE, BLUE_DARK), "island"),
+    ("Classroom", (GREEN_DARK, NAVY_DARK), (BROWN, BROWN_DARK), "plus"),
+)
+
+
+def arena_emblem(a, kind):
+    """The emblem's mask (drawing pixels) on a 200 x 200 picture."""
+    if kind == "flask":
+        return union(ellipse(a, (60, 80, 140, 160)), rounded(a, (88, 40, 112, 96), 6))
+    if kind == "towers":
+        return union(rounded(a, (46, 70, 86, 160), 4), rounded(a, (92, 44, 124, 160), 4),
+                     rounded(a, (130, 90, 160, 160), 4))
+    if kind == "truck":
+        body = union(rounded(a, (36, 70, 130, 140), 8), rounded(a, (130, 92, 168, 140), 8))
+        return union(body, ellipse(a, (50, 128, 82, 160)), ellipse(a, (124, 128, 156, 160)))
+    if kind == "puck":
+        return ellipse(a, (56, 96, 144, 140))
+    if kind == "horns":
+        return union(polygon(a, [(100, 150), (56, 70), (40, 40), (84, 96)]),
+                     polygon(a, [(100, 150), (144, 70), (160, 40), (116, 96)]),
+                     ellipse(a, (72, 90, 128, 160)))
+    if kind == "waves":
+        return union(*[line_mask(a, [(40 + 30 * i, 110 + (i % 2) * 16) for i in range(5)], 12),
+                       line_mask(a, [(40 + 30 * i, 140 + (i % 2) * 16) for i in range(5)], 12)])
+    if kind == "island":
+        return union(ellipse(a, (40, 120, 160, 160)), rounded(a, (94, 60, 106, 130), 4),
+                     polygon(a, [(100, 60), (54, 78), (100, 70), (146, 78)]))
+    if kind == "sword":
+        return union(polygon(a, [(92, 150), (92, 56), (100, 36), (108, 56), (108, 150)]),
+                     rounded(a, (70, 126, 130, 138), 4), rounded(a, (94, 138, 106, 168), 4))
+    if kind == "star":
+        return polygon(a, star_points(100, 100, 56, 24))
+    if kind == "plus":
+        return union(rounded(a, (88, 52, 112, 148), 6), rounded(a, (52, 88, 148, 112), 6))
+    # gear
+    teeth = [polygon(a, rect_points(100, 100, 24, 120, i * 45)) for i in range(4)]
+    return minus(union(ellipse(a, (54, 54, 146, 146)), *teeth), ellipse(a, (82, 82, 118, 118)))
+
+
+def arena_picture(sky, ground, kind):
+    """An arena's picture on the match search's reel: sky, ground band and
+    emblem in a rounded card."""
+    a = Art(200, 200)
+    card = rounded(a, (4, 4, 196, 196), 28)
+    a.shape(card, sky, 3.5, shine=False)
+    a.paint(ImageChops.multiply(card, rounded(a, (4, 136, 196, 260), 0)), ground)
+    a.shape(arena_emblem(a, kind), (WHITE, CREAM_DARK), 3.5)
+    return a.result()
+
+
 # ---- the roulette reel --------------------------------------------------------------
 
 # Rarity colours of the reel's tiles, Common to Legendary.
@@ -1334,6 +1401,10 @@ def build():
     for name, fill in RARITIES:
         add("Roulette", "Tile" + name, reel_tile(fill))
     add("Roulette", "Pointer", reel_pointer())
+
+    # The match search's arena pictures, one per arena of the rotation.
+    for name, sky, ground, kind in ARENA_LOOKS:
+        add("Arenas", name, arena_picture(sky, ground, kind))
 
     # Portraits and weapons, from the settings.
     for skin in skin_names():

@@ -1394,14 +1394,73 @@ def roulette():
     return p
 
 
+# ---- the match search ----------------------------------------------------------------
+# The fighter counter (a row of slots lit one by one under "lit/total") and
+# the arena reel (one picture per unlocked arena on a circular list, stopping
+# at the viewport's centre).
+SEARCH_SLOTS = 6
+SEARCH_SLOT = 140
+ARENA_TILE = 220
+ARENA_GAP = 30
+
+
+def search_slot(p, parent, index):
+    """A fighter slot: a dark hexagon, and the lit fighter over it (its
+    animator fades the lit one in: states Enable and Disable)."""
+    o = p.obj("Player%d" % (index + 1), parent,
+              at(0.5, 0.5, (index - (SEARCH_SLOTS - 1) / 2) * 160, 0, SEARCH_SLOT, SEARCH_SLOT))
+    dark = icon(p, o, "Dark", "UI/HexagonDark", stretch())
+    dark.add("Engine.CanvasGroup")
+    lit = p.obj("Lit", o, stretch())
+    lit.add("Engine.CanvasGroup", {"alpha": 0})
+    icon(p, lit, "Hexagon", "UI/Hexagon", stretch())
+    icon(p, lit, "Fighter", "Portraits/Rookie", stretch(18, 18, 18, 18))
+    anim = o.add("Engine.Animator", {"controller": "UI/LoadingFighterIcon"})
+    return o.add("Brawnex.UI.LoadingFighterIconController",
+                 {"iconAnimator": ref(anim), "iconEnableAnimationName": "Enable",
+                  "iconDisableAnimationName": "Disable"})
+
+
 def waiting_for_players():
-    p, root, _ = window("WaitingForPlayersCanvasWindow", animated=False)
-    header(p, root, "Searching", -300, 760)
-    slots = p.obj("PlayerIcons", root, at(0.5, 0.55, 0, 0, 960, 200))
-    for i in range(6):
-        icon(p, slots, "Player%d" % (i + 1), "Portraits/Rookie" if i == 0 else "UI/HexagonDark",
-             at(0.5, 0.5, (i - 2.5) * 160, 0, 140, 140))
-    icon(p, root, "Map", "Rewards/Location", at(0.5, 0.3, 0, 0, 260, 260))
+    p, root, comp = window("WaitingForPlayersCanvasWindow", animated=False)
+    head = header(p, root, "Searching for players", -300, 760)
+    head.title.add("Engine.Localize", {"term": "MatchSearch/Searching"})
+    # The fighter counter.
+    counter = p.obj("PlayerCounter", root, at(0.5, 0.62, 0, 0, 1000, 360))
+    search = icon(p, counter, "SearchIcon", "UI/Shine", at(0.5, 1, 0, -40, 180, 180))
+    count = text(p, counter, "Count", "0/6", at(0.5, 1, 0, -40, 300, 100), 72, auto=True,
+                 wrap=False)
+    slots = p.obj("PlayerIcons", counter, at(0.5, 0, 0, 100, 960, SEARCH_SLOT))
+    icons = [ref(search_slot(p, slots, i)) for i in range(SEARCH_SLOTS)]
+    row = slots.add("Brawnex.UI.LoadingFighterIconContainerVisual",
+                    {"fighterIcons": icons, "countFightersText": ref(count.text)})
+    counter_part = counter.add("Brawnex.UI.PlayerCounterCanvasWindowElement",
+                               {"fighterContainerIcons": ref(row), "minimalSearchTime": 50,
+                                "maximumSearchTime": 250, "searchIcon": ref(search)})
+    # The arena reel.
+    text(p, root, "ArenaTitle", "Choosing the arena", at(0.5, 0.4, 0, 260, 700, 80), 44,
+         auto=True, term="MatchSearch/Arena")
+    area = panel(p, root, "ArenaReel", at(0.5, 0.4, 0, 0, 1000, 300), "Roulette/ReelTrack",
+                 raycast=False)
+    view = p.obj("Viewport", area, stretch(30, 30, 30, 30))
+    view.add("Engine.UI.RectMask2D")
+    strip = p.obj("MapIcons", view, at(0.5, 0.5, 0, 0, 3 * (ARENA_TILE + ARENA_GAP), ARENA_TILE))
+    scrolling = strip.add("Brawnex.UI.CircularScrollingList",
+                          {"boxDistance": ARENA_TILE + ARENA_GAP})
+    checker = p.obj("RightChecker", view, at(0.5, 0.5, 330, 0, 10, 10))
+    icon(p, area, "Pointer", "Roulette/Pointer", at(0.5, 1, 0, 70, 96, 128, py=0.8))
+    templates = p.obj("Templates", area, at(0.5, 0.5, 0, 0, 10, 10))
+    tile = image(p, templates, "MapIcon", "Arenas/Factory",
+                 at(0.5, 0.5, 0, 0, ARENA_TILE, ARENA_TILE), preserve=True)
+    tile.active = False
+    map_icon = tile.add("Brawnex.UI.MatchMapIconController", {"mapImage": ref(tile.image)})
+    reel = area.add("Brawnex.UI.MatchLocationIconContainerControl", {
+        "mapIconTemplate": ref(map_icon), "mapIconsParent": ref(strip),
+        "rightChecker": ref(checker), "scrollingList": ref(scrolling), "circleStepsMax": 2,
+        "rotationSpeed": 4, "offsetBetweenMapIcons": ARENA_GAP})
+    reel_part = area.add("Brawnex.UI.MapSearchingCanvasWindowElement",
+                         {"locationsContainer": ref(reel)})
+    comp.fields["canvasWindowElements"] = [ref(counter_part), ref(reel_part)]
     return p
 
 

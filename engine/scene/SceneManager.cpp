@@ -52,6 +52,19 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return loader ? loader->LoadAsync(name, mode) : nullptr;
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    SceneLoader* loader = Loader("LoadSceneAsync");
+    if (!loader) return nullptr;
+    const auto& list = loader->buildList();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                        " cannot be loaded: the build list has " + std::to_string(list.size()) +
+                        " scenes");
+        return nullptr;
+    }
+    return loader->LoadAsync(list[static_cast<size_t>(buildIndex)], mode);
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
     Scene scene = GetSceneByName(name);
     if (!scene.IsValid()) {

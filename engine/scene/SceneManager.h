@@ -31,6 +31,9 @@ public:
     /// Loads over the next frames; null on a bad name or missing file.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(
         std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    /// The scene at `buildIndex` of the build list; null (logged) outside it.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(
+        int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     /// Unloads in the next frame (OnDisable/OnDestroy, then sceneUnloaded);
     /// null when the scene is not loaded or is the only loaded scene.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);

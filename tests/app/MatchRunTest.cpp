@@ -313,7 +313,7 @@ TEST_F(MatchRunTest, OptionsTheDataCannotServeAreRefusedWithTheirReason) {
         {"Nowhere", {}, "unknown arena 'Nowhere'"},
         {"None", {}, "unknown arena 'None'"},
         {"factory", {}, "unknown arena 'factory'"},
-        {"Trucks", {}, "arena 'Trucks' cannot host a match"},
+        {"Swamp", {}, "arena 'Swamp' cannot host a match"},
         {"TutorialRoom", {}, "arena 'TutorialRoom' cannot host a match"},
         {"Rooftop", 0, "--fighters must be between 2 and 6 in Rooftop, not 0"},
         {"Factory", 1, "--fighters must be between 2 and 6 in Factory, not 1"},

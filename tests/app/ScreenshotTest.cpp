@@ -516,4 +516,74 @@ TEST_F(ScreenshotTest, TheSpaceStationLaserShowsAcrossTheVent) {
     }
 }
 
+/// An arena as shipped (the train held in the station), shot from a camera
+/// over it; each point shows its material.
+class ArenaScreenshotTest : public ScreenshotTest {
+protected:
+    void ShootArena(const char* name, const engine::Vector3& eye, const engine::Vector3& euler,
+                    const std::vector<std::pair<engine::Vector3, const char*>>& expected) {
+        engine::DataPath::SetRoot(engine::test::DataDir());
+        auto vec = [](const engine::Vector3& v) {
+            return engine::Json{{"x", v.x}, {"y", v.y}, {"z", v.z}};
+        };
+        engine::Json scene;
+        ASSERT_TRUE(
+            engine::DataPath::ReadJson(std::string("scenes/") + name + ".json", "Scene", scene));
+        for (auto& object : scene["objects"]) {
+            for (auto& component : object["components"])
+                if (component["type"] == "Brawnex.World.TrainController") {
+                    auto& f = component["fields"];
+                    f["startDelayTime"] = 0.0f;
+                    f["timeBetweenTrains"] = 0.0f;
+                    f["moveDuration"] = 1000.0f;
+                }
+            const std::string objectName = object.value("name", "");
+            if (objectName == "TrainStart" || objectName == "TrainEnd")
+                object["transform"]["position"]["x"] = 0.0f;
+        }
+        const engine::Json camera{{"type", "Engine.Camera"}, {"fields", engine::Json::object()}};
+        scene["objects"].push_back({{"id", 100000},
+                                    {"name", "Main Camera"},
+                                    {"tag", "MainCamera"},
+                                    {"transform", {{"position", vec(eye)}, {"euler", vec(euler)}}},
+                                    {"components", engine::Json::array({camera})}});
+        const fs::path data = DataWithScene(name, scene);
+
+        constexpr int kW = 1280, kH = 720;
+        engine::ImageRgba image;
+        Shoot(std::string("--scene ") + name, 40, image, kW, kH, data);
+        if (IsSkipped() || HasFatalFailure()) return;
+
+        engine::Screen::SetSize(kW, kH);
+        engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->transform()->SetPosition(eye);
+        cameraObject->transform()->SetEulerAngles(euler);
+        cameraObject->AddComponent<engine::Camera>();
+        for (const auto& [point, material] : expected) {
+            const auto look = engine::Material::Load(material);
+            ASSERT_NE(look, nullptr) << material;
+            int x = 0, y = 0;
+            ASSERT_TRUE(PixelOf(point, x, y, kW, kH)) << material;
+            EXPECT_TRUE(ShowsColour(image, x, y, look->color()))
+                << "no " << material << " at " << x << "," << y;
+        }
+    }
+};
+
+TEST_F(ArenaScreenshotTest, TheTwoTrucksShowOnTheRoad) {
+    ShootArena("Trucks", {0, 14, -16}, {40, 0, 0},
+               {{{-3.05f, 0, -2}, "TruckRed"},
+                {{-3.05f, 0, 3}, "TruckRed"},
+                {{3.05f, 0, -2}, "TruckYellow"},
+                {{3.05f, 0, 3}, "TruckYellow"}});
+}
+
+TEST_F(ArenaScreenshotTest, TheTrainShowsInTheStation) {
+    ShootArena("Metropolitan", {0, 9, -9}, {30, 0, 0},
+               {{{-6, 0.3f, 5.86f}, "TrainBody"},
+                {{0, 0.3f, 5.86f}, "TrainBody"},
+                {{6, 0.3f, 5.86f}, "TrainBody"}});
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/di/SceneInjectors.h"
 #include "engine/di/ScriptableObjectInstaller.h"
 #include "engine/json/RegisterRecord.h"
+#include "engine/scene/RegisterComponent.h"
+#include "ui/framework/LoadingScreenCanvasWindow.h"
 #include "ui/framework/AdBannerCanvasWindowElement.h"
 #include "ui/framework/AdBannerCanvasWindowElementController.h"
 #include "ui/framework/AnimatedCanvasWindow.h"
@@ -34,11 +36,12 @@
 #include "ui/framework/windows/ReviveMenuCanvasWindow.h"
 #include "ui/framework/windows/ShopCanvasWindow.h"
 #include "ui/framework/windows/StartBattleTimerCanvasWindow.h"
-#include "ui/framework/windows/WaitingForPlayersCanvasWindow.h"
 
 namespace Brawnex::UI {
 
 void RegisterFrameworkTypes() {
+    engine::RegisterComponent<LoadingScreenCanvasWindow, engine::MonoBehaviour>(
+        "Brawnex.UI.LoadingScreenCanvasWindow");
     using engine::RegisterInjectableComponent;
     // Bases.
     RegisterInjectableComponent<CanvasWindow, engine::MonoBehaviour>("Brawnex.UI.CanvasWindow");
@@ -81,8 +84,6 @@ void RegisterFrameworkTypes() {
         "Brawnex.UI.GameResultCanvasWindow");
     RegisterInjectableComponent<ExpendableElementsCanvasWindow, CanvasWindow>(
         "Brawnex.UI.ExpendableElementsCanvasWindow");
-    RegisterInjectableComponent<WaitingForPlayersCanvasWindow, CanvasWindow>(
-        "Brawnex.UI.WaitingForPlayersCanvasWindow");
     RegisterInjectableComponent<AdBannerCanvasWindow, CanvasWindow>(
         "Brawnex.UI.AdBannerCanvasWindow");
     RegisterInjectableComponent<AdBannerCanvasWindowElement, CanvasWindowElement>(

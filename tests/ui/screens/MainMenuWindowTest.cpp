@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "tests/ui/screens/MainMenuTestSupport.h"
 #include "ui/framework/windows/ExpendableElementsCanvasWindow.h"
-#include "ui/framework/windows/WaitingForPlayersCanvasWindow.h"
+#include "ui/screens/windows/WaitingForPlayersCanvasWindow.h"
 #include "ui/screens/main_menu/ChangeMenuButtonsWindowElement.h"
 #include "ui/screens/main_menu/CurrencyCanvasWindowElement.h"
 #include "ui/screens/windows/FighterPreviewCanvasWindow.h"

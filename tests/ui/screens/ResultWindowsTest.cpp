@@ -10,7 +10,7 @@
 #include "ui/screens/results/RewardMultipleButtonVisual.h"
 #include "engine/core/Time.h"
 #include "ui/framework/windows/GameCanvasWindow.h"
-#include "ui/framework/windows/WaitingForPlayersCanvasWindow.h"
+#include "ui/screens/windows/WaitingForPlayersCanvasWindow.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
 #include "ui/screens/windows/IntermediateCanvasWindow.h"
 #include "ui/screens/windows/VictoryCanvasWindow.h"

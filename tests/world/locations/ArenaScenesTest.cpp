@@ -45,6 +45,7 @@
 #include "tests/support/world/ArenaGameFixture.h"
 #include "world/items/ItemSpawner.h"
 #include "world/mechanisms/DoorPitControl.h"
+#include "world/mechanisms/ElevatorDoors.h"
 #include "world/traps/KillTrap.h"
 #include "world/traps/TrapsManager.h"
 #include "world/traps/TrapsManagerInstaller.h"
@@ -87,7 +88,8 @@ protected:
             for (LocationTypes arena : reward->RewardLocations()) arenas.push_back(arena);
         }
         // The later leagues' arenas that are built already.
-        for (LocationTypes arena : {LocationTypes::SpaceStation, LocationTypes::HockeyCourt})
+        for (LocationTypes arena : {LocationTypes::SpaceStation, LocationTypes::Trucks,
+                                    LocationTypes::Metropolitan, LocationTypes::HockeyCourt})
             if (std::find(arenas.begin(), arenas.end(), arena) == arenas.end())
                 arenas.push_back(arena);
         return arenas;
@@ -256,6 +258,8 @@ TEST_F(ArenaScenesTest, EveryArenaOfTheFirstLeaguesPlays) {
         // A fire pit is thrown into with its doors open.
         for (World::DoorPitControl* pit : InScene<World::DoorPitControl>(scene))
             pit->OnInteractWithDoor();
+        // So is an elevator shaft, as by a carrier standing on its button.
+        for (World::ElevatorDoors* doors : InScene<World::ElevatorDoors>(scene)) doors->OnPressed();
         RunFrames(60);
 
         const auto zones = Children(scene, "KillZones");

@@ -3,7 +3,7 @@
 #include "ui/framework/ITransitionController.h"
 #include "ui/framework/TransitionCrossFadeCanvasWindowElementController.h"
 #include "ui/framework/contracts/ICanvasService.h"
-#include "ui/framework/windows/WaitingForPlayersCanvasWindow.h"
+#include "ui/screens/windows/WaitingForPlayersCanvasWindow.h"
 #include "ui/screens/main_menu/ChangeMenuButtonsWindowElement.h"
 #include "ui/screens/windows/FighterPreviewCanvasWindow.h"
 #include "ui/screens/windows/LeagueCanvasWindow.h"
@@ -85,6 +85,7 @@ void ChangeMenuButtonsWindowElementController::OnStartGame() {
     PlaySound(SoundType::StartButtonSound);
     canvasService->HideWindow<FighterPreviewCanvasWindow>(true);
     auto* search = canvasService->GetWindow<WaitingForPlayersCanvasWindow>();
+    if (search) search->CreateDefaultBattleContext();
     menu->Hide(true, [search] {
         if (search) search->Show(true);
     });

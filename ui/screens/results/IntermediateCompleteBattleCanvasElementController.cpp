@@ -1,7 +1,7 @@
 #include "ui/screens/results/IntermediateCompleteBattleCanvasElementController.h"
 
 #include "services/battle/IBattleContext.h"
-#include "ui/framework/windows/WaitingForPlayersCanvasWindow.h"
+#include "ui/screens/windows/WaitingForPlayersCanvasWindow.h"
 #include "ui/screens/windows/GamePlaceResultCanvasWindow.h"
 #include "ui/screens/windows/IntermediateCanvasWindow.h"
 
