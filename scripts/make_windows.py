@@ -1438,9 +1438,9 @@ def waiting_for_players():
                                {"fighterContainerIcons": ref(row), "minimalSearchTime": 50,
                                 "maximumSearchTime": 250, "searchIcon": ref(search)})
     # The arena reel.
-    text(p, root, "ArenaTitle", "Choosing the arena", at(0.5, 0.4, 0, 260, 700, 80), 44,
+    text(p, root, "ArenaTitle", "Choosing the arena", at(0.5, 0.34, 0, 300, 700, 80), 44,
          auto=True, term="MatchSearch/Arena")
-    area = panel(p, root, "ArenaReel", at(0.5, 0.4, 0, 0, 1000, 300), "Roulette/ReelTrack",
+    area = panel(p, root, "ArenaReel", at(0.5, 0.34, 0, 0, 1000, 300), "Roulette/ReelTrack",
                  raycast=False)
     view = p.obj("Viewport", area, stretch(30, 30, 30, 30))
     view.add("Engine.UI.RectMask2D")

@@ -1,7 +1,8 @@
 #!/bin/sh
 # A first headless run whose tutorial arena scene is damaged: the battle's
 # set-up fails (the player is back on the main menu) and the run stops at
-# once with exit 1 and the reason, instead of running its frames out.
+# once with exit 1 and the reason, instead of running its frames out. It
+# keeps its own save, so that it is a first run whatever the machine played.
 set -u
 brawler="$1"
 data="$2"
@@ -10,7 +11,7 @@ trap 'rm -rf "$dir"' EXIT
 cp -R "$data" "$dir/data"
 printf '{"objects": [' >"$dir/data/scenes/TutorialRoom.json"
 
-"$brawler" --headless --frames 100000 --data "$dir/data" >"$dir/out" 2>"$dir/err"
+"$brawler" --headless --frames 100000 --data "$dir/data" --save "$dir/progress.db" >"$dir/out" 2>"$dir/err"
 rc=$?
 status=0
 [ "$rc" = 1 ] || { echo "exit $rc, expected 1"; status=1; }
