@@ -822,8 +822,7 @@ def main_menu():
     bar = currency_bar(p, root, ("Coins", "Gems", "Tickets"))
     league = icon_button(p, root, "LeagueButton", "Leagues/Wooden", at(0, 1, 110, -240, 170, 170),
                          back=None)
-    cups = league.add("Brawnex.UI.ExpendableElementsTarget",
-                      {"bounceScale": 1.12, "bounceDuration": 0.2})
+    cups = league_progress_panel(p, root).panel
     gear = icon_button(p, root, "OptionsButton", "UI/Gear", at(1, 1, -90, -240, 130, 130))
     icon_button(p, root, "RouletteButton", "Rewards/Roulette", at(1, 1, -90, -400, 150, 150),
                 back=None)
@@ -921,25 +920,298 @@ def expendable_elements():
     return p
 
 
+# ---- the league window: its map, cups bar, reward panels and tiles ----------------
+# (The league screen's own block; its sizes are the map's layout steps.)
+
+LEAGUES = ((0, "Wooden"), (1, "Steel"), (2, "Bronze"), (3, "Silver"), (4, "Golden"),
+           (5, "Diamond"), (6, "Master"), (7, "Champion"), (8, "Royal"), (1000, "Hidden"))
+LEAGUE_STEP = 220  # one layout step of the bar (distanceBetweenRewards)
+LEAGUE_PANEL_W = 780
+LEAGUE_BAR_X = -420  # the bar's x from the screen's middle
+LEAGUE_PANEL_X = 470  # the panels' x from the bar
+LEAGUE_TILE = 170
+# Tile looks per state: substrate, frame and light colour.
+TILE_STATES = {"available": ("Rewards/SubstrateAvailable", "Rewards/FrameAvailable",
+                             rgba(255, 236, 150, 0.9)),
+               "unavailable": ("Rewards/SubstrateUnavailable", "Rewards/FrameUnavailable",
+                               rgba(255, 255, 255, 0.0)),
+               "received": ("Rewards/SubstrateReceived", "Rewards/FrameReceived",
+                            rgba(140, 240, 120, 0.45))}
+# Tile kinds: (key in rewardVisualPanels, class kind, template icon).
+TILE_KINDS = (("Coins", "Currency", "Rewards/Coins"), ("Gems", "Currency", "Rewards/Gems"),
+              ("Tickets", "Currency", "Rewards/Tickets"), ("Roulette", "Roulette", "Rewards/Roulette"),
+              ("Skin", "Skin", "Rewards/Skin"), ("Weapon", "Weapon", "Rewards/Weapon"),
+              ("Location", "Location", "Rewards/Location"))
+
+
+def league_tile(p, parent, key, kind, sprite, variant, size):
+    """One reward tile template: light, substrate, frame, the reward's icon,
+    its count and the received check mark (hidden)."""
+    o = p.obj(key + variant + "Tile", parent, at(0.5, 0.5, 0, 0, size, size))
+    light = image(p, o, "Light", "Rewards/Light", stretch(-30, -30, -30, -30),
+                  TILE_STATES["unavailable"][2])
+    substrate = image(p, o, "Substrate", TILE_STATES["unavailable"][0], stretch(), sliced=True)
+    frame = image(p, o, "Frame", TILE_STATES["unavailable"][1], stretch(), sliced=True)
+    picture = icon(p, o, "Icon", sprite, stretch(22, 30, 22, 18))
+    count = text(p, o, "Count", "", at(0.5, 0, 0, 4, size - 16, 54, py=0), 40, auto=True,
+                 wrap=False)
+    check = icon(p, o, "Check", "UI/Check", at(1, 1, 8, 8, 64, 64, px=0.8, py=0.8))
+    check.active = False
+    fields = {"substrateIcon": ref(substrate.image), "lightImage": ref(light.image),
+              "frameImage": ref(frame.image), "checkSprite": ref(check),
+              "rewardIcon": ref(picture.image), "rewardCountText": ref(count.text)}
+    for state, (sub, frm, colour) in TILE_STATES.items():
+        fields[state + "SubstrateSprite"] = sub
+        fields[state + "FrameSprite"] = frm
+        fields[state + "LightColor"] = colour
+    o.add("Brawnex.UI.LeagueRewardSubstrate%s%sPanelControl" % (kind, variant), fields)
+    return o
+
+
+def league_tiles(p, parent, variant, size):
+    """The tile templates of one panel kind, keyed by reward kind."""
+    tiles = []
+    for key, kind, sprite in TILE_KINDS:
+        tile = league_tile(p, parent, key, kind, sprite, variant, size)
+        tiles.append({"Key": key, "Value": ref(tile.components[-1])})
+    return {"IsSingleLineView": False, "list": tiles}
+
+
+def league_panel_sprites(active, inactive):
+    return {"IsSingleLineView": False,
+            "list": [{"Key": k, "Value": {"activePanel": active, "deactivePanel": inactive}}
+                     for k, _ in LEAGUES]}
+
+
+def league_tile_row(p, parent, name, rect):
+    row = p.obj(name, parent, rect)
+    row.add("Engine.UI.HorizontalLayoutGroup", {"spacing": 18, "childAlignment": "MiddleLeft",
+                                                "childControlWidth": False,
+                                                "childControlHeight": False})
+    return row
+
+
+def league_small_panel(p, parent, tiles):
+    """An ordinary stage's panel: its tiles in a row and the claim button."""
+    o = p.obj("RewardSmallPanel", parent, at(0.5, 0.5, 0, 0, LEAGUE_PANEL_W, LEAGUE_STEP - 24))
+    back = image(p, o, "Substrate", "UI/PanelDark", stretch(), sliced=True)
+    visual = o.add("Brawnex.UI.LeagueRewardPanelSubstrateVisual",
+                   {"substrateImage": ref(back.image),
+                    "spritesInfo": league_panel_sprites("UI/PanelLight", "UI/PanelDark")})
+    row = league_tile_row(p, o, "Tiles", stretch(20, 6, 250, 6))
+    holder = o.add("Brawnex.UI.LeagueRewardPanelSubstrate",
+                   {"rewardSubstratesParent": ref(row), "rewardVisualPanels": tiles})
+    take = button(p, o, "TakeButton", "Take", at(1, 0.5, -20, 0, 220, 110, px=1), "Yellow", size=44,
+                  text_color=INK, term="League/Take")
+    take.active = False
+    o.add("Brawnex.UI.LeagueRewardPanelSmallController",
+          {"panelSubstrateVisual": ref(visual), "panelSubstrate": ref(holder),
+           "offsetStepUp": 1, "offsetStepDown": 0, "getButtonClick": ref(take.button)})
+    return o
+
+
+def league_name_plate(p, parent, rect):
+    """The name plate of a big panel: hexagons, the league's name and its cups."""
+    o = p.obj("LeagueNamePlate", parent, rect)
+    sub = image(p, o, "TextSubstrate", "UI/PanelDark", stretch(110, 20, 110, 20), sliced=True)
+    left = icon(p, o, "HexagonLeft", "UI/HexagonDark", at(0, 0.5, -10, 0, 190, 190, px=0))
+    right = icon(p, o, "HexagonRight", "UI/HexagonDark", at(1, 0.5, -10, 0, 150, 150, px=1))
+    name = text(p, o, "LeagueName", "League", stretch(180, 70, 180, 24), 52, auto=True)
+    cups = text(p, o, "NeededCups", "0", stretch(180, 22, 180, 110), 38, GOLD, auto=True,
+                wrap=False)
+    o.parts["plate"] = o.add("Brawnex.UI.BattlePassInfoPanelLeagueNameSubstrate", {
+        "leagueNameText": ref(name.text), "neededCupsCountText": ref(cups.text),
+        "textSubstrate": ref(sub.image), "hexagonIcons": [ref(left.image), ref(right.image)],
+        "cupsMessageKey": "{0} <sprite=\"icon_gem\" index=3>",
+        "openLeagueCollection": {"textSubstrate": "UI/Header", "hexagonIcon": "UI/Hexagon",
+                                 "leagueNameColor": None},
+        "closeLeagueCollection": {"textSubstrate": "UI/PanelDark",
+                                  "hexagonIcon": "UI/HexagonDark", "leagueNameColor": None}})
+    return o
+
+
+def league_big_panel(p, parent, name, tiles):
+    """A league-opening stage's panel: the league's badge and name plate at
+    the stage's height, the reward rows hanging below it (one step each)."""
+    half = LEAGUE_STEP // 2
+    o = p.obj(name, parent, at(0.5, 0.5, 0, 0, LEAGUE_PANEL_W + 120, LEAGUE_STEP - 10))
+    badge = icon(p, o, "LeagueBadge", "Leagues/Wooden", at(0, 0.5, 10, 0, 150, 150, px=0))
+    visual = o.add("Brawnex.UI.LeagueRewardPanelSubstrateVisual",
+                   {"substrateImage": ref(badge.image),
+                    "spritesInfo": {"IsSingleLineView": False,
+                                    "list": [{"Key": k, "Value": {"activePanel": "Leagues/" + n,
+                                                                  "deactivePanel": "Leagues/" + n}}
+                                             for k, n in LEAGUES]}})
+    plate = league_name_plate(p, o, stretch())
+    # The badge sits between the plate's hexagons, over its substrate.
+    p.objects.remove(badge)
+    p.objects.append(badge)
+    body = p.obj("Rewards", o, {"anchorMin": vec(0.5, 0), "anchorMax": vec(0.5, 0),
+                                "pivot": vec(0.5, 1), "anchoredPosition": vec(0, -5),
+                                "sizeDelta": vec(LEAGUE_PANEL_W, 0)})
+    body.add("Engine.UI.VerticalLayoutGroup", {"spacing": 0, "childAlignment": "UpperCenter",
+                                               "childControlWidth": False,
+                                               "childControlHeight": False})
+    others = panel(p, body, "RewardSubstrate", at(0.5, 1, 0, 0, LEAGUE_PANEL_W, LEAGUE_STEP - 20),
+                   "UI/PanelLight", raycast=False)
+    row = league_tile_row(p, others, "Tiles", stretch(24, 10, 24, 10))
+    places = panel(p, body, "RewardLocationSubstrate",
+                   at(0.5, 1, 0, 0, LEAGUE_PANEL_W, LEAGUE_STEP - 20), "UI/PanelLight",
+                   raycast=False)
+    place_row = league_tile_row(p, places, "Arenas", stretch(24, 10, 24, 10))
+    caption = panel(p, o, "TextSubstrate", at(0.5, 0, 0, -14, 420, 56, py=0.5), "UI/Header",
+                    raycast=False)
+    desc = text(p, caption, "Description", "League rewards", stretch(16, 6, 16, 6), 32, auto=True,
+                term="League/Rewards")
+    holder = o.add("Brawnex.UI.LeagueRewardPanelSubstrate",
+                   {"rewardSubstratesParent": ref(row),
+                    "rewardLocationSubstratesParent": ref(place_row),
+                    "isAnotherLocationParent": True, "rewardVisualPanels": tiles})
+    o.parts["panel"] = o.add("Brawnex.UI.LeagueRewardPanelBigController", {
+        "panelSubstrateVisual": ref(visual), "panelSubstrate": ref(holder),
+        "offsetStepUp": 1, "offsetStepDown": 0, "rewardDescriptionText": ref(desc.text),
+        "leagueNameSubstrate": ref(plate.plate), "textSubstrate": ref(caption),
+        "rewardSubstrate": ref(others), "rewardLocationSubstrate": ref(places),
+        "offsetHeightUp": half,
+        "offsetHeightsDown": [-half - LEAGUE_STEP * d for d in range(6)]})
+    return o
+
+
+def league_separator(p, parent, name, league_line=False):
+    """A cups tick with its number at the bar's left, or a league line
+    (an upright strip turned across the screen; SetWidth sets its length)."""
+    o = p.obj(name, parent, at(0.5, 0.5, 0, 0, 10, 10))
+    if league_line:
+        strip = image(p, o, "Line", None, at(0.5, 0.5, 0, 0, 6, 100), rgba(255, 214, 74, 0.55))
+        strip.transform_fields = {"euler": {"x": 0, "y": 0, "z": 90}}
+        o.add("Brawnex.UI.LeagueSliderSeparator", {"sliderImageTransform": ref(strip)})
+    else:
+        tick = image(p, o, "Tick", None, at(0.5, 0.5, 0, 0, 84, 8), CREAM)
+        cups = text(p, o, "Cups", "0", at(0.5, 0.5, -56, 0, 110, 50, px=1), 34, CREAM,
+                    "MiddleRight", auto=True, wrap=False)
+        o.add("Brawnex.UI.LeagueSliderSeparator",
+              {"sliderImageTransform": ref(tick), "neededCupsText": ref(cups.text)})
+    o.active = False
+    return o
+
+
+def league_bar_slider(p, parent, name, fill_sprite):
+    """An upright slider filling from the bottom (not draggable)."""
+    o = p.obj(name, parent, stretch())
+    area = p.obj("FillArea", o, stretch())
+    fill = image(p, area, "Fill", fill_sprite, stretch(), sliced=True)
+    handle_area = p.obj("HandleArea", o, stretch())
+    handle = p.obj("Handle", handle_area, {"anchorMin": vec(0, 0), "anchorMax": vec(1, 0),
+                                            "anchoredPosition": vec(0, 0), "sizeDelta": vec(0, 0)})
+    o.parts["handle"] = handle
+    o.parts["slider"] = o.add("Engine.UI.Slider", {
+        "interactable": False, "transition": "None", "fillRect": ref(fill),
+        "handleRect": ref(handle), "direction": "BottomToTop", "minValue": 0, "maxValue": 1,
+        "value": 0})
+    return o
+
+
+def league_horizontal_slider(p, parent, name, fill_sprite):
+    """A slider filling from the left (not draggable)."""
+    o = p.obj(name, parent, stretch())
+    area = p.obj("FillArea", o, stretch())
+    fill = image(p, area, "Fill", fill_sprite, stretch(), sliced=True)
+    o.parts["slider"] = o.add("Engine.UI.Slider", {
+        "interactable": False, "transition": "None", "fillRect": ref(fill),
+        "direction": "LeftToRight", "minValue": 0, "maxValue": 1, "value": 0})
+    return o
+
+
+def league_progress_panel(p, root):
+    """The main menu's league widget beside the league button: the league's
+    name, the cups bars with a mark per stage inside the league, the reward
+    badge and the picture of the last reward waiting. The cups fly into it."""
+    o = p.obj("LeagueProgressPanel", root, at(0, 1, 200, -250, 430, 150, px=0))
+    name = text(p, o, "LeagueName", "Wooden", at(0, 1, 10, 0, 300, 60, px=0, py=1), 40,
+                align="MiddleLeft", auto=True)
+    track = image(p, o, "Track", "UI/BarBack", at(0, 0, 10, 24, 320, 44, px=0, py=0), sliced=True)
+    best = league_horizontal_slider(p, track, "BestCupsBar", "UI/BarFillBlue")
+    current = league_horizontal_slider(p, track, "CupsBar", "UI/BarFillYellow")
+    marks = p.obj("Separators", track, stretch())
+    marks.add("Engine.UI.HorizontalLayoutGroup", {"spacing": 0, "childAlignment": "MiddleCenter",
+                                                  "childForceExpandWidth": True,
+                                                  "childControlWidth": False,
+                                                  "childControlHeight": False})
+    templates = p.obj("PanelTemplates", o, stretch(), active=False)
+    mark = image(p, templates, "Separator", None, at(0.5, 0.5, 0, 0, 6, 44), INK)
+    reward = p.obj("LastReward", o, at(1, 0.5, 0, 0, 110, 110, px=1))
+    pictures = []
+    for kind, sprite in (("Skin", "Rewards/Skin"), ("Weapon", "Rewards/Weapon"),
+                         ("Roulette", "Rewards/Roulette"), ("Gems", "Rewards/Gems"),
+                         ("Coins", "Rewards/Coins"), ("Tickets", "Rewards/Tickets")):
+        picture = icon(p, reward, kind, sprite, stretch())
+        picture.active = False
+        pictures.append({"Key": kind, "Value": ref(picture.image)})
+    badge = icon(p, o, "AttentionPopup", "UI/Badge", at(1, 1, 10, 10, 64, 64, px=0.6, py=0.6))
+    count = text(p, badge, "Count", "0", stretch(6, 8, 6, 6), 32, auto=True, wrap=False)
+    badge.active = False
+    o.parts["panel"] = o.add("Brawnex.UI.LeagueProgressPanel", {
+        "bounceScale": 1.12, "bounceDuration": 0.2, "leagueNameText": ref(name.text),
+        "progressLeagueSlider": ref(current.slider),
+        "nextStepProgressLeagueSlider": ref(best.slider), "separatorsParent": ref(marks),
+        "separatorTemplate": ref(mark), "dropCupsValueDuration": 1.0,
+        "attentionPopupImage": ref(badge.image), "attentionPopupCountText": ref(count.text),
+        "rewardImages": {"IsSingleLineView": False, "list": pictures}})
+    return o
+
+
 def league_window():
     p, root, comp = window("LeagueCanvasWindow")
+    # The map fills the screen (the header and the balances lie over its top),
+    # so the reached panel it centres on sits at the screen's middle.
+    view = p.obj("LeagueSlider", root, stretch())
+    view.add("Engine.UI.RectMask2D")
+    content = p.obj("Content", view, {"anchorMin": vec(0.5, 1), "anchorMax": vec(0.5, 1),
+                                      "pivot": vec(0.5, 1), "anchoredPosition": vec(0, 0),
+                                      "sizeDelta": vec(1080, 1600)})
+    bar = p.obj("ProgressBar", content, {"anchorMin": vec(0.5, 0), "anchorMax": vec(0.5, 0),
+                                         "pivot": vec(0.5, 0), "anchoredPosition":
+                                             vec(LEAGUE_BAR_X, 420), "sizeDelta": vec(0, 0)})
+    # League lines run across the screen: their parent sits at the screen's middle.
+    lines = p.obj("LeagueLines", bar, at(0.5, 0, -LEAGUE_BAR_X, 0, 0, 0, py=0))
+    track = image(p, bar, "CupsTrack", "UI/BarBack", at(0.5, 0, 0, 0, 44, 100, py=0), sliced=True)
+    best = league_bar_slider(p, track, "BestCupsBar", "UI/BarFillBlue")
+    current = league_bar_slider(p, track, "CupsBar", "UI/BarFillYellow")
+    ticks = p.obj("Separators", bar, at(0.5, 0, 0, 0, 0, 0, py=0))
+    rewards = p.obj("Rewards", bar, at(0.5, 0, LEAGUE_PANEL_X, 0, 0, 0, py=0))
+    marker = panel(p, bar, "Marker", at(0.5, 0, 0, 0, 150, 70), "UI/Slot", raycast=False)
+    marker_text = text(p, marker, "Cups", "0", stretch(10, 4, 10, 4), 36, GOLD, auto=True,
+                       wrap=False)
+    marker.add("Brawnex.UI.LeagueHandlePositionMover",
+               {"uiTarget": ref(current.handle), "uiMoverElement": ref(marker)})
+    templates = p.obj("Templates", root, stretch(), active=False)
+    tick = league_separator(p, templates, "CupsSeparator")
+    line = league_separator(p, templates, "LeagueSeparator", league_line=True)
+    progress = bar.add("Brawnex.UI.LeagueProgressBar", {
+        "progressBar": ref(current.slider), "nextStepProgressBar": ref(best.slider),
+        "progressBarTransform": ref(track), "handleTransform": ref(current.handle),
+        "markerCupsText": ref(marker_text.text),
+        "markerCupsTextKey": "{0} <sprite=\"icon_gem\" index=3>",
+        "separatorTemplate": ref(tick.components[-1]), "separatorParent": ref(ticks),
+        "separatorLeagueTemplate": ref(line.components[-1]), "separatorLeagueParent": ref(lines)})
+    small = league_small_panel(p, templates, league_tiles(p, templates, "Small", 150))
+    big_tiles = league_tiles(p, templates, "Big", LEAGUE_TILE)
+    big = league_big_panel(p, templates, "RewardBigPanel", big_tiles)
+    # The new-league presentation: a big panel over the map, hidden until its state plays.
+    news = league_big_panel(p, root, "NewLeaguePanel", big_tiles)
+    news.active = False
+    header(p, root, "Leagues", -40)
     back = icon_button(p, root, "ReturnToMainMenuButton", "UI/ArrowLeft",
                        at(0, 1, 90, -90, 130, 130), "UI/ButtonRoundGreen")
-    header(p, root, "Leagues", -40)
-    cups = currency_bar(p, root, ("Cups",), 120, 180)
-    comp.fields["canvasWindowElements"].append(ref(cups.part))
-    track = p.obj("LeagueSlider", root, stretch(40, 60, 40, 340))
-    track.add("Engine.UI.RectMask2D")
-    for i, (name, _) in enumerate([("Wooden", 0), ("Steel", 1), ("Bronze", 2), ("Silver", 3)]):
-        row = panel(p, track, name + "Panel", at(0.5, 0, 0, 60 + i * 360, 960, 320, py=0),
-                    "Rewards/SubstrateAvailable" if i == 0 else "Rewards/SubstrateUnavailable")
-        icon(p, row, "LeagueIcon", "Leagues/" + name, at(0, 0.5, 30, 0, 230, 230, px=0))
-        text(p, row, "LeagueName", name, at(0, 1, 280, -30, 420, 80, px=0, py=1), 50,
-             align="MiddleLeft")
-        reward = image(p, row, "Reward", "Rewards/FrameAvailable" if i == 0 else
-                       "Rewards/FrameUnavailable", at(1, 0.5, -40, 0, 220, 220, px=1), sliced=True)
-        icon(p, reward, "Picture", ["Rewards/Gems", "Rewards/Roulette", "Rewards/Skin",
-                                    "Rewards/Coins"][i], stretch(24, 24, 24, 24))
+    bar_part = currency_bar(p, root, ("Coins", "Gems", "Tickets", "Cups"), 120, 180)
+    slider_part = view.add("Brawnex.UI.LeagueSliderControlCanvasElement", {
+        "returnToMainMenuButton": ref(back.button), "contentTransform": ref(content),
+        "progressBar": ref(progress), "rewardsSubstrate": ref(rewards),
+        "rewardSmallPanelControlTemplate": ref(small.components[-1]),
+        "rewardBigPanelControlTemplate": ref(big.panel), "newLeaguePanel": ref(news.panel),
+        "addedContentHeightDown": 500, "addedContentHeightUp": -380,
+        "distanceBetweenRewards": LEAGUE_STEP, "scrollEffectDuration": 1})
+    comp.fields["canvasWindowElements"] += [ref(bar_part.part), ref(slider_part)]
     comp.fields["returnToMainMenuButtonTransform"] = ref(back)
     return p
 

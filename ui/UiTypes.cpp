@@ -48,6 +48,7 @@
 #include "ui/screens/results/VictoryTutorialCanvasWindowElementControl.h"
 #include "ui/screens/roulette/RouletteArrow.h"
 #include "ui/screens/roulette/RouletteScreenTypes.h"
+#include "ui/screens/league/LeagueScreenTypes.h"
 #include "ui/screens/roulette/SpinMessageDescriptionController.h"
 #include "ui/screens/upgrades/UpgradesTypes.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
@@ -214,6 +215,7 @@ void RegisterUiTypes() {
     engine::RegisterInjectableComponent<SpinMessageDescriptionController, engine::MonoBehaviour>(
         "Brawnex.UI.SpinMessageDescriptionController");
     RegisterRouletteScreenTypes();
+    RegisterLeagueScreenTypes();
     RegisterBattleScreenTypes();
 }
 

@@ -25,6 +25,8 @@ public:
                                                int amount) = 0;
     /// A resource event of flow Source for a currency prize of a roulette paid in gems.
     virtual void SendEventRouletteByGemsPurchase(Currency::CurrencyType type, int amount) = 0;
+    /// A resource event of flow Source for a coins, gems or tickets league reward.
+    virtual void SendEventLeagueRewardPurchase(Currency::CurrencyType /*type*/, int /*amount*/) {}
 };
 
 }  // namespace Brawnex::Services::Analytics

@@ -48,6 +48,8 @@
 #include "ui/screens/results/DefeatCompleteBattleCanvasElementController.h"
 #include "ui/screens/results/VictoryCompleteBattleCanvasElementController.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
+#include "ui/screens/windows/LeagueCanvasWindow.h"
+#include "ui/screens/windows/WaitingForPlayersCanvasWindow.h"
 #include "ui/screens/windows/MainMenuCanvasWindow.h"
 #include "ui/screens/windows/TutorialCanvasWindow.h"
 #include "ui/screens/results/BattleResultInfoPanel.h"
@@ -105,7 +107,7 @@ protected:
 // land their throws into the pit, so the test lets the pit's kill trap take
 // each bot once the autopilot has knocked one out; from there the battle's own
 // end rule, the tutorial's stages and the result window run as in play.
-TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleToItsResultThenTheMenuShowsTheLeagueFinger) {
+TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleThenTheLeagueTutorialsFingersLeadToTheSecondBattle) {
     ASSERT_TRUE(LoadGameScene());
     MatchAutopilot::Install(Game());
     auto battle = Game().Resolve<IBattleService>();
@@ -172,6 +174,37 @@ TEST_F(GameSceneTest, AFirstRunPlaysTheTutorialBattleToItsResultThenTheMenuShows
     EXPECT_TRUE(hint->IsOpened());
     EXPECT_EQ(hint->Message(), "Open the league to see your rank");
     EXPECT_EQ(hint->messageText->text(), "Open the league to see your rank");
+    EXPECT_EQ(::engine::test::GameErrors(log()), std::vector<std::string>{});
+
+    // The league tutorial's fingers, tapped as a player taps them, lead to
+    // the second battle: into the league, back to the menu, the power
+    // upgrade, then tap to start into the match search.
+    auto tapFinger = [&] {
+        ASSERT_TRUE(hint->IsOpened());
+        hint->fingerButton->onClick.Invoke();
+    };
+    auto* league = Canvas().GetWindow<UI::LeagueCanvasWindow>();
+    tapFinger();
+    Seconds(kOverlaySeconds);
+    EXPECT_EQ(Canvas().ActiveWindow(), league);
+    EXPECT_TRUE(league->gameObject()->activeSelf());
+    Seconds(1.0f);
+    tapFinger();  // on the league window's return button
+    Seconds(kOverlaySeconds);
+    EXPECT_TRUE(MenuShown());
+    EXPECT_FALSE(league->gameObject()->activeSelf());
+    Seconds(2.0f);
+    tapFinger();  // the power upgrade
+    EXPECT_TRUE(engine::PlayerPrefs::GetInt(std::string(kTutorialKey) + "LeagueTutorial"));
+    Seconds(1.0f);
+    tapFinger();  // tap to start
+    Seconds(kOverlaySeconds);
+    // The match search, then the second battle.
+    EXPECT_TRUE(Canvas().GetWindow<UI::WaitingForPlayersCanvasWindow>()->gameObject()->activeSelf());
+    EXPECT_FALSE(Canvas().GetWindow<UI::MainMenuCanvasWindow>()->gameObject()->activeSelf());
+    EXPECT_FALSE(hint->IsOpened());
+    for (int i = 0; i < 1500 && !battle->IsBattle(); ++i) RunFrames(1);
+    EXPECT_TRUE(battle->IsBattle()) << "the second battle began";
     EXPECT_EQ(::engine::test::GameErrors(log()), std::vector<std::string>{});
 }
 

@@ -9,6 +9,7 @@
 
 #include <sys/wait.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -24,6 +25,9 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScreenBoxes.h"
 #include "tests/support/TestData.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/SceneContext.h"
+#include "services/economy/ICurrencyService.h"
 
 namespace Brawnex::App::test {
 namespace {
@@ -47,7 +51,8 @@ protected:
     /// The run `--window <type>` makes, headless in this process on a screen
     /// of width x height, for `frames` frames: the app's seed, a progress in
     /// memory with the tutorials done.
-    void Replay(const std::string& type, int width, int height, int frames) {
+    void Replay(const std::string& type, int width, int height, int frames,
+                const std::function<void()>& afterLoad = {}) {
         engine::Random::InitState(1);
         engine::PlayerPrefs::UseStore(nullptr);
         engine::DataPath::SetRoot(engine::test::DataDir());
@@ -56,6 +61,7 @@ protected:
         Bootstrap();
         engine::Screen::SetSize(width, height);
         ASSERT_TRUE(LoadGameScene());
+        if (afterLoad) afterLoad();
         std::type_index window = typeid(void);
         ASSERT_TRUE(FindWindowType(type, window));
         WindowRequest request(kGameScene, window);
@@ -277,6 +283,69 @@ TEST_F(WindowScreenTest, AWonSkinIsWornAndSavedWhenTheRouletteTapsSelectThenTake
     ASSERT_TRUE(std::regex_search(wardrobe, worn, std::regex("\"PlayerSkinName\": ?\"([A-Za-z]+)\"")))
         << wardrobe;
     EXPECT_NE(worn[1].str(), "Rookie") << "the won skin is worn: " << wardrobe;
+}
+
+
+// A player with 40 cups: the league map shows the cups bar filled past the
+// 20-cups tick, the first league's plate taken (its arena tile received),
+// the 20-cups coins waiting with their take button, and the next stages
+// greyed out; the plates carry the cups with the inline cup sprite.
+TEST_F(WindowScreenTest, TheLeagueMapShowsTheSegmentedBarTheTilesStatesAndTheNamePlates) {
+    constexpr int kWidth = 540, kHeight = 960, kFrames = 120;
+    auto winCups = [] {
+        engine::SceneContext::FindByName(kGameScene)
+            ->Container()
+            ->Resolve<Currency::ICurrencyService>()
+            ->AddCurrencyValue({{Currency::CurrencyType::Cups, 40.0f}});
+    };
+    {  // The save the window run starts from: tutorials done, 40 cups won.
+        engine::Random::InitState(1);
+        ASSERT_TRUE(engine::PlayerPrefs::Open(runner_.save()));
+        engine::DataPath::SetRoot(engine::test::DataDir());
+        RegisterGameTypes();
+        CompleteTutorials();
+        Bootstrap();
+        ASSERT_TRUE(LoadGameScene());
+        winCups();
+        ASSERT_TRUE(engine::PlayerPrefs::Save());
+        engine::PlayerPrefs::Close();
+    }
+    const fs::path shot = runner_.dir() / "league.png";
+    const DisplayRun run = runner_.Run("--windowed 540x960 --window LeagueCanvasWindow --frames 120 "
+                                       "--screenshot '" + shot.string() + "'",
+                                       true, true);
+    if (run.skipped) GTEST_SKIP() << run.reason;
+    ASSERT_EQ(run.status, 0) << run.output;
+    engine::ImageRgba image;
+    ASSERT_TRUE(engine::ImageFile::Read(shot, image)) << run.output;
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+
+    Replay("LeagueCanvasWindow", kWidth, kHeight, kFrames, winCups);
+    auto share = [&](const char* name, auto&& test) {
+        const PixelBox box = ExpectPixelBox(name, kWidth, kHeight);
+
+        return ShareOf(image, box, test);
+    };
+    auto hue = [](float h, float range = 25) {
+        return [h, range](Color32 p) { return HasHue(p, h, range); };
+    };
+    auto grey = [](Color32 p) {
+        const int hi = std::max({p.r, p.g, p.b}), lo = std::min({p.r, p.g, p.b});
+        return hi - lo < 30 && hi > 90;
+    };
+    // The bar: its yellow fill runs past the 20-cups tick (the first
+    // segment's three steps and part of the next).
+    EXPECT_GT(share("CupsTrack", hue(kGold)), 0.3f);
+    // Tiles by state: the waiting coins in their green frame beside the
+    // yellow take button, Steel's gems greyed out, Wooden's arena received.
+    EXPECT_GT(share("TakeButton", hue(kGold)), 0.4f);
+    EXPECT_GT(share("CoinsSmallTile(Clone)", hue(kGreen)), 0.25f);
+    EXPECT_GT(share("GemsBigTile(Clone)", grey), 0.3f);
+    EXPECT_GT(share("LocationBigTile(Clone)", hue(kGold, 30)), 0.3f);
+    // Wooden's name plate in its open look, its cups with the cup sprite.
+    EXPECT_GT(share("LeagueNamePlate", hue(kBlue)), 0.3f);
+    EXPECT_GT(share("NeededCups", hue(kGold)), 0.01f) << "a short text in a wide box";
 }
 
 }  // namespace

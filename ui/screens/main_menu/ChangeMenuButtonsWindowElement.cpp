@@ -40,6 +40,28 @@ void ChangeMenuButtonsWindowElement::ShowWindowElement() {
     CanvasWindowElement::ShowWindowElement();
     SetElementsStatus(true);
     UpdateAttentionPopupsStatus();
+    UI::LeagueProgressPanel* panel = leagueProgressPanel.get();
+    if (!panel) return;
+    if (leagueController) {
+        int rewardType = 0;
+        auto icon = leagueController->GetLastAvailableRewardImage(rewardType);
+        panel->UpdateLeagueRewardsInfo(leagueController->AvailableRewardsCount(), std::move(icon),
+                                       rewardType);
+    }
+    panel->gameObject()->SetActive(true);
+}
+
+void ChangeMenuButtonsWindowElement::OnCanvasWindowShowBegin() {
+    ShowWindowElement();
+    if (UI::LeagueProgressPanel* panel = leagueProgressPanel.get()) panel->UpdateLeagueProgress();
+}
+
+void ChangeMenuButtonsWindowElement::DropProgressSliderByTime(int cups, int droppedCups,
+                                                              std::function<void()> onComplete) {
+    if (UI::LeagueProgressPanel* panel = leagueProgressPanel.get())
+        panel->DropProgressSliderByTime(cups, droppedCups, std::move(onComplete));
+    else if (onComplete)
+        onComplete();
 }
 
 void ChangeMenuButtonsWindowElement::HideWindowElement() {
@@ -89,6 +111,10 @@ std::function<void()> ChangeMenuButtonsWindowElement::StartGameAction() {
 
 bool ChangeMenuButtonsWindowElement::IsAvailableLeagueRewards() const {
     return leagueController && leagueController->AvailableRewardsCount() > 0;
+}
+
+bool ChangeMenuButtonsWindowElement::IsAnyLeagueRewardsAvailable() const {
+    return leagueController && leagueController->UnseenRewardsCount() > 0;
 }
 
 bool ChangeMenuButtonsWindowElement::IsAllSkinsViewed() const {

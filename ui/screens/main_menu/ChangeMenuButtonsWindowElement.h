@@ -22,6 +22,7 @@
 #include "ui/screens/contracts/ILeagueAvailableRewards.h"
 #include "ui/screens/main_menu/AdRewardSkinButtonController.h"
 #include "ui/screens/main_menu/AttentionPopup.h"
+#include "ui/screens/main_menu/LeagueProgressPanel.h"
 #include "ui/screens/main_menu/TapToStartMessagePanelControl.h"
 
 namespace Brawnex::UI {
@@ -42,11 +43,12 @@ public:
 
     void Initialize() override;
     void DeInitialize() override;
-    /// Unlocks the bar and refreshes the badges.
+    /// Unlocks the bar and refreshes the badges and the league panel's rewards.
     void ShowWindowElement() override;
     /// Locks the bar.
     void HideWindowElement() override;
-    void OnCanvasWindowShowBegin() override { ShowWindowElement(); }
+    /// Then the league panel's bars.
+    void OnCanvasWindowShowBegin() override;
     void OnCanvasWindowHideEnd() override { HideWindowElement(); }
 
     /// Every navigation button's interactable flag and the tap-to-start panel.
@@ -55,7 +57,9 @@ public:
     /// The start area's click.
     void OnStartGame();
 
-    ExpendableElementsTarget* LeagueProgressPanel() const { return leagueProgressPanel.get(); }
+    UI::LeagueProgressPanel* LeagueProgressPanel() const { return leagueProgressPanel.get(); }
+    /// The league panel's loss drain (nothing without the panel; `onComplete` still runs).
+    void DropProgressSliderByTime(int cups, int droppedCups, std::function<void()> onComplete);
     TapToStartMessagePanelControl* TapToStartPanel() const { return tapToStartPanel.get(); }
     engine::RectTransform* LeagueButtonRectTransform() const {
         return leagueButtonTutorialPoint.get();
@@ -65,6 +69,8 @@ public:
     std::function<void()> StartGameAction();
     /// League rewards the cups have reached and the player has not taken.
     bool IsAvailableLeagueRewards() const;
+    /// Reached league rewards the player has not seen yet.
+    bool IsAnyLeagueRewardsAvailable() const;
     /// Every skin / weapon has been looked at (true when there is no wardrobe
     /// or stock to ask).
     bool IsAllSkinsViewed() const;
@@ -99,7 +105,7 @@ public:
     /// The tap-to-start area; its click runs OnStartGame.
     engine::Ref<engine::Button> startGameButton;
     /// Where the cups fly after a battle.
-    engine::Ref<ExpendableElementsTarget> leagueProgressPanel;
+    engine::Ref<UI::LeagueProgressPanel> leagueProgressPanel;
     engine::Ref<TapToStartMessagePanelControl> tapToStartPanel;
     engine::Ref<engine::RectTransform> leagueButtonTutorialPoint;
     engine::Ref<AttentionPopup> adShopAttentionPopup;

@@ -155,6 +155,39 @@ void MainMenuCanvasWindow::RefreshCoinsCurrencyVisualImmediately(int value) {
 
 void MainMenuCanvasWindow::RefreshCupsCurrencyVisualImmediately(int cupsValue) {
     if (auto* bar = CurrencyCanvasWindowElement()) bar->UpdateCupsValueVisualImmediately(cupsValue);
+    if (LeagueProgressPanel* panel = LeaguePanel()) {
+        if (cupsValue == 0)
+            panel->UpdateLeagueProgress();
+        else
+            panel->UpdateLeagueProgress(cupsValue);
+    }
+}
+
+LeagueProgressPanel* MainMenuCanvasWindow::LeaguePanel() const {
+    auto* buttons = GetCanvasWindowElement<ChangeMenuButtonsWindowElement>();
+    return buttons ? buttons->LeagueProgressPanel() : nullptr;
+}
+
+void MainMenuCanvasWindow::PlayCupsDrop(int cups) {
+    auto* buttons = GetCanvasWindowElement<ChangeMenuButtonsWindowElement>();
+    const int before = Whole(lastCurrentCups);
+    const int lost = Whole(lastCupsTransaction);
+    engine::Ref<MainMenuCanvasWindow> self(this);
+    auto next = [self] {
+        if (MainMenuCanvasWindow* menu = self.get()) menu->PlayGemsTransaction();
+    };
+    if (!buttons) {
+        next();
+        return;
+    }
+    if (before == 0 && lost <= 0) {
+        if (LeagueProgressPanel* panel = buttons->LeagueProgressPanel()) panel->UpdateLeagueProgress(0);
+        next();
+    } else if (before + lost > 0) {
+        buttons->DropProgressSliderByTime(cups, lost, next);
+    } else {
+        buttons->DropProgressSliderByTime(0, before + lost, next);
+    }
 }
 
 void MainMenuCanvasWindow::SetElementsStatus(bool status) {
@@ -206,13 +239,21 @@ void MainMenuCanvasWindow::RefreshCurrencies() {
         PlayGemsTransaction();
         return;
     }
+    if (t < 0) {
+        RefreshCupsCurrencyVisualImmediately();
+        PlayCupsDrop(Whole(c));
+        lastCurrentCups = c;
+        return;
+    }
     lastCurrentCups = c;
-    if (t < 0 || c >= static_cast<float>(cupsMax)) {
+    if (c >= static_cast<float>(cupsMax)) {
         RefreshCupsCurrencyVisualImmediately();
         PlayGemsTransaction();
         return;
     }
     RefreshCupsCurrencyVisualImmediately(Whole(c));
+    // The panel starts from the balance before the battle; the flight advances it.
+    if (LeagueProgressPanel* panel = LeaguePanel()) panel->UpdateLeagueProgress(Whole(c - t));
     engine::Ref<MainMenuCanvasWindow> self(this);
     engine::Tween::DelayedCall(FLYING_ELEMENTS_START_DELAY, [self] {
         if (MainMenuCanvasWindow* menu = self.get()) menu->PlayCupsTransaction();
@@ -278,7 +319,11 @@ void MainMenuCanvasWindow::OnOpenLastWindow() {
     SetElementsStatus(true);
     // The free-skin offer first; the league window waits for the next show.
     if (TryOpenAdRewardSkinPopup()) return;
-    if (IsLeagueChange()) {
+    const bool leagueChanged = IsLeagueChange();
+    auto* buttons = GetCanvasWindowElement<ChangeMenuButtonsWindowElement>();
+    if (leagueChanged || (buttons && buttons->IsAnyLeagueRewardsAvailable())) {
+        if (auto* league = canvasService ? canvasService->GetWindow<LeagueCanvasWindow>() : nullptr)
+            league->SetIsScrollEffect(true);
         if (std::function<void()> open = OpenLeagueAction()) open();
         return;
     }

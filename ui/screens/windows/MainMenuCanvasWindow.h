@@ -29,6 +29,7 @@
 namespace Brawnex::UI {
 
 class CurrencyCanvasWindowElement;
+class LeagueProgressPanel;
 class ICanvasService;
 
 class MainMenuCanvasWindow : public AnimatedCanvasWindow, public IMainMenuTutorialWindow {
@@ -64,6 +65,8 @@ public:
     void RefreshGemsCurrencyVisualImmediately(int value);
     void RefreshCoinsCurrencyVisualImmediately(int value);
     void RefreshCupsCurrencyVisualImmediately(int cupsValue = 0);
+    /// The league panel's loss drain from the balance before the battle, then the gems step.
+    void PlayCupsDrop(int cups);
     /// Locks (false) or unlocks (true) the whole menu as one; the overlay is
     /// hidden at once either way.
     void SetElementsStatus(bool status);
@@ -116,6 +119,8 @@ public:
     engine::Ref<engine::Transform> mightUpgradeButtonTransform;
 
 private:
+    /// The button bar's league panel; null without one.
+    LeagueProgressPanel* LeaguePanel() const;
     bool TryOpenAnotherWindowOnGameStart();
     void RefreshCurrencies();
     void PlayCupsTransaction();
