@@ -126,10 +126,7 @@ void AiCharacterBaseLogicComponent::HandleBaseLogic() {
     JoinAsyncUpdate();
     if (IAiCharacterBaseLogicState* state = currentState.load()) state->OnStateSyncUpdate();
     // The synchronous half may have switched.
-    if (IAiCharacterBaseLogicState* state = currentState.load()) {
-        rotationDirection = state->RotationDirection();
-        moveDirection = state->MoveDirection();
-    }
+    CopyCurrentStateDirections();
     MoveAnimationProcess();
     ApplyPendingSwitch();
     CharacterBaseLogicComponent::HandleBaseLogic();
@@ -209,6 +206,13 @@ void AiCharacterBaseLogicComponent::StartAsyncUpdate() {
                                   .count(),
                               std::memory_order_relaxed);
     };
+}
+
+void AiCharacterBaseLogicComponent::CopyCurrentStateDirections() {
+    if (IAiCharacterBaseLogicState* state = currentState.load()) {
+        rotationDirection = state->RotationDirection();
+        moveDirection = state->MoveDirection();
+    }
 }
 
 void AiCharacterBaseLogicComponent::ApplyPendingSwitch() {

@@ -140,6 +140,8 @@ protected:
     void CancelAsyncUpdate();
     /// Applies the pending switch, if any.
     void ApplyPendingSwitch();
+    /// Takes the current state's rotation and move directions as the brain's.
+    void CopyCurrentStateDirections();
     void SwitchTo(IAiCharacterBaseLogicState& state);
 
     engine::TickableManager& tickableManager;

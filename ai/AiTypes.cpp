@@ -6,6 +6,8 @@
 #include "ai/npc/NpcCharacterControl.h"
 #include "ai/npc/NpcParametersInstaller.h"
 #include "ai/npc/NpcSpawner.h"
+#include "ai/robot_teacher/RobotTeacherControl.h"
+#include "ai/robot_teacher/RobotTeacherLocationDataHolder.h"
 #include "ai/shark/SharkControl.h"
 #include "ai/shark/SharkLocationDataHolder.h"
 #include "ai/locations/AiCharacterClassroomActivityState.h"
@@ -40,7 +42,8 @@ void RegisterActivity(const std::string& arena) {
 
 }  // namespace
 
-/// The NPC hazards: the entity base, the spawner, the settings and the shark.
+/// The NPC hazards: the entity base, the spawner, the settings, the shark
+/// and the robot teacher.
 void RegisterNpcTypes() {
     using namespace Brawnex::AI;
     engine::RegisterComponent<NpcCharacterControl, engine::MonoBehaviour>(
@@ -57,6 +60,12 @@ void RegisterNpcTypes() {
         "Brawnex.AI.SharkControl");
     engine::RegisterComponent<SharkLocationDataHolder, SubSceneMonoInstaller>(
         "Brawnex.AI.SharkLocationDataHolder");
+    engine::RegisterRecord<RobotTeacherParameters>("Brawnex.AI.RobotTeacherParameters");
+    engine::RegisterRecord<RobotTeacherMovePointsData>("Brawnex.AI.RobotTeacherMovePointsData");
+    engine::RegisterInjectableComponent<RobotTeacherControl, NpcCharacterControl>(
+        "Brawnex.AI.RobotTeacherControl");
+    engine::RegisterComponent<RobotTeacherLocationDataHolder, SubSceneMonoInstaller>(
+        "Brawnex.AI.RobotTeacherLocationDataHolder");
 }
 
 void RegisterAiTypes() {

@@ -12,6 +12,7 @@
 #include "app/MatchAutopilot.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -133,11 +134,19 @@ struct MatchRunState {
     Roster roster;
     engine::EventHandle deathHandle{};
     std::map<std::string, int> deathsByCause;
+    std::map<std::string, int> killsByNpc;
 
     void CountDeath(ICharacterEntity& fighter) {
         const auto* live = dynamic_cast<const CharacterLiveComponent*>(fighter.CharacterLiveComponent());
         const DeathType::Type cause = live ? live->LastDeathType() : DeathType::Type::None;
         ++deathsByCause[engine::EnumName(cause)];
+        const ICharacterEntity* killer = live ? live->KillerCharacter() : nullptr;
+        if (killer && killer->CharacterType() == Characters::CharacterType::Npc && killer->RootObject()) {
+            std::string name = killer->RootObject()->name();
+            if (const size_t clone = name.find("(Clone)"); clone != std::string::npos)
+                name.erase(clone);
+            ++killsByNpc[name];
+        }
     }
 };
 
@@ -322,6 +331,7 @@ MatchResult MatchRun::Result() const {
     if (!ended_) state_->roster.Refresh();
     r.fighters = state_->roster.last;
     r.deathsByCause = state_->deathsByCause;
+    r.killsByNpc = state_->killsByNpc;
     r.gameTime = (ended_ ? endTime_ : engine::Time::time()) - beginTime_;
     if (engine::Engine* engine = engine::Engine::Current())
         r.physicsSteps = engine->physicsSteps() - beginSteps_;
@@ -363,6 +373,12 @@ std::string FormatMatchResult(const MatchResult& result, unsigned seed) {
     for (const auto& [cause, count] : result.deathsByCause)
         causes += (causes.empty() ? "" : ", ") + cause + " " + std::to_string(count);
     out += "match: deaths by cause: " + (causes.empty() ? std::string("none") : causes) + "\n";
+    if (!result.killsByNpc.empty()) {
+        std::string npcs;
+        for (const auto& [npc, count] : result.killsByNpc)
+            npcs += (npcs.empty() ? "" : ", ") + npc + " " + std::to_string(count);
+        out += "match: kills by NPC: " + npcs + "\n";
+    }
     std::snprintf(
         line, sizeof line, "match: end-state hash %016llx (positions to %.3f m, health to %.2f)\n",
         static_cast<unsigned long long>(result.hash), kMatchHashPositionStep, kMatchHashHealthStep);

@@ -79,6 +79,9 @@ struct MatchResult {
     /// Deaths during the battle by what dealt them (the death type's name),
     /// by name; not part of the hash.
     std::map<std::string, int> deathsByCause;
+    /// Deaths credited to an NPC hazard (the robot teacher throws its
+    /// victims out), by the NPC's template name; not part of the hash.
+    std::map<std::string, int> killsByNpc;
 
     /// Index into `fighters` of the last one alive at an ended battle; -1 for none.
     int Winner() const;

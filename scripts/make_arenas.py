@@ -1566,6 +1566,134 @@ def hockey_court(s, trap_ids):
 ARENA_MECHANISMS["HockeyCourt"] = [hockey_court]
 
 
+# ---- Classroom ---------------------------------------------------------------
+#
+# A closed classroom on an upper floor: the robot teacher's post is at the
+# blackboard (west wall) behind its desk, four pupils' desks stand in the
+# room, and the east wall has two windows (their sills 0.2 m high) over the
+# drop outside, where the robot throws the knocked-out fighters it sees and
+# where the computer fighters throw theirs too. Each window is a kill zone of
+# its own: the drop beyond its opening.
+_cls_x, _cls_z = (-8.0, 8.5), (-6.5, 6.5)
+CLASSROOM = {
+    "wall_x": 8.0,                    # the east wall's inner face (its outer face is the floor's edge)
+    "windows": [-3.0, 3.0],           # the windows' middles along z
+    "window_half": 1.3,               # half the opening's width (m)
+    "sill": 0.2, "lintel": 2.4,       # the opening's bottom and top (m)
+    "post": (-6.6, 0.0),              # the robot's post (its spawn point)
+    "board_x": -7.9,                  # the blackboard it faces while cleaning
+    # Where it looks while searching, in turn.
+    "look_points": [(0.0, -5.0), (3.5, -3.0), (5.0, 0.0), (3.5, 3.0), (0.0, 5.0), (-2.0, 0.0)],
+    "body_height": 0.65,              # the robot body's middle above the floor (m)
+    "throw_standoff": 1.6,            # its body's middle from the wall when it throws (m)
+    # Drop points seen from the origin: the robot faces their coordinates as
+    # a direction, so a success point lies far out beyond its window (the
+    # throw goes straight out) and a failed one off to the side (the throw
+    # hits the wall beside the window and falls short).
+    "success_x": 20.0,
+    "failed": (4.0, 8.0),
+}
+PHYSIC_MATERIALS["Physics/ClassroomFloor"] = {"dynamicFriction": 0.65, "staticFriction": 0.75}
+RENDER_MATERIALS.update({
+    "ClassroomFloor": [0.62, 0.5, 0.36, 1],
+    "ClassroomWall": [0.86, 0.84, 0.74, 1],
+    "ClassroomDesk": [0.55, 0.38, 0.22, 1],
+    "Blackboard": [0.12, 0.26, 0.18, 1],
+})
+
+
+def _cls_solids():
+    c = CLASSROOM
+    (x0, x1), (z0, z1) = _cls_x, _cls_z
+    wx, h = c["wall_x"], c["window_half"]
+    floor = [box("Floor", ((x0 + x1) / 2, -FLOOR_THICKNESS / 2, 0), (x1 - x0, FLOOR_THICKNESS, z1 - z0),
+                 "ClassroomFloor", "Physics/ClassroomFloor", LAYER_GROUND)]
+    walls = [wall("WallWest", (x0 - 0.25, 1.5, 0), (0.5, 3, z1 - z0)),
+             wall("WallNorth", ((x0 + x1) / 2, 1.5, z1 + 0.25), (x1 - x0 + 4, 3, 0.5)),
+             wall("WallSouth", ((x0 + x1) / 2, 1.5, z0 - 0.25), (x1 - x0 + 4, 3, 0.5))]
+    # The east wall is thin (the windows go through it) and stands on the
+    # floor, whose edge is its outer face: pieces between and beside the
+    # windows, and under and over each opening.
+    t = x1 - wx
+    edges = [z0] + [e for w in c["windows"] for e in (w - h, w + h)] + [z1]
+    for i in range(0, len(edges), 2):
+        a, b = edges[i], edges[i + 1]
+        walls.append(wall("WallEast%d" % (i // 2 + 1), (wx + t / 2, 1.5, (a + b) / 2),
+                          (t, 3, b - a), thick=False))
+    for i, zc in enumerate(c["windows"], 1):
+        walls.append(wall("WindowSill%d" % i, (wx + t / 2, c["sill"] / 2, zc), (t, c["sill"], 2 * h),
+                          thick=False))
+        top = 3.0 - c["lintel"]
+        walls.append(box("WindowLintel%d" % i, (wx + t / 2, c["lintel"] + top / 2, zc),
+                         (t, top, 2 * h), "ClassroomWall"))
+    for w in walls:
+        w["material"] = "ClassroomWall"
+    props = [box("TeacherDesk", (-5.4, 0.4, 0.0), (0.9, 0.8, 2.2), "ClassroomDesk"),
+             box("Blackboard", (c["board_x"] + 0.05, 1.6, 0.0), (0.1, 1.2, 4.0), "Blackboard")]
+    for i, (x, z) in enumerate([(-1.5, -3.2), (-1.5, 3.2), (2.5, -1.2), (2.5, 4.6)], 1):
+        props.append(box("PupilDesk%d" % i, (x, 0.38, z), (1.1, 0.76, 0.6), "ClassroomDesk"))
+    return floor + walls + props
+
+
+def _cls_window_drop(i, zc):
+    """The drop beyond window `i`: its box covers the outside from the wall's
+    outer face, and the fighters aim through the opening."""
+    c = CLASSROOM
+    h = c["window_half"]
+    zone = edge_drop("KillZone_Window%d" % i, "East", _cls_x, (zc - h, zc + h))
+    return zone
+
+
+ARENAS["Classroom"] = {
+    "solids": _cls_solids(),
+    "pits": [],
+    "kills": [_cls_window_drop(i, z) for i, z in enumerate(CLASSROOM["windows"], 1)] + [catch_all()],
+    "spawns": ring(6, 4.0, center=(1.5, 0.0), start=90),
+    "face": (1.5, 0.0),
+    "weapons": [(-3.5, -5.0), (5.5, 5.0), (0.5, 0.0), (5.5, -5.0)],
+}
+
+
+def classroom_robot_teacher(s, trap_ids):
+    """The robot teacher: its spawner at the post and its data holder with
+    the blackboard point, the look points and the two windows' points."""
+    c = CLASSROOM
+    root = obj(s, "RobotTeacherPoints", (0, 0, 0))
+    board = obj(s, "DeskPoint", (c["board_x"], 0, 0), parent=root)
+    looks = [obj(s, "LookPoint%d" % i, (x, 0, z), parent=root)
+             for i, (x, z) in enumerate(c["look_points"], 1)]
+    windows = []
+    for i, zc in enumerate(c["windows"], 1):
+        side = 1 if zc > 0 else -1
+        holder = comp(s, "Brawnex.World.WindowPointsDataHolder")
+        window = obj(s, "Window%d" % i, (c["wall_x"], 0, zc), [holder], parent=root)
+        # Beside the window, not under it: the points are where they are written.
+        stand = obj(s, "ThrowPoint%d" % i,
+                    (c["wall_x"] - c["throw_standoff"], c["body_height"], zc), parent=root)
+        success = obj(s, "SuccessDropPoint%d" % i, (c["success_x"], 0, zc), parent=root)
+        fx, fz = c["failed"]
+        failed = obj(s, "FailedDropPoint%d" % i, (fx, 0, fz * side), parent=root)
+        holder["fields"] = {"initializePoints": [stand], "successDropPoints": [success],
+                            "failedDropPoints": [failed]}
+        windows.append(holder["id"])
+    spawner = obj(s, "NpcSpawner", (0, 0, 0))
+    px, pz = c["post"]
+    point = obj(s, "RobotTeacherSpawnPoint", (px, 0, pz), parent=spawner)
+    s.objects[-2]["components"].append(
+        comp(s, "Brawnex.AI.NpcSpawner",
+             {"spawnPointDatas": [{"spawnPoint": point, "npcType": "RobotTeacher"}]}))
+    return comp(s, "Brawnex.AI.RobotTeacherLocationDataHolder",
+                {"data": {"deskTransform": board, "movePoints": looks,
+                          "windowDataHolders": windows}})
+
+
+def classroom_activity(s, trap_ids):
+    return activity_installer(s, "Classroom", {"IgnoreZones": []})
+
+
+ARENA_MECHANISMS["Classroom"] = [classroom_robot_teacher, classroom_activity]
+
+
 # ---- Trucks: a fight on two trucks driving down a road --------------------------------
 #
 # The trucks stay in place and the world slides past (TrucksMapMovingSystemController):

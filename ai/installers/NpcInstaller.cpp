@@ -2,6 +2,7 @@
 
 #include "ai/installers/AiCharacterComponentsInstallerSource.h"
 #include "ai/npc/NpcCharacterFactory.h"
+#include "ai/robot_teacher/RobotTeacherComponentsInstaller.h"
 #include "ai/shark/SharkComponentsInstaller.h"
 #include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
@@ -18,6 +19,10 @@ void NpcInstaller::InstallBindings() {
         .To<AI::NpcCharacterFactory>()
         .AsSingle();
     Container().Bind<AI::INpcBindingsSource>().To<AI::SharkComponentsInstaller>().AsSingle();
+    Container()
+        .Bind<AI::INpcBindingsSource>()
+        .To<AI::RobotTeacherComponentsInstaller>()
+        .AsSingle();
 }
 
 }  // namespace Brawnex::Characters

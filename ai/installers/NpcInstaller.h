@@ -2,7 +2,7 @@
 // NpcInstaller: the game scene's installer of the AI layer's factories. It
 // binds the computer fighters' components installer source, through which
 // the fighter factory builds AI fighters with their brains, the NPC factory
-// and the NPC kinds' bindings sources (the shark's).
+// and the NPC kinds' bindings sources (the shark's and the robot teacher's).
 
 #include "engine/di/MonoInstaller.h"
 

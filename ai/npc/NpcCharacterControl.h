@@ -83,10 +83,22 @@ protected:
     std::vector<Core::ModelComponentProperty> ModelComponentProperties() override { return {}; }
     /// Disposes the sub-container; a subclass de-initialises its components first.
     void ReleaseSubContainer();
+    /// Keeps the NPC's components alive as long as it, in initialisation order.
+    void KeepComponents(std::vector<std::shared_ptr<Characters::ICharacterComponent>> components) {
+        ownedComponents_ = std::move(components);
+    }
+    /// Initialises every kept component in order.
+    void InitializeComponents();
+    /// De-initialises every kept component in order, once after InitializeComponents.
+    void DeInitializeComponents();
+    /// Caches the pose of `body`'s transform; nothing without a body.
+    void CachePoseOf(const engine::Rigidbody* body);
 
 private:
     std::vector<Characters::ICharacterComponent*> components_;
     std::shared_ptr<engine::DiContainer> subContainer_;
+    std::vector<std::shared_ptr<Characters::ICharacterComponent>> ownedComponents_;
+    bool componentsInitialized_ = false;
     engine::Rigidbody* characterRigidbody_ = nullptr;
     engine::Vector3 position_;
     engine::Vector3 rotation_;

@@ -8,6 +8,7 @@ namespace Brawnex::AI {
 void NpcParametersInstaller::InstallBindings() {
     Container().Bind<NpcCharactersData>().FromInstance(npcCharactersData).AsSingle();
     Container().Bind<SharkParameters>().FromInstance(sharkParameters).AsSingle();
+    Container().Bind<RobotTeacherParameters>().FromInstance(robotTeacherParameters).AsSingle();
 }
 
 }  // namespace Brawnex::AI

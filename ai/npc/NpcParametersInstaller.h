@@ -1,9 +1,10 @@
 #pragma once
 // NpcParametersInstaller: the NPC settings (settings/NpcParametersInstaller.json)
 // bound as instances in the game scene's container: the kinds' templates and
-// the shark's tuning.
+// the shark's and the robot teacher's tuning.
 
 #include "ai/npc/NpcCharactersData.h"
+#include "ai/robot_teacher/RobotTeacherParameters.h"
 #include "ai/shark/SharkParameters.h"
 #include "engine/di/ScriptableObjectInstaller.h"
 
@@ -13,6 +14,7 @@ class NpcParametersInstaller final : public engine::ScriptableObjectInstaller {
 public:
     NpcCharactersData npcCharactersData;
     SharkParameters sharkParameters;
+    RobotTeacherParameters robotTeacherParameters;
 
     void InstallBindings() override;
 
@@ -21,6 +23,7 @@ public:
         ScriptableObjectInstaller::Fields(v);
         v("npcCharactersData", npcCharactersData);
         v("sharkParameters", sharkParameters);
+        v("robotTeacherParameters", robotTeacherParameters);
     }
 };
 

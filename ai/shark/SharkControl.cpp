@@ -24,7 +24,7 @@ void SharkControl::Construct(IBattleService&,
     SetCharacterAttackComponent(attack.get());
     SetCharacterTossComponent(toss.get());
     SetCharacterRaycastComponent(raycast.get());
-    characterComponents = {baseLogic, animation, pickUp, motion, attack, toss, raycast};
+    KeepComponents({baseLogic, animation, pickUp, motion, attack, toss, raycast});
     if (engine::GameObject* model = physicalData.PhysicsModel())
         model->SetLayer(engine::LayerMask::NameToLayer(Characters::CharacterControl::ACTOR_LAYER));
     CachePose();
@@ -33,9 +33,7 @@ void SharkControl::Construct(IBattleService&,
 
 void SharkControl::Initialize() {
     InitializeJaws();
-    for (const auto& component : characterComponents)
-        if (component) component->Initialize();
-    isInitialized_ = true;
+    InitializeComponents();
 }
 
 void SharkControl::InitializeJaws() {
@@ -44,24 +42,11 @@ void SharkControl::InitializeJaws() {
                                             &pickupData.ConfigurableJointInstaller());
 }
 
-void SharkControl::DeInitialize() {
-    if (!isInitialized_) return;
-    isInitialized_ = false;
-    for (const auto& component : characterComponents)
-        if (component) component->DeInitialize();
-}
+void SharkControl::DeInitialize() { DeInitializeComponents(); }
 
 void SharkControl::Update() { CachePose(); }
 
-void SharkControl::CachePose() {
-    engine::Rigidbody* body = physicalData.CharacterRigidbody();
-    if (!body) return;
-    const engine::Transform* t = body->transform();
-    SetPosition(t->position());
-    SetRotation(t->eulerAngles());
-    SetRightDirection(t->right());
-    SetForwardDirection(t->forward());
-}
+void SharkControl::CachePose() { CachePoseOf(physicalData.CharacterRigidbody()); }
 
 void SharkControl::OnDestroy() {
     DeInitialize();

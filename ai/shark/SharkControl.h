@@ -88,10 +88,6 @@ protected:
 private:
     void InitializeJaws();
     void CachePose();
-
-    /// Keeps the components alive as long as the shark, in slot order.
-    std::vector<std::shared_ptr<Characters::ICharacterComponent>> characterComponents;
-    bool isInitialized_ = false;
 };
 
 }  // namespace Brawnex::AI

@@ -11,6 +11,9 @@
 #include "engine/fx/EffectsSystem.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -124,6 +127,53 @@ void BuildSpriteQuad(const Sprite* sprite, bool flipX, bool flipY, DrawGeometry&
     const Vector3 mn = b.min(), mx = b.max();
     out.AddQuad(vert(mn.x, mn.y, u0, v0), vert(mn.x, mx.y, u0, v1), vert(mx.x, mx.y, u1, v1),
                 vert(mx.x, mn.y, u1, v0));
+}
+
+// The vision cone's shader: a flat sector at "_Center" ("_HeightOffset" m
+// lower, down to the floor), facing "_ForwardVector" (its height dropped),
+// "_Angle" degrees to each side and as long as the object's x scale, tinted
+// from "_Color" toward "_ProgressColor" by "_BlendProgress" (0-1). Built in
+// world space. Each edge ray stops at the first wall or prop it meets 1.5 m
+// above the floor (over the desks, under the walls' tops), so the cone lies
+// on the room's floor and not beyond its walls.
+constexpr std::string_view kVisionConeShader = "Unlit/VisionConeTransparent";
+
+void BuildVisionCone(const Material& material, float radius, DrawGeometry& out) {
+    static const int kCenter = Shader::PropertyToID("_Center");
+    static const int kForward = Shader::PropertyToID("_ForwardVector");
+    static const int kAngle = Shader::PropertyToID("_Angle");
+    static const int kHeightOffset = Shader::PropertyToID("_HeightOffset");
+    constexpr int kSegments = 24;
+    const Vector4 c = material.GetVector(kCenter);
+    const Vector4 f = material.GetVector(kForward);
+    Vector3 forward(f.x, 0.0f, f.z);
+    if (forward.sqrMagnitude() < 1e-10f) forward = Vector3::forward();
+    forward = forward.normalized();
+    const float half = std::clamp(material.GetFloat(kAngle), 0.0f, 180.0f);
+    if (radius <= 0.0f || half <= 0.0f) return;
+    const Vector3 center(c.x, c.y + material.GetFloat(kHeightOffset), c.z);
+    auto vert = [](const Vector3& p, float u) {
+        DrawVertex d;
+        d.position = p;
+        d.normal = Vector3::up();
+        d.uv = {u, 0.0f};
+        return d;
+    };
+    out.vertices.push_back(vert(center, 0.0f));
+    constexpr float kWallProbeHeight = 1.5f;
+    const int walls = LayerMask::GetMask("Default");
+    for (int i = 0; i <= kSegments; ++i) {
+        const float a = -half + 2.0f * half * static_cast<float>(i) / kSegments;
+        const Vector3 dir = Quaternion::AngleAxis(a, Vector3::up()) * forward;
+        float reach = radius;
+        RaycastHit hit;
+        if (Physics::Raycast(center + Vector3::up() * kWallProbeHeight, dir, hit, radius, walls,
+                             QueryTriggerInteraction::Ignore))
+            reach = hit.distance();
+        out.vertices.push_back(vert(center + dir * reach, 1.0f));
+    }
+    for (uint32_t i = 1; i <= static_cast<uint32_t>(kSegments); ++i)
+        out.indices.insert(out.indices.end(), {0u, i + 1, i});
 }
 
 bool IsTransparentShader(std::string_view name) {
@@ -279,7 +329,24 @@ void SceneDrawList::AddRenderer(SceneView& view, Renderer& renderer) {
         (it.transparent ? view.transparent : view.opaque).push_back(std::move(it));
     };
 
-    if (auto* mr = dynamic_cast<MeshRenderer*>(&renderer)) {
+    if (auto* mr = dynamic_cast<MeshRenderer*>(&renderer);
+        mr && material && material->shader() && material->shader()->name() == kVisionConeShader) {
+        static const int kProgressColor = Shader::PropertyToID("_ProgressColor");
+        static const int kBlend = Shader::PropertyToID("_BlendProgress");
+        auto geometry = std::make_shared<DrawGeometry>();
+        BuildVisionCone(*material, t->lossyScale().x, *geometry);
+        item.geometry = std::move(geometry);
+        item.dynamic = true;
+        item.model = Matrix4x4::identity();
+        ApplyMaterial(item, material, blockPtr);
+        item.color = Color::Lerp(item.color, material->GetColor(kProgressColor),
+                                 std::clamp(material->GetFloat(kBlend), 0.0f, 1.0f));
+        item.unlit = true;
+        item.transparent = true;
+        item.castShadows = false;
+        item.receiveShadows = false;
+        push(std::move(item));
+    } else if (auto* mr = dynamic_cast<MeshRenderer*>(&renderer)) {
         const MeshFilter* filter = mr->GetComponent<MeshFilter>();
         if (!filter) return;
         item.geometry = GeometryOf(filter->sharedMesh());

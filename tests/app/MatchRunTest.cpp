@@ -15,6 +15,7 @@
 #include <typeinfo>
 
 #include "ai/AiCharacterBaseLogicComponent.h"
+#include "ai/robot_teacher/RobotTeacherControl.h"
 #include "ai/shark/SharkControl.h"
 #include "app/GameStart.h"
 #include "app/MatchRun.h"
@@ -369,6 +370,41 @@ TEST_F(MatchRunTest, TheIslandsSharksAreNpcsThatHuntButNeverCountAsFighters) {
     EXPECT_GE(result.deathsByCause.count("SharkBite") ? result.deathsByCause.at("SharkBite") : 0,
               1);
     EXPECT_NE(FormatMatchResult(result, 1).find("match: deaths by cause: SharkBite"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace Brawnex::App
+
+namespace Brawnex::App {
+namespace {
+
+// The classroom: its robot teacher is an NPC built under its spawn point,
+// never among the battle's fighters; it throws knocked-out fighters out of
+// the windows, and the match output counts its kills.
+TEST_F(MatchRunTest, TheClassroomsRobotTeacherThrowsFightersOutAndItsKillsAreCounted) {
+    MatchRun& match = NewMatch();
+    MatchOptions options;
+    options.arena = "Classroom";
+    options.seed = 1;
+    std::string error;
+    ASSERT_TRUE(match.Start(options, error)) << error;
+    const auto robots = engine::Object::FindObjectsOfType<AI::RobotTeacherControl>();
+    ASSERT_EQ(robots.size(), 1u);
+    AI::RobotTeacherControl* robot = robots[0];
+    EXPECT_EQ(robot->CharacterType(), CharacterType::Npc);
+    ASSERT_NE(robot->transform()->parent(), nullptr);
+    EXPECT_EQ(robot->transform()->parent()->name(), "RobotTeacherSpawnPoint");
+    EXPECT_NE(robot->CharacterBaseLogicComponent(), nullptr);
+    for (const auto& fighter : Battle().OtherFighters()) EXPECT_NE(fighter.get(), robot);
+    EXPECT_EQ(Battle().OtherFighters().size(), 5u);
+    match.RunToEnd();
+    const MatchResult result = match.Result();
+    ASSERT_TRUE(result.ended);
+    EXPECT_TRUE(robot->CharacterLiveComponent()->IsAlive());
+    EXPECT_GE(result.killsByNpc.count("RobotTeacher") ? result.killsByNpc.at("RobotTeacher") : 0,
+              1);
+    EXPECT_NE(FormatMatchResult(result, 1).find("match: kills by NPC: RobotTeacher"),
               std::string::npos);
 }
 

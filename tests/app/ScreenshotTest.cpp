@@ -516,6 +516,29 @@ TEST_F(ScreenshotTest, TheSpaceStationLaserShowsAcrossTheVent) {
     }
 }
 
+TEST_F(ScreenshotTest, TheClassroomRobotTeachersVisionConeLiesOnTheFloorWhileItSearches) {
+    // Seed 1: the robot teacher cleans for 4 s, then searches with its cone
+    // open; at frame 420 (7 s) the cone is fully open over the brown floor,
+    // lime while it sees nobody and turning red while it watches a
+    // knocked-out fighter (this battle's, by then). Nothing else in the room
+    // has either strong hue over so much of the picture: before the search
+    // it is about 1400 pixels (the fighters' shirts).
+    constexpr int kW = 1280, kH = 720;
+    engine::ImageRgba image;
+    Shoot("--match --arena Classroom --seed 1", 420, image, kW, kH);
+    if (IsSkipped() || HasFatalFailure()) return;
+    int cone = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const engine::Color32 p = image.At(x, y);
+            cone += (engine::test::HasHue(p, 75.0f, 20.0f, 0.5f) ||
+                     engine::test::HasHue(p, 5.0f, 15.0f, 0.5f))
+                        ? 1
+                        : 0;
+        }
+    EXPECT_GT(cone, kW * kH / 20) << "no vision cone on the floor";
+}
+
 /// An arena as shipped (the train held in the station), shot from a camera
 /// over it; each point shows its material.
 class ArenaScreenshotTest : public ScreenshotTest {

@@ -23,6 +23,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ai/RecordingMachine.h"
 #include "tests/support/fighters/FakeFighter.h"
 #include "tests/support/fighters/NullBattleService.h"
 #include "world/contracts/items/IFighterPickableItemController.h"
@@ -38,21 +39,6 @@ using Characters::test::FakePickUp;
 using Characters::test::FakeRaycast;
 using Characters::test::FakeToss;
 using engine::Vector3;
-
-/// Records the switches a state asks for.
-class RecordingMachine : public Characters::IAiStateMachineBehaviour {
-public:
-    void WaitForAsyncUpdate() override {}
-    bool IsInAsyncUpdate() const override { return false; }
-    std::vector<std::type_index> switches;
-
-protected:
-    void SwitchStateByType(std::type_index type) override { switches.push_back(type); }
-    void SwitchStateAsyncByType(std::type_index type) override { switches.push_back(type); }
-    Characters::IAiCharacterBaseLogicState* GetStateInstanceByType(std::type_index) override {
-        return nullptr;
-    }
-};
 
 struct RecordingLive : FakeLive {
     void TriggerDeath(Characters::DeathType::Type type, DeathSounds) override {
