@@ -1291,6 +1291,281 @@ def space_station_activity(s, trap_ids):
 
 ARENA_MECHANISMS["SpaceStation"] = [space_station_fan, space_station_activity]
 
+# ---- HockeyCourt ---------------------------------------------------------------
+#
+# An ice rink closed by boards, a goal in each end board (a recess whose kill
+# zone, a HockeyCourtGoalTrapControl, reaches 0.8 m out of its mouth; a horn
+# and the lamp over the goal go off for every fighter that ends up in it),
+# and over the ice a laser station hung under the scoreboard on the north
+# boards: its beam's end wanders slowly between four points round the centre
+# and kills whoever it touches (HOCKEY_LASER). The scoreboard shows the
+# battle's time; a lever by the north boards flashes both goal lamps when a
+# fighter knocks it over; springs in the four corners bounce when a body lands
+# in them. The computer fighters throw their victims into the goals.
+
+_hoc_x, _hoc_z = (-11, 11), (-7.5, 7.5)
+_hoc_goal = (-2.0, 2.0)         # the goal mouths (z)
+_hoc_goal_depth = 2.0           # how far a goal's recess reaches behind its board (m)
+HOCKEY_LASER = {
+    "mount": (0.0, 2.3, 7.9),   # where the beam leaves the scoreboard
+    "points": [(-5.0, -3.0), (5.0, 3.0), (5.0, -3.0), (-5.0, 3.0)],
+    "speed": 1.2,               # m/s of the beam's end over the ice
+    "column": (0.5, 2.0, 0.5),  # the killing volume round the beam's end (m)
+}
+HOCKEY_SCOREBOARD = {
+    "center": (0.0, 3.6, 8.1),  # the board's middle, over the north boards
+    "size": (3.6, 1.6, 0.3),
+    "digit": (0.5, 0.9),        # a digit's width and height (m)
+    "segment": 0.09,            # a segment's thickness (m)
+    "digits_x": [-1.25, -0.65, 0.65, 1.25],   # minutes tens, units, seconds tens, units
+}
+HOCKEY_LEVER = {"at": (-6.0, 6.6), "height": 1.4, "angle": 70.0}
+HOCKEY_SPRINGS = [(-10.2, -6.7), (10.2, -6.7), (-10.2, 6.7), (10.2, 6.7)]
+
+RENDER_MATERIALS.update({
+    "Ice": [0.86, 0.93, 0.98, 1],
+    "RinkBoard": [0.95, 0.95, 0.97, 1],
+    "RinkLine": [0.8, 0.15, 0.18, 1],
+    "GoalNet": [0.85, 0.2, 0.2, 1],
+    "ScoreboardBody": [0.12, 0.13, 0.16, 1],
+    "ScoreLampOn": [1.0, 0.78, 0.2, 1],
+    "ScoreLampOff": [0.22, 0.2, 0.18, 1],
+    "GoalLampOn": [1.0, 0.25, 0.15, 1],
+    "GoalLampOff": [0.35, 0.12, 0.1, 1],
+    "SpringCoil": [0.55, 0.6, 0.68, 1],
+})
+# Slippery for a body sliding over it; a fighter's feet still grip.
+PHYSIC_MATERIALS["Physics/IceFloor"] = {"dynamicFriction": 0.35, "staticFriction": 0.4}
+
+
+def _hoc_solids():
+    (x0, x1), (z0, z1) = _hoc_x, _hoc_z
+    (g0, g1) = _hoc_goal
+    d = _hoc_goal_depth
+    floor = [box("Ice", (0, -FLOOR_THICKNESS / 2, 0), (x1 - x0 + 1.5 + 2 * d, FLOOR_THICKNESS,
+                                                      z1 - z0 + 1.5),
+                 "Ice", "Physics/IceFloor", LAYER_GROUND)]
+    walls = [wall("BoardNorth", (0, 0.6, z1 + 0.25), (x1 - x0 + 1, 1.2, 0.5)),
+             wall("BoardSouth", (0, 0.6, z0 - 0.25), (x1 - x0 + 1, 1.2, 0.5))]
+    for side, sign in (("West", -1), ("East", 1)):
+        x = sign * (x1 + 0.25)
+        walls.append(wall("Board%sSouth" % side, (x, 0.6, (z0 + g0) / 2), (0.5, 1.2, g0 - z0)))
+        walls.append(wall("Board%sNorth" % side, (x, 0.6, (g1 + z1) / 2), (0.5, 1.2, z1 - g1)))
+        # The goal's net: its back and two sides behind the mouth.
+        back = sign * (x1 + d + 0.25)
+        walls.append(dict(wall("Goal%sBack" % side, (back, 0.75, 0), (0.5, 1.5, g1 - g0 + 1)),
+                          material="GoalNet"))
+        for end, z in (("South", g0 - 0.25), ("North", g1 + 0.25)):
+            walls.append(dict(wall("Goal%s%s" % (side, end), (sign * (x1 + d / 2), 0.75, z),
+                                   (d, 1.5, 0.5)), material="GoalNet"))
+    for w in walls:
+        if w["material"] == "ArenaWall":
+            w["material"] = "RinkBoard"
+    return floor + walls
+
+
+def _hoc_goal_zone(side):
+    (x0, x1), (g0, g1) = _hoc_x, _hoc_goal
+    sign = -1 if side == "West" else 1
+    mouth = sign * (x1 - 0.8)          # the zone starts 0.8 m out of the mouth
+    far = sign * (x1 + _hoc_goal_depth)
+    lo, hi = min(mouth, far), max(mouth, far)
+    zone = kill_zone("KillZone_Goal" + side, ((lo + hi) / 2, 1.5, 0), (hi - lo, 3.0, g1 - g0),
+                     {"trap": "Brawnex.Traps.HockeyCourtGoalTrapControl",
+                      "deathType": "BloodExplosion", "killSound": "Crush"})
+    # Half a metre into the ice: a limb hanging there is in.
+    zone["size"] = (hi - lo, 3.5, g1 - g0)
+    zone["box_center"] = (0.0, -0.25, 0.0)
+    zone["initiation"] = (mouth - sign * EDGE_STANDOFF, 0.0)
+    zone["rims"] = [((mouth, g0), (mouth, g1), (sign, 0), hi - lo)]
+    return zone
+
+
+ARENAS["HockeyCourt"] = {
+    "solids": _hoc_solids(),
+    "pits": [],
+    "kills": [_hoc_goal_zone("West"), _hoc_goal_zone("East"), catch_all()],
+    "spawns": ring(6, 4.5, start=90),
+    "face": (0, 0),
+    "weapons": [(-7.0, 4.5), (7.0, -4.5), (0.0, -5.5), (-2.5, 5.0)],
+}
+
+
+def _mesh(material, shadows=True):
+    fields = {"materials": [material]}
+    if not shadows:
+        fields["shadowCastingMode"] = "Off"
+    return [{"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}},
+            {"type": "Engine.MeshRenderer", "fields": fields}]
+
+
+def hockey_goals(s, trap_ids):
+    """Each goal's lamp over its mouth, and the horn that sounds with it."""
+    x1 = _hoc_x[1]
+    root = obj(s, "Goals", (0, 0, 0))
+    lamps = []
+    for side, sign in (("West", -1), ("East", 1)):
+        lamp_mesh = comp(s, "Engine.MeshRenderer", {"materials": ["GoalLampOff"]})
+        obj(s, "GoalLamp%sBulb" % side, (sign * (x1 + _hoc_goal_depth / 2), 1.75, 0),
+            [{"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}}, lamp_mesh],
+            parent=root, scale=(0.5, 0.35, 0.5))
+        lamp = comp(s, "Brawnex.Traps.GoalSignalController",
+                    {"lightOnMaterial": "GoalLampOn", "lightOffMaterial": "GoalLampOff",
+                     "lampElements": [lamp_mesh["id"]]})
+        obj(s, "GoalLamp" + side, (sign * (x1 + _hoc_goal_depth / 2), 1.75, 0), [lamp],
+            parent=root)
+        lamps.append(lamp["id"])
+        # The goal kill trap flashes its lamp; the horn, a trap of its own
+        # over the same volume that nobody aims at, sounds for every goal.
+        zone = next(o for o in s.objects
+                    if any(c.get("id") == trap_ids["KillZone_Goal" + side]
+                           for c in o.get("components", [])))
+        zone["components"][1]["fields"]["goalSignalController"] = lamp["id"]
+        box_fields_ = dict(zone["components"][0]["fields"])
+        horn = comp(s, "Brawnex.Traps.HockeyGoalFakeKillTrap", {"goalSignal": lamp["id"]})
+        obj(s, "GoalHorn" + side, tuple(zone["transform"]["position"][k] for k in "xyz"),
+            [{"type": "Engine.BoxCollider", "fields": box_fields_}, horn], parent=root,
+            layer=LAYER_TRAP)
+    return lamps
+
+
+def hockey_laser(s, trap_ids):
+    """The laser station under the scoreboard: its beam, the killing column
+    carried on the beam's end (a kinematic body, so it moves with it) and
+    the move points on the ice."""
+    f = HOCKEY_LASER
+    root = obj(s, "LaserStation", (0, 0, 0))
+    points = [obj(s, "LaserPoint%d" % i, (x, 0.05, z), parent=root)
+              for i, (x, z) in enumerate(f["points"], 1)]
+    start = f["points"][-1]
+    end = obj(s, "LaserEnd", (start[0], 0.05, start[1]), parent=root)
+    sparks = comp(s, "Engine.ParticleSystem",
+                  _ss_particles(35, 1.5, {"r": 1.0, "g": 0.35, "b": 0.3, "a": 0.9}, 40))
+    obj(s, "LaserEndSparks", (start[0], 0.05, start[1]), [sparks], parent=root,
+        euler=(-90, 0, 0))
+    sx, sy, sz = f["column"]
+    column = comp(s, "Engine.BoxCollider", {"isTrigger": True, "center": vec((0, sy / 2, 0)),
+                                            "size": vec((sx, sy, sz))})
+    trap = comp(s, "Brawnex.Traps.LaserStationKillTrap",
+                {"deathType": "LaserBeamDeath", "killSound": "FighterCry",
+                 "boxCollider": column["id"]})
+    obj(s, "LaserKillZone", (0, 0, 0),
+        [column, {"type": "Engine.Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+         trap], parent=end, layer=LAYER_TRAP)
+    line = comp(s, "Engine.LineRenderer", {
+        "materials": ["LaserBeam"], "widthMultiplier": 0.08,
+        "positions": [vec(f["mount"]), vec((start[0], 0.05, start[1]))]})
+    beam = comp(s, "Brawnex.Traps.LaserBeamControl",
+                {"laserBeam": line["id"], "laserBeamEnd": sparks["id"], "endPosition": end,
+                 "isActive": True})
+    hum = comp(s, "Engine.AudioSource", {"spatialBlend": 1.0, "playOnAwake": False})
+    station = comp(s, "Brawnex.Traps.LaserStationTrapControl", {
+        "laserStationKillTrap": trap["id"], "activeLaser": beam["id"], "laserMovePoints": points,
+        "audioSource": hum["id"], "laserMoveSpeed": f["speed"], "isTrapActive": True})
+    obj(s, "LaserBeam", f["mount"], [line, beam, hum, station], parent=root)
+    return None
+
+
+# The segments of a digit (a top, b top right, c bottom right, d bottom,
+# e bottom left, f top left, g middle) and the ones each number lights.
+_SEGMENT_RULES = [[0, 1, 2, 3, 4, 5], [1, 2], [0, 1, 3, 4, 6], [0, 1, 2, 3, 6], [1, 2, 5, 6],
+                  [0, 2, 3, 5, 6], [0, 2, 3, 4, 5, 6], [0, 1, 2], [0, 1, 2, 3, 4, 5, 6],
+                  [0, 1, 2, 3, 5, 6]]
+
+
+def _digit(s, name, center, board):
+    w, h = board["digit"]
+    t = board["segment"]
+    cx, cy, cz = center
+    # (centre offset, size) per segment, on the board's face.
+    layout = [((0, h / 2), (w, t)), ((w / 2, h / 4), (t, h / 2)), ((w / 2, -h / 4), (t, h / 2)),
+              ((0, -h / 2), (w, t)), ((-w / 2, -h / 4), (t, h / 2)),
+              ((-w / 2, h / 4), (t, h / 2)), ((0, 0), (w, t))]
+    segments = []
+    for i, ((dx, dy), (sx, sy)) in enumerate(layout):
+        mesh = comp(s, "Engine.MeshRenderer", {"materials": ["ScoreLampOff"],
+                                               "shadowCastingMode": "Off"})
+        obj(s, "%sSegment%d" % (name, i), (cx + dx, cy + dy, cz),
+            [{"type": "Engine.MeshFilter", "fields": {"mesh": "Cube"}}, mesh],
+            scale=(sx, sy, 0.05))
+        segments.append(mesh["id"])
+    digit = comp(s, "Brawnex.World.ScoreboardMatchNumberVisualController", {
+        "lightOnMaterial": "ScoreLampOn", "lightOffMaterial": "ScoreLampOff",
+        "numberElements": segments,
+        "numberRules": {"list": [{"Key": n, "Value": r} for n, r in enumerate(_SEGMENT_RULES)]}})
+    obj(s, name, center, [digit])
+    return digit["id"]
+
+
+def hockey_scoreboard(s, trap_ids):
+    b = HOCKEY_SCOREBOARD
+    cx, cy, cz = b["center"]
+    obj(s, "Scoreboard", b["center"], _mesh("ScoreboardBody"), scale=b["size"])
+    face = cz - b["size"][2] / 2 - 0.03
+    ids = [_digit(s, "ScoreDigit%d" % i, (cx + x, cy, face), b)
+           for i, x in enumerate(b["digits_x"])]
+    for i, y in enumerate((cy + 0.2, cy - 0.2)):
+        obj(s, "ScoreColon%d" % i, (cx, y, face), _mesh("ScoreLampOn", shadows=False),
+            scale=(0.09, 0.09, 0.05))
+    timer = comp(s, "Brawnex.World.ScoreboardMatchTimerController",
+                 {"digitMinutes": [ids[1], ids[0]], "digitSeconds": [ids[3], ids[2]]})
+    obj(s, "ScoreboardTimer", b["center"], [timer])
+    return None
+
+
+def hockey_lever(s, trap_ids, lamps):
+    """A lever on a hinge at the ice (about x), sprung upright; knocked over
+    70 degrees either way it flashes both goal lamps."""
+    lv = HOCKEY_LEVER
+    x, z = lv["at"]
+    h = lv["height"]
+    obj(s, "LeverBase", (x, 0.1, z), _mesh("RinkLine"), scale=(0.6, 0.2, 0.6))
+    joint = {"type": "Engine.ConfigurableJoint", "fields": {
+        "connectedBody": None, "axis": vec((1, 0, 0)), "secondaryAxis": vec((0, 1, 0)),
+        "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked",
+        "angularXMotion": "Limited", "angularYMotion": "Locked", "angularZMotion": "Locked",
+        "lowAngularXLimit": {"limit": -85}, "highAngularXLimit": {"limit": 85},
+        "rotationDriveMode": "XandYZ",
+        "angularXDrive": {"positionSpring": 60, "positionDamper": 8, "maximumForce": 1000.0}}}
+    arm = obj(s, "LeverArm", (x, 0.2, z),
+              [{"type": "Engine.BoxCollider", "fields": {"center": vec((0, h / 2, 0)),
+                                                         "size": vec((0.18, h, 0.18))}},
+               {"type": "Engine.Rigidbody", "fields": {"mass": 4.0, "angularDrag": 0.5}},
+               joint])
+    obj(s, "LeverArmLook", (0, h / 2, 0), _mesh("RinkLine"), parent=arm,
+        scale=(0.18, h, 0.18))
+    calls = [call(lamp, "Brawnex.Traps.GoalSignalController", "EnableLamp") for lamp in lamps]
+    lever = comp(s, "Brawnex.World.LevelArmControl",
+                 {"leverArmTransform": arm, "isPermanentActivation": False,
+                  "leverArmActivateAngle": lv["angle"], "axes": 1, "OnArmSetDown": calls})
+    obj(s, "Lever", (x, 0.1, z), [lever])
+    return None
+
+
+def hockey_springs(s, trap_ids):
+    root = obj(s, "Springs", (0, 0, 0))
+    for i, (x, z) in enumerate(HOCKEY_SPRINGS, 1):
+        coil = obj(s, "SpringCoil%d" % i, (x, 0.5, z), _mesh("SpringCoil"), parent=root,
+                   scale=(0.5, 1.0, 0.5))
+        scaler = comp(s, "Brawnex.World.SprintScalerController",
+                      {"springObject": coil, "scaleStrenght": vec((0.25, 0.45, 0.25)),
+                       "duration": 0.6, "vibrato": 10, "randomness": 90, "fadeOut": True})
+        trigger(s, "SpringPad%d" % i, (x, 1.0, z), (1.6, 2.0, 1.6), scaler, root)
+    return None
+
+
+def hockey_court(s, trap_ids):
+    lamps = hockey_goals(s, trap_ids)
+    hockey_laser(s, trap_ids)
+    hockey_scoreboard(s, trap_ids)
+    hockey_lever(s, trap_ids, lamps)
+    hockey_springs(s, trap_ids)
+    return activity_installer(s, "HockeyCourt", {"IgnoreZones": []})
+
+
+ARENA_MECHANISMS["HockeyCourt"] = [hockey_court]
+
+
 # ---- Classroom ---------------------------------------------------------------
 #
 # A closed classroom on an upper floor: the robot teacher's post is at the

@@ -1,6 +1,11 @@
 #pragma once
 // Rotation value type. Euler angles are in degrees and applied z, then x,
-// then y (q = qy * qx * qz); they read back each in [0, 360). Equality is
+// then y (q = qy * qx * qz); they read back each in [0, 360). The x angle
+// reads back only within [0, 90] or [270, 360): a rotation tipped past 90
+// degrees about x reads as the matching angle below 90 with y and z turned by
+// 180 (Euler(120, 0, 0) reads (60, 180, 180)), so code that watches one local
+// angle against a zone (a lever's rest zone of x below A or above 360 - A)
+// sees x stop at 90 and 270 while z covers the whole circle. Equality is
 // approximate and sign-sensitive: a == b when Dot(a, b) > 0.999999, so q and
 // -q (the same rotation) compare unequal, as game code expects.
 // Transform, physics joints, the camera and AI steering call these.

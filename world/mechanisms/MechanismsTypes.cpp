@@ -5,12 +5,14 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/RegisterComponent.h"
 #include "world/mechanisms/ActivateTutorialAiTriggerControl.h"
+#include "world/mechanisms/ActiveHandController.h"
 #include "world/mechanisms/AutomaticSlidingDoorControl.h"
 #include "world/mechanisms/ChangeRevivePointTriggerControl.h"
 #include "world/mechanisms/DoorPitControl.h"
 #include "world/mechanisms/ElevatorDoors.h"
 #include "world/mechanisms/FloorButton.h"
 #include "world/mechanisms/HarvesterController.h"
+#include "world/mechanisms/LevelArmControl.h"
 #include "world/mechanisms/LiftingPlatformController.h"
 #include "world/mechanisms/LineSawMechanismControl.h"
 #include "world/mechanisms/OneEnemyTriggerControl.h"
@@ -63,6 +65,10 @@ void RegisterMechanismsTypes() {
         .EventMethod<void(bool)>("SetDoorsStatus", &DoorPitControl::SetDoorsStatus)
         .EventMethod<void()>("SetDoorsStatus", &DoorPitControl::SetDoorsStatus)
         .EventMethod("SetFireEffectsActive", &DoorPitControl::SetFireEffectsActive);
+    engine::RegisterInjectableComponent<ActiveHandController, MonoBehaviour>(
+        "Brawnex.World.ActiveHandController")
+        .EventMethod("SetColliderActive", &ActiveHandController::SetColliderActive);
+    engine::RegisterComponent<LevelArmControl, MonoBehaviour>("Brawnex.World.LevelArmControl");
     // The trucks road.
     engine::RegisterInjectableComponent<TruckController, MonoBehaviour>(
         "Brawnex.World.TruckController");

@@ -19,6 +19,7 @@
 #include "world/traps/KillTrap.h"
 #include "world/traps/LaserBeamControl.h"
 #include "world/traps/LaserStationKillTrap.h"
+#include "world/traps/LaserStationTrapControl.h"
 #include "world/traps/MagneticsTrap.h"
 #include "world/traps/MoveDownTrap.h"
 #include "world/traps/MovementTrap.h"
@@ -99,6 +100,9 @@ void RegisterTrapsTypes() {
     engine::RegisterComponent<LaserBeamControl, engine::MonoBehaviour>(
         "Brawnex.Traps.LaserBeamControl")
         .EventMethod("SetActiveLaserBeam", &LaserBeamControl::SetActiveLaserBeam);
+    engine::RegisterInjectableComponent<LaserStationTrapControl, engine::MonoBehaviour>(
+        "Brawnex.Traps.LaserStationTrapControl")
+        .EventMethod("SetLaserWorkStatus", &LaserStationTrapControl::SetLaserWorkStatus);
     engine::RegisterComponent<InteractableObjectElement, engine::MonoBehaviour>(
         "Brawnex.Traps.InteractableObjectElement");
     engine::RegisterComponent<TrapsManager, engine::MonoBehaviour>("Brawnex.Traps.TrapsManager");

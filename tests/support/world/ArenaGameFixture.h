@@ -43,6 +43,7 @@
 #include "world/locations/LocationsServiceInstaller.h"
 #include "world/locations/LocationsTypes.h"
 #include "world/mechanisms/MechanismsTypes.h"
+#include "world/props/PropsTypes.h"
 #include "world/traps/TrapsTypes.h"
 
 namespace Brawnex::Locations::test {
@@ -60,6 +61,7 @@ protected:
         RegisterLocationsTypes();
         Traps::RegisterTrapsTypes();
         World::RegisterMechanismsTypes();
+        World::RegisterPropsTypes();
         Characters::RegisterAiTypes();
         savedRoot_ = engine::DataPath::Root();
         engine::DataPath::SetRoot(engine::test::DataDir());

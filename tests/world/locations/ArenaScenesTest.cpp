@@ -88,8 +88,8 @@ protected:
             for (LocationTypes arena : reward->RewardLocations()) arenas.push_back(arena);
         }
         // The later leagues' arenas that are built already.
-        for (LocationTypes arena :
-             {LocationTypes::SpaceStation, LocationTypes::Trucks, LocationTypes::Metropolitan})
+        for (LocationTypes arena : {LocationTypes::SpaceStation, LocationTypes::Trucks,
+                                    LocationTypes::Metropolitan, LocationTypes::HockeyCourt})
             if (std::find(arenas.begin(), arenas.end(), arena) == arenas.end())
                 arenas.push_back(arena);
         return arenas;
