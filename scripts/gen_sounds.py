@@ -123,6 +123,7 @@ def main():
     write("ui/TimerComplete", tone(1500, 0.4, wave_shape="square", decay=0.15, volume=0.5))
     write("ui/Coins", then(tone(1300, 0.08, decay=0.03), tone(1700, 0.12, decay=0.05)))
     write("ui/Tickets", tone(1100, 0.2, sweep_to=1400, decay=0.08))
+    write("ui/InappBuy", then(tone(900, 0.06, decay=0.03), tone(1400, 0.1, sweep_to=1800, decay=0.05)))
 
     # Music: short loops (the battle end's tutorial piece plays once).
     beat = 0.25

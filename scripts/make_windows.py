@@ -536,29 +536,222 @@ def weapon_stock():
     return p
 
 
+# ---- the store ------------------------------------------------------------------------
+# One scrolling window: the roulettes (free, common, rare) above the coin
+# packs, each with its popup over the store's own overlay.
+
+STORE_COIN_PACKS = (("HandfulOfCoins", "Currency/CoinPackSmall"),
+                    ("MediumPackOfCoins", "Currency/CoinPackMedium"),
+                    ("ALotOfCoins", "Currency/CoinPackLarge"), ("CoinOverload", "Rewards/Coins"))
+STORE_PAID_ROULETTES = (("Common", "Roulette/CommonTitle", "Roulette"),
+                        ("Rare", "Roulette/RareTitle", "Rare roulette"))
+ROULETTE_TIMER_KEY = "roulettes_timer"
+COIN_TEXT = rgba(196, 120, 16)  # an amount of coins on a light card
+
+
+def store_prices():
+    """(coin packs by key, roulettes by type name) from the store's price table."""
+    data = read_json("settings", "StoreButtonsDataInstaller.json")
+    packs = {STORE_COIN_PACKS[e["Key"] - 1][0]: e["Value"] for e in data["coinsButtons"]["list"]}
+    names = {1: "Free", 2: "Common", 3: "Rare"}
+    roulettes = {names[e["Key"]]: e["Value"]["GemsCost"] for e in data["roulettes"]["list"]}
+    return packs, roulettes
+
+
+def info_button(p, parent, rect):
+    """A small round button with an "i" on it."""
+    o = image(p, parent, "InfoButton", "UI/ButtonRound", rect, raycast=True, preserve=True)
+    o.parts["button"] = o.add("Engine.UI.Button", {"targetGraphic": ref(o.image)})
+    text(p, o, "Label", "i", stretch(0, 12, 0, 0), 48)
+    return o
+
+
+def gem_price_button(p, parent, name, price, rect, colour="Green"):
+    """A button showing a price in gems. Handles: .button, .label (the price)."""
+    return button(p, parent, name, str(price), rect, colour, "Currency/Gem", size=48)
+
+
+def free_roulette_panels(p, parent, area):
+    """The free roulette's counts, next-spin panels, no-spins message and
+    timer, laid out in `area` (a rectangle of parent). Returns the fields of
+    both the store button and the popup, and the two panels."""
+    box = p.obj("Spins", parent, area)
+    free = p.obj("FreePanel", box, band(0.5, 1))
+    icon(p, free, "Icon", "Currency/Star", at(0, 0.5, 0, 0, 70, 70, px=0))
+    text(p, free, "Caption", "Free spins", stretch(80, 0, 110, 0), 36, INK, "MiddleLeft",
+         auto=True, term="Store/FreeSpins", wrap=False)
+    free_count = text(p, free, "Count", "1/1", at(1, 0.5, 0, 0, 100, 60, px=1), 40, INK,
+                      "MiddleRight", auto=True, wrap=False)
+    ad = p.obj("AdPanel", box, band(0.5, 1), active=False)
+    icon(p, ad, "Icon", "UI/Ad", at(0, 0.5, 0, 0, 70, 70, px=0))
+    text(p, ad, "Caption", "Ad spins", stretch(80, 0, 110, 0), 36, INK, "MiddleLeft",
+         auto=True, term="Store/AdSpins", wrap=False)
+    ad_count = text(p, ad, "Count", "4/4", at(1, 0.5, 0, 0, 100, 60, px=1), 40, INK,
+                    "MiddleRight", auto=True, wrap=False)
+    end = text(p, box, "EndTryMessage", "No spins left", band(0.5, 1), 36, rgba(200, 64, 56),
+               auto=True, term="Store/NoSpins")
+    end.active = False
+    timer = p.obj("TimerPanel", box, band(0, 0.5), active=False)
+    text(p, timer, "Caption", "New spins in", stretch(0, 0, 170, 0), 32, rgba(90, 98, 120),
+         "MiddleLeft", auto=True, term="Store/NextSpins")
+    timer_text = text(p, timer, "Timer", "00:00:00", at(1, 0.5, 0, 0, 170, 56, px=1), 36, INK,
+                      "MiddleRight", auto=True, wrap=False)
+    fields = {"realtimeTimerKey": ROULETTE_TIMER_KEY, "timerPanel": ref(timer),
+              "timerText": ref(timer_text.text), "freeRoulettePanel": ref(free),
+              "countFreeRouletteText": ref(free_count.text), "adRoulettePanel": ref(ad),
+              "countAdRouletteText": ref(ad_count.text), "endTryPanelMessage": ref(end)}
+    return fields, free, ad
+
+
+def store_roulettes(p, content, prices):
+    """The roulettes' section: the free roulette's wide card, then the common
+    and rare cards. Returns nothing; the cards wire themselves."""
+    text(p, content, "RoulettesTitle", "Roulettes", at(0.5, 1, 0, 0, 1000, 70, py=1), 50,
+         term="Store/Roulettes")
+    card = panel(p, content, "FreeRoulette", at(0.5, 1, 0, -80, 1000, 340, py=1))
+    card.parts["button"] = card.add("Engine.UI.Button", {"targetGraphic": ref(card.image)})
+    icon(p, card, "Wheel", "Rewards/RouletteFree", at(0, 0.5, 30, 0, 270, 270, px=0))
+    text(p, card, "Title", "Free roulette", at(0, 1, 330, -24, 440, 70, px=0, py=1), 48, INK,
+         "MiddleLeft", auto=True, term="Roulette/FreeTitle")
+    fields, _, _ = free_roulette_panels(p, card, at(0, 0, 320, 30, 420, 200, px=0, py=0))
+    spin = button(p, card, "SpinButton", "Spin", at(1, 0, -30, 40, 200, 120, px=1, py=0), "Green",
+                  term="Store/Spin")
+    info = info_button(p, card, at(1, 1, -30, -30, 90, 90, px=1, py=1))
+    fields.update({"openPopupButton": ref(card.button), "infoPopupButton": ref(info.button),
+                   "secondOpenPopupButton": ref(spin.button)})
+    card.add("Brawnex.UI.StoreFreeRouletteButtonControl", fields)
+    for i, (kind, term, title) in enumerate(STORE_PAID_ROULETTES):
+        card = panel(p, content, kind + "Roulette",
+                     at(0.5, 1, -255 + 510 * i, -440, 490, 380, py=1))
+        icon(p, card, "Wheel", "Rewards/Roulette" + kind, at(0.5, 1, 0, -16, 160, 160, py=1))
+        text(p, card, "Title", title, at(0.5, 1, 0, -180, 400, 56, py=1), 42, INK, auto=True,
+             term=term)
+        buy = gem_price_button(p, card, "OpenButton", prices[kind],
+                               at(0.5, 0, 0, 24, 300, 110, py=0))
+        info = info_button(p, card, at(1, 1, -20, -20, 80, 80, px=1, py=1))
+        card.add("Brawnex.UI.StoreCurrencyRouletteButtonControl", {
+            "openPopupButton": ref(buy.button), "infoPopupButton": ref(info.button),
+            "storeRouletteType": kind, "costText": ref(buy.label.text),
+            "costTextTemplate": "{0}"})
+
+
+def store_coin_packs(p, content, packs):
+    """The coins section: one card per pack, its coins and its gem price.
+    Returns the packs' buttons."""
+    text(p, content, "CoinsTitle", "Coins", at(0.5, 1, 0, -850, 1000, 70, py=1), 50,
+         term="Store/Coins")
+    buttons = []
+    for i, (key, sprite) in enumerate(STORE_COIN_PACKS):
+        data = packs[key]
+        card = panel(p, content, key, at(0.5, 1, (i - 1.5) * 250, -930, 235, 330, py=1))
+        icon(p, card, "Picture", sprite, at(0.5, 1, 0, -14, 170, 150, py=1))
+        coins = text(p, card, "Coins", str(data["CoinsGetting"]), at(0.5, 1, 0, -170, 220, 50, py=1),
+                     40, COIN_TEXT, auto=True, wrap=False)
+        buy = gem_price_button(p, card, "BuyButton", data["GemsCost"],
+                               at(0.5, 0, 0, 16, 210, 100, py=0))
+        buttons.append(card.add("Brawnex.UI.StoreButtonCoins", {
+            "buyProductButton": ref(buy.button), "priceText": ref(buy.label.text),
+            "applyCurrencyType": "Gems", "costCurrencyKey": "{0}",
+            "rewardCountText": ref(coins.text), "storeCoinsButtonKey": key}))
+    return buttons
+
+
+def store_popup(p, parent, name, type_name, title, term, height):
+    """A store popup over the store's overlay. Handles: .frame, .content,
+    .close, .fields (of its component, to complete before adding it)."""
+    o = popup(p, parent, name, title, 860, height, own_blackout=False, term=term)
+    o.parts["group"] = o.frame.add("Engine.CanvasGroup")
+    fields = {"closePopupButton": ref(o.close.button), "delayOpenDuration": 0.1,
+              "popupTransform": ref(o.frame), "canvasGroup": ref(o.group)}
+    fields.update(POPUP_STEPS)
+    o.parts["fields"] = fields
+    o.parts["type"] = "Brawnex.UI." + type_name
+    return o
+
+
+def store_free_popup(p, parent):
+    o = store_popup(p, parent, "FreeRoulettePopup", "StoreFreeRouletteInfoPopupController",
+                    "Free roulette", "Roulette/FreeTitle", 1000)
+    icon(p, o.content, "Wheel", "Rewards/RouletteFree", band(0.58, 0.98, 250, 250))
+    fields, free, ad = free_roulette_panels(p, o.content, band(0.36, 0.56, 110, 110))
+    free_spin = button(p, free, "FreeSpinButton", "Spin free", at(0.5, 0, 0, -360, 460, 140, py=0),
+                       "Green", term="Store/SpinFree")
+    ad_spin = button(p, ad, "AdSpinButton", "Spin for an ad", at(0.5, 0, 0, -360, 460, 140, py=0),
+                     "Purple", "UI/Ad")
+    ad_spin.label.add("Brawnex.UI.SpinTextIconVisual", {
+        "text": ref(ad_spin.label.text), "adIconTemplate": "Spin for an ad",
+        "ticketIconTemplate": "Spin for a ticket"})
+    fields.update({"freeRouletteButton": ref(free_spin.button),
+                   "adRouletteButton": ref(ad_spin.button)})
+    o.fields.update(fields)
+    return o.add(o.type, o.fields)
+
+
+def store_paid_popup(p, parent, kind, term, title, cost):
+    o = store_popup(p, parent, kind + "RoulettePopup", "StoreCurrencyRouletteInfoPopupController",
+                    title, term, 860)
+    icon(p, o.content, "Wheel", "Rewards/Roulette" + kind, band(0.5, 0.98, 230, 230))
+    text(p, o.content, "Body", "Skins, coins, gems and tickets to win", band(0.3, 0.48), 40, INK,
+         auto=True, term="Store/RouletteBody")
+    buy = gem_price_button(p, o.content, "BuyButton", cost, at(0.5, 0, 0, 20, 360, 140, py=0))
+    o.fields.update({"buyRoulette": ref(buy.button), "costCurrencyType": "Gems",
+                     "rouletteType": kind, "costText": ref(buy.label.text), "costTextKey": "{0}"})
+    return o.add(o.type, o.fields)
+
+
+def store_not_enough_popup(p, parent):
+    o = store_popup(p, parent, "NotEnoughGemsPopup", "StoreNotEnoughGemsPopupController",
+                    "Not enough gems", "Popups/NotEnoughGems_Title", 640)
+    text(p, o.content, "Body", "Win gems in battles and leagues", band(0.62, 0.95), 44, INK,
+         auto=True, term="Store/NotEnoughGems_Body")
+    icon(p, o.content, "GemPack", "Currency/GemPackSmall", band(0.3, 0.62, 250, 250))
+    accept = button(p, o.content, "AcceptButton", "OK", at(0.5, 0, 0, 20, 460, 150, py=0), "Blue",
+                    term="Store/NotEnoughGems_Accept")
+    o.fields["goToShopButton"] = ref(accept.button)
+    return o.add(o.type, o.fields)
+
+
 def store():
     p, root, comp = window("StoreCanvasWindow")
     bar = currency_bar(p, root, ("Coins", "Gems", "Tickets"))
-    comp.fields["canvasWindowElements"].append(ref(bar.part))
     header(p, root, "Store")
-    packs = [("CoinPackSmall", "Currency/CoinPackSmall", "1 000"),
-             ("CoinPackMedium", "Currency/CoinPackMedium", "5 000"),
-             ("CoinPackLarge", "Currency/CoinPackLarge", "12 000"),
-             ("RouletteFree", "Rewards/RouletteFree", "Free"),
-             ("RouletteCommon", "Rewards/RouletteCommon", "Spin"),
-             ("RouletteRare", "Rewards/RouletteRare", "Spin")]
-    grid = p.obj("StoreButtons", root, stretch(40, 300, 40, 330))
-    grid.add("Engine.UI.GridLayoutGroup", {"cellSize": vec(310, 400), "spacing": vec(30, 40),
-                                           "constraint": "FixedColumnCount", "constraintCount": 3,
-                                           "childAlignment": "UpperCenter"})
-    for name, sprite, label in packs:
-        card = panel(p, grid, name, stretch(), "UI/Panel")
-        icon(p, card, "Picture", sprite, stretch(30, 150, 30, 30))
-        button(p, card, "BuyButton", label, at(0.5, 0, 0, 20, 250, 110, py=0), "Green")
-    bar = bottom_bar(p, root)
-    icon_button(p, bar, "ReturnButton", "UI/ArrowLeft", at(1, 0.5, -40, 0, 150, 150, px=1),
-                "UI/ButtonRoundGreen")
-    popup(p, root, "NotEnoughGemsPopup", "Not enough gems", 860, 700)
+    packs, roulettes = store_prices()
+    # The sections nearly fit the screen, so the list is not masked (a
+    # RectMask2D here loses the taps on its buttons).
+    area = p.obj("Sections", root, stretch(30, 290, 30, 330))
+    view = p.obj("Viewport", area, stretch())
+    content = p.obj("Content", view, {"anchorMin": vec(0, 1), "anchorMax": vec(1, 1),
+                                      "pivot": vec(0.5, 1), "anchoredPosition": vec(0, 0),
+                                      "sizeDelta": vec(0, 1310)})
+    scroll_rect = area.add("Engine.UI.ScrollRect", {"content": ref(content), "viewport": ref(view),
+                                                    "horizontal": False, "vertical": True})
+    # 1 is the top (the roulettes), 0 the bottom (the coins).
+    positions = [("None", 1), ("SpecialOffer", 1), ("Roulette", 1), ("Gems", 0), ("Tickets", 0),
+                 ("Coins", 0)]
+    scroll = area.add("Brawnex.StoreScrollController", {
+        "scrollRect": ref(scroll_rect),
+        "scrollPositions": {"list": [{"Key": k, "Value": v} for k, v in positions]}})
+    store_roulettes(p, content, roulettes)
+    coin_buttons = store_coin_packs(p, content, packs)
+    store_part = area.add("Brawnex.UI.StoreCanvasWindowElement",
+                          {"iapButtons": [ref(b) for b in coin_buttons]})
+    nav = bottom_bar(p, root)
+    back = icon_button(p, nav, "ReturnButton", "UI/ArrowLeft", at(1, 0.5, -40, 0, 150, 150, px=1),
+                       "UI/ButtonRoundGreen")
+    buttons_part = nav.add("Brawnex.UI.StoreButtonsWindowElement",
+                           {"backButton": ref(back.button), "buttonsActivationDuration": 1.0})
+    blackout = blackout_part(p, root)
+    popups = p.obj("Popups", root, stretch())
+    free = store_free_popup(p, popups)
+    paid = [store_paid_popup(p, popups, kind, term, title, roulettes[kind])
+            for kind, term, title in STORE_PAID_ROULETTES]
+    not_enough = store_not_enough_popup(p, popups)
+    popups_part = popups.add("Brawnex.UI.StorePopupsInfoWindowsElement", {
+        "freeRoulettePopup": ref(free), "commonRoulettePopup": ref(paid[0]),
+        "rareRoulettePopup": ref(paid[1]), "storeNotEnoughPopup": ref(not_enough)})
+    comp.fields["canvasWindowElements"] = [ref(bar.part), ref(store_part), ref(buttons_part),
+                                           ref(popups_part), ref(blackout.part)]
+    comp.fields["storeScrollController"] = ref(scroll)
     return p
 
 
@@ -817,6 +1010,31 @@ def free_skin_popup(p, popups):
     return offer.popup
 
 
+def menu_roulette_button(p, root):
+    """The main menu's roulette button: the wheel over a rotating and a
+    pulsing glow (tinted per the spin that waits), with the ready message or
+    the countdown under it. Returns its controller."""
+    o = p.obj("RouletteButton", root, at(1, 1, -100, -420, 170, 170))
+    anim = o.add("Engine.Animator", {"controller": "UI/RouletteButton"})
+    rotation = image(p, o, "RotationGlow", "UI/Shine", stretch(-50, -50, -50, -50), preserve=True)
+    scale = image(p, o, "ScaleGlow", "Rewards/Light", stretch(-24, -24, -24, -24), preserve=True)
+    wheel = image(p, o, "Wheel", "Rewards/Roulette", stretch(), raycast=True, preserve=True)
+    wheel.parts["button"] = wheel.add("Engine.UI.Button", {"targetGraphic": ref(wheel.image)})
+    message = text(p, o, "Message", "Free spin!", at(0.5, 0, 0, -4, 260, 54, py=1), 34, GOLD,
+                   auto=True)
+    timer = text(p, o, "Timer", "00:00:00", at(0.5, 0, 0, -4, 260, 54, py=1), 34, wrap=False)
+    timer.active = False
+    return o.add("Brawnex.UI.MainMenuRouletteButtonController", {
+        "rouletteButton": ref(wheel.button), "realtimeTimerKey": ROULETTE_TIMER_KEY,
+        "messageText": ref(message.text), "timerText": ref(timer.text),
+        "readyFreeText": "MainMenu/RouletteFree", "readyAdText": "MainMenu/RouletteAd",
+        "rouletteEffectRotation": ref(rotation.image), "freeColor": rgba(255, 232, 120, 0.9),
+        "adColor": rgba(200, 140, 255, 0.9), "rouletteEffectScale": ref(scale.image),
+        "freeScaleColor": rgba(255, 214, 74, 0.8), "adScaleColor": rgba(170, 110, 255, 0.8),
+        "rouletteButtonAnimator": ref(anim), "idleAnimationKey": "Idle",
+        "readyAnimationKey": "Ready"})
+
+
 def main_menu():
     p, root, comp = window("MainMenuCanvasWindow")
     bar = currency_bar(p, root, ("Coins", "Gems", "Tickets"))
@@ -824,8 +1042,7 @@ def main_menu():
                          back=None)
     cups = league_progress_panel(p, root).panel
     gear = icon_button(p, root, "OptionsButton", "UI/Gear", at(1, 1, -90, -240, 130, 130))
-    icon_button(p, root, "RouletteButton", "Rewards/Roulette", at(1, 1, -90, -400, 150, 150),
-                back=None)
+    roulette = menu_roulette_button(p, root)
     upgrades = upgrade_buttons(p, root)
     might = upgrades.might
     free_skin_slot = free_skin_button(p, root)
@@ -851,6 +1068,7 @@ def main_menu():
         pulse = badge.add("Brawnex.UI.AttentionPopup", {"visualContent": ref(visual)})
         nav_fields[field] = ref(b.button)
         nav_fields[badge_field] = ref(pulse)
+    nav_fields["rouletteButton"] = ref(roulette)
     nav_fields.update({"leagueButton": ref(league.button), "startGameButton": ref(start.button),
                        "leagueProgressPanel": ref(cups), "tapToStartPanel": ref(tap),
                        "leagueButtonTutorialPoint": ref(league)})

@@ -50,6 +50,7 @@
 #include "ui/screens/roulette/RouletteScreenTypes.h"
 #include "ui/screens/league/LeagueScreenTypes.h"
 #include "ui/screens/roulette/SpinMessageDescriptionController.h"
+#include "ui/screens/store/StoreScreenTypes.h"
 #include "ui/screens/upgrades/UpgradesTypes.h"
 #include "ui/screens/windows/DefeatCanvasWindow.h"
 #include "ui/screens/windows/FighterPreviewCanvasWindow.h"
@@ -215,6 +216,7 @@ void RegisterUiTypes() {
     engine::RegisterInjectableComponent<SpinMessageDescriptionController, engine::MonoBehaviour>(
         "Brawnex.UI.SpinMessageDescriptionController");
     RegisterRouletteScreenTypes();
+    RegisterStoreScreenTypes();
     RegisterLeagueScreenTypes();
     RegisterBattleScreenTypes();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The resource-event analytics controller as the battle results and the
-// roulette use it. The
+// The resource-event analytics controller as the battle results, the
+// roulette and the store use it. The
 // analytics layer implements it and answers
 // GetAnalyticsController<GameAnalyticsResourceAnalyticsController>() with its
 // implementation.
@@ -25,6 +25,14 @@ public:
                                                int amount) = 0;
     /// A resource event of flow Source for a currency prize of a roulette paid in gems.
     virtual void SendEventRouletteByGemsPurchase(Currency::CurrencyType type, int amount) = 0;
+    /// A resource event of flow Source for a store pack's currency and amount.
+    virtual void SendEventStorePackPurchase(Currency::CurrencyType type, int amount) = 0;
+    /// A resource event of flow Sink for what a coins pack cost.
+    virtual void SendEventStorePackLost(Currency::CurrencyType type, int amount) = 0;
+    /// A resource event of flow Sink for the ticket that paid a free-roulette spin.
+    virtual void SendEventFreeRouletteLost(Currency::CurrencyType type, int amount) = 0;
+    /// A resource event of flow Sink for what a common or rare roulette cost.
+    virtual void SendEventRouletteByGemsLost(Currency::CurrencyType type, int amount) = 0;
     /// A resource event of flow Source for a coins, gems or tickets league reward.
     virtual void SendEventLeagueRewardPurchase(Currency::CurrencyType /*type*/, int /*amount*/) {}
 };

@@ -21,6 +21,7 @@ enum class SoundType : uint8_t {
     TimerStepSound = 8,
     TimerCompleteSound = 9,
     CoinsSound = 17,
+    InappBuy = 18,
     TicketsSound = 19,
 };
 

@@ -40,6 +40,10 @@ public:
         }
         void SendEventFreeRoulettePurchase(bool, CurrencyType, int) override {}
         void SendEventRouletteByGemsPurchase(CurrencyType, int) override {}
+        void SendEventStorePackPurchase(CurrencyType, int) override {}
+        void SendEventStorePackLost(CurrencyType, int) override {}
+        void SendEventFreeRouletteLost(CurrencyType, int) override {}
+        void SendEventRouletteByGemsLost(CurrencyType, int) override {}
         std::vector<std::pair<bool, int>> events;
     } resource;
 

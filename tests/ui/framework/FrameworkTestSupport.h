@@ -19,6 +19,7 @@
 #include "engine/di/SceneInjectors.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "services/economy/EconomyTypes.h"
 #include "services/scene/SceneUtilityTypes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestData.h"
@@ -120,6 +121,8 @@ protected:
         RegisterUiTypes();
         // The windows' ticket-or-ad buttons carry the ads layer's look.
         Services::Ads::RegisterAdsTypes();
+        // The store's list scrolls with the economy's scroll controller.
+        Services::RegisterEconomyTypes();
         RegisterFrameworkTestTypes();
         Journal().clear();
     }

@@ -15,6 +15,7 @@
 #include "ui/screens/windows/WaitingForPlayersCanvasWindow.h"
 #include "ui/screens/main_menu/ChangeMenuButtonsWindowElement.h"
 #include "ui/screens/main_menu/CurrencyCanvasWindowElement.h"
+#include "ui/screens/store/StorePopupsInfoWindowsElement.h"
 #include "ui/screens/windows/FighterPreviewCanvasWindow.h"
 #include "ui/screens/windows/LeagueCanvasWindow.h"
 #include "ui/screens/windows/StoreCanvasWindow.h"
@@ -141,7 +142,8 @@ TEST_F(MainMenuWindowTest, TheDeepLinkActsOnceOnTheFirstShow) {
         auto* store = canvas->GetWindow<StoreCanvasWindow>();
         EXPECT_EQ(Shown(league), c.opens && std::string(c.opens) == "League");
         EXPECT_EQ(Shown(store), c.opens && std::string(c.opens) == "Store");
-        EXPECT_EQ(store->OpenRoulettePopupOnEnable(), c.roulette);
+        // The store's show consumed the request and opens that roulette's popup.
+        EXPECT_EQ(store->OpenRoulettePopupOnEnable(), Roulette::RouletteType::None);
         if (c.opens) {
             EXPECT_FALSE(Shown(canvas->GetWindow<FighterPreviewCanvasWindow>()));
         }
@@ -150,6 +152,12 @@ TEST_F(MainMenuWindowTest, TheDeepLinkActsOnceOnTheFirstShow) {
         if (c.error) {
             EXPECT_TRUE(log().Contains(engine::LogLevel::Error, c.error));
         }
+        RunFrames(10);
+        StorePopupsInfoWindowsElement* popups = store->Popups();
+        EXPECT_EQ(popups->freeRoulettePopup->gameObject()->activeSelf(),
+                  c.roulette == Roulette::RouletteType::Free);
+        EXPECT_EQ(popups->rareRoulettePopup->gameObject()->activeSelf(),
+                  c.roulette == Roulette::RouletteType::Rare);
         // Once per run: the next show is a plain one.
         canvas->ShowWindow<MainMenuCanvasWindow>(true);
         RunFrames(2);

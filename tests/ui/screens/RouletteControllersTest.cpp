@@ -72,6 +72,10 @@ public:
             events.push_back("gems " + std::string(engine::EnumName(type)) + " " +
                              std::to_string(amount));
         }
+        void SendEventStorePackPurchase(CurrencyType, int) override {}
+        void SendEventStorePackLost(CurrencyType, int) override {}
+        void SendEventFreeRouletteLost(CurrencyType, int) override {}
+        void SendEventRouletteByGemsLost(CurrencyType, int) override {}
         std::vector<std::string> events;
     } resource;
 

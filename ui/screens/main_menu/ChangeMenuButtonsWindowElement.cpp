@@ -76,6 +76,8 @@ void ChangeMenuButtonsWindowElement::SetElementsStatus(bool isActive) {
     if (TapToStartMessagePanelControl* panel = tapToStartPanel.get()) panel->SetStatus(isActive);
     if (AdRewardSkinButtonController* freeSkin = adRewardSkinButton.get())
         freeSkin->SetButtonInteractable(isActive);
+    if (MainMenuRouletteButtonController* roulette = rouletteButton.get())
+        roulette->SetButtonInteractable(isActive);
 }
 
 void ChangeMenuButtonsWindowElement::UpdateAttentionPopupsStatus() {

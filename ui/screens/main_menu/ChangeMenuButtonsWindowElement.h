@@ -1,7 +1,8 @@
 #pragma once
 // The main menu's button bar: the store, wardrobe, weapon-stock and league
-// buttons wired to the navigation controller, the tap-to-start panel and the
-// attention badges on the buttons. It is the one switch that locks or unlocks
+// buttons wired to the navigation controller, the roulette button (which
+// wires itself), the tap-to-start panel and the attention badges on the
+// buttons. It is the one switch that locks or unlocks
 // them all; unlocked when its window starts to show, locked once it has
 // hidden.
 
@@ -23,6 +24,7 @@
 #include "ui/screens/main_menu/AdRewardSkinButtonController.h"
 #include "ui/screens/main_menu/AttentionPopup.h"
 #include "ui/screens/main_menu/LeagueProgressPanel.h"
+#include "ui/screens/main_menu/MainMenuRouletteButtonController.h"
 #include "ui/screens/main_menu/TapToStartMessagePanelControl.h"
 
 namespace Brawnex::UI {
@@ -94,6 +96,7 @@ public:
         v("weaponsAttentionPopup", weaponsAttentionPopup);
         v("leagueAttentionPopup", leagueAttentionPopup);
         v("adRewardSkinButton", adRewardSkinButton);
+        v("rouletteButton", rouletteButton);
     }
 
     engine::Ref<engine::Button> storeButton;
@@ -114,6 +117,8 @@ public:
     engine::Ref<AttentionPopup> leagueAttentionPopup;
     /// The free-skin offer's button (its popup hides it once the skin is taken).
     engine::Ref<AdRewardSkinButtonController> adRewardSkinButton;
+    /// The roulette button (it wires itself); locked and unlocked with the bar.
+    engine::Ref<MainMenuRouletteButtonController> rouletteButton;
 
 private:
     ChangeMenuButtonsWindowElementController* changeMenuButtonsController = nullptr;
