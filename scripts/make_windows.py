@@ -1379,7 +1379,7 @@ def league_progress_panel(p, root):
 
 
 def league_window():
-    p, root, comp = window("LeagueCanvasWindow")
+    p, root, comp = window("LeagueCanvasWindow", controller="UI/LeagueWindow")
     # The map fills the screen (the header and the balances lie over its top),
     # so the reached panel it centres on sits at the screen's middle.
     view = p.obj("LeagueSlider", root, stretch())

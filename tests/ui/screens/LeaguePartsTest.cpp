@@ -1,7 +1,8 @@
 // The league screens' parts on their own: the segmented cups bar (values by
 // segment, ticks, league lines, the capped marker), the reward tiles' states,
 // the small panel's claim and the big panel's self-claim, and the main
-// menu's league panel (its bounds, marks, and the loss drain).
+// menu's league panel (its bounds, marks, and the loss drain), and the shipped
+// league window's new-league presentation.
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,26 @@
 #include <vector>
 
 #include "engine/EngineTypes.h"
+#include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Text.h"
 #include "services/league/LeagueReward.h"
+#include "services/scene/SceneUtilityTypes.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestData.h"
 #include "tests/support/ui/MenuServiceFakes.h"
 #include "ui/UiTypes.h"
 #include "ui/screens/league/LeagueProgressBar.h"
 #include "ui/screens/league/LeagueRewardPanelBigController.h"
 #include "ui/screens/league/LeagueRewardPanelSmallController.h"
 #include "ui/screens/main_menu/LeagueProgressPanel.h"
+#include "ui/screens/windows/LeagueCanvasWindow.h"
 
 namespace Brawnex::UI {
 namespace {
@@ -402,6 +410,45 @@ TEST_F(LeagueProgressPanelTest, TheRewardBadgeShowsTheCountAndOnlyTheKindsPictur
     panel->UpdateLeagueRewardsInfo(0, nullptr, 0);
     EXPECT_FALSE(badge->gameObject()->activeSelf());
     EXPECT_TRUE(gems->gameObject()->activeSelf()) << "kind None leaves the pictures alone";
+}
+
+// ---- the shipped league window ---------------------------------------------------
+
+class LeagueWindowPrefabTest : public LeaguePartsTest {
+protected:
+    LeagueWindowPrefabTest() : savedRoot_(engine::DataPath::Root()) {
+        engine::DataPath::SetRoot(engine::test::DataDir());
+        RegisterSceneUtilityTypes();  // the window states' completion handlers
+        auto* prefab = engine::Resources::Load<engine::GameObject>("UI/LeagueCanvasWindow");
+        if (prefab) window = engine::Object::Instantiate(prefab)->GetComponent<LeagueCanvasWindow>();
+        if (window) newLeague = window->transform()->Find("NewLeaguePanel");
+    }
+    ~LeagueWindowPrefabTest() override { engine::DataPath::SetRoot(savedRoot_); }
+
+    std::filesystem::path savedRoot_;
+    LeagueCanvasWindow* window = nullptr;
+    engine::Transform* newLeague = nullptr;
+};
+
+TEST_F(LeagueWindowPrefabTest, ANewLeaguePopsItsPanelUpOverTheShowingWindowThenClearsTheMap) {
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(newLeague, nullptr);
+    window->SetParameterOtherRewardExist(true);
+    window->SetParameterLocationRewardExist(false);
+    window->SetPlayOpenNewLeagueAnimation();
+    window->Show(false);
+    EXPECT_FALSE(window->ShouldNewLeagueWindowAnimationPlay());
+    Seconds(0.5f);
+    EXPECT_TRUE(window->IsActive()) << "the show completes under the presentation";
+    EXPECT_TRUE(newLeague->gameObject()->activeInHierarchy());
+    EXPECT_NEAR(newLeague->localScale().x, 1.0f, 0.02f) << "settled after its pop";
+    Seconds(1.5f);
+    EXPECT_FALSE(newLeague->gameObject()->activeSelf()) << "the map is free again";
+
+    window->PlayOpenNewLeagueAnimation();  // at once, on the shown window
+    Seconds(0.5f);
+    EXPECT_TRUE(newLeague->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace
