@@ -71,6 +71,11 @@ public:
     ICharacterEntity* Target();
 
 protected:
+    /// `v` with its vertical part dropped.
+    static engine::Vector3 Flat(engine::Vector3 v) {
+        v.y = 0.0f;
+        return v;
+    }
     virtual void UpdateAiState() = 0;
     virtual void HandleFightState() = 0;
     virtual void HandlePickUpState();

@@ -9,13 +9,6 @@
 
 namespace Brawnex::Characters {
 
-namespace {
-engine::Vector3 Flat(engine::Vector3 v) {
-    v.y = 0.0f;
-    return v;
-}
-}  // namespace
-
 AiCharacterLegacyNewGrabBaseLogicComponent::AiCharacterLegacyNewGrabBaseLogicComponent(
     IBattleService& battleService, ICharacterEntity& characterEntity,
     const IDataHoldable<CharacterBodyData>& characterBodyDataHoldable,
